@@ -1,0 +1,169 @@
+// Evaluation speed of one equation side at a point: the token walker, the
+// compiled form, muparser and hand-written C++ on the same expressions and
+// the same points. Run: curvella_bench --benchmark_filter=Eval
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "language/compiler.h"
+#include "language/evaluator.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+namespace {
+
+struct BenchCase {
+  const char* name;
+  std::string equation;
+  std::vector<std::string> muparserSides;  // left and right, or the right side alone
+  std::function<double(double, double)> native;
+};
+
+std::string FortyTermSum(bool forMuparser) {
+  std::string s = forMuparser ? "x" : "Y=X";
+  for (int k = 2; k <= 40; ++k) s += "+" + std::to_string(k) + (forMuparser ? "*x" : "X");
+  return s;
+}
+
+const std::vector<BenchCase>& Cases() {
+  static const std::vector<BenchCase> cases = {
+      {"poly", "Y=1+X+X^(2)+SINX+2(5+1)", {"1+x+x^2+sin(x)+2*(5+1)"},
+       [](double x, double) { return 1 + x + x * x + std::sin(x) + 12.0; }},
+      {"circle", "X^(2)+Y^(2)=25", {"x^2+y^2", "25"},
+       [](double x, double y) { return (x * x + y * y) + 25.0; }},
+      {"sincos", "Z=SIN(X)*COS(Y)", {"sin(x)*cos(y)"}, [](double x, double y) { return std::sin(x) * std::cos(y); }},
+      {"mixed", "Z=X*COS(X)-Y*SIN(Y)+\xD6(A(X*Y))", {"x*cos(x)-y*sin(y)+sqrt(abs(x*y))"},
+       [](double x, double y) { return x * std::cos(x) - y * std::sin(y) + std::sqrt(std::fabs(x * y)); }},
+      {"logs", "Z=LOG(X+10)/LN(Y+10)", {"log10(x+10)/ln(y+10)"},
+       [](double x, double y) { return std::log(x + 10) / std::log(10.0) / std::log(y + 10); }},
+      {"sum40", FortyTermSum(false), {FortyTermSum(true)},
+       [](double x, double) {
+         double s = x;
+         for (int k = 2; k <= 40; ++k) s += k * x;
+         return s;
+       }},
+  };
+  return cases;
+}
+
+constexpr int kPoints = 256;
+
+std::array<std::array<double, 2>, kPoints> Points() {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> d(-5, 5);
+  std::array<std::array<double, 2>, kPoints> p{};
+  for (auto& q : p) q = {d(rng), d(rng)};
+  return p;
+}
+
+class NullPrompts : public Prompts {
+ public:
+  PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
+    return PromptAnswer::Ok;
+  }
+};
+
+struct Compiled {
+  NullPrompts prompts;
+  Workspace ws{prompts};
+  bool implicit;
+  explicit Compiled(const BenchCase& c) {
+    ws.equations.SourceText[0] = c.equation;
+    if (!CompileEquations(ws, false)) throw std::runtime_error("does not compile: " + c.equation);
+    implicit = ws.equations.EqSlots[0].EqType == EqImplicit2D || ws.equations.EqSlots[0].EqType == EqImplicit3D;
+  }
+};
+
+void EvalTokensBench(benchmark::State& state, const BenchCase* c) {
+  Compiled e(*c);
+  const auto pts = Points();
+  const EqSlot& s = e.ws.equations.EqSlots[0];
+  const int rhs = FindRhsStart(s);
+  int i = 0;
+  for (auto _ : state) {
+    e.ws.eval.VarX = pts[i][0];
+    e.ws.eval.VarY = pts[i][1];
+    e.ws.eval.EqError = 0;
+    int pos = rhs;
+    double v = EvalTokens(pos, s, 0, e.ws.eval);
+    if (e.implicit) {
+      pos = 1;
+      v += EvalTokens(pos, s, 0, e.ws.eval);
+    }
+    benchmark::DoNotOptimize(v);
+    i = (i + 1) % kPoints;
+  }
+}
+
+void EvalCompiledBench(benchmark::State& state, const BenchCase* c) {
+  Compiled e(*c);
+  const auto pts = Points();
+  const EqSlot& s = e.ws.equations.EqSlots[0];
+  int i = 0;
+  for (auto _ : state) {
+    e.ws.eval.VarX = pts[i][0];
+    e.ws.eval.VarY = pts[i][1];
+    e.ws.eval.EqError = 0;
+    double v = EvalRightSide(s, e.ws.eval);
+    if (e.implicit) v += EvalLeftSide(s, e.ws.eval);
+    benchmark::DoNotOptimize(v);
+    i = (i + 1) % kPoints;
+  }
+}
+
+void EvalMuparserBench(benchmark::State& state, const BenchCase* c) {
+  double x = 0, y = 0;
+  std::vector<mu::Parser> parsers(c->muparserSides.size());
+  for (std::size_t k = 0; k < parsers.size(); ++k) {
+    parsers[k].DefineVar("x", &x);
+    parsers[k].DefineVar("y", &y);
+    parsers[k].SetExpr(c->muparserSides[k]);
+    parsers[k].Eval();
+  }
+  const auto pts = Points();
+  int i = 0;
+  for (auto _ : state) {
+    x = pts[i][0];
+    y = pts[i][1];
+    double v = 0;
+    for (auto& p : parsers) v += p.Eval();
+    benchmark::DoNotOptimize(v);
+    i = (i + 1) % kPoints;
+  }
+}
+
+void EvalNativeBench(benchmark::State& state, const BenchCase* c) {
+  const auto pts = Points();
+  const auto& f = c->native;
+  int i = 0;
+  for (auto _ : state) {
+    double x = pts[i][0], y = pts[i][1];
+    benchmark::DoNotOptimize(x);
+    benchmark::DoNotOptimize(y);
+    double v = f(x, y);
+    benchmark::DoNotOptimize(v);
+    i = (i + 1) % kPoints;
+  }
+}
+
+int Register() {
+  for (const BenchCase& c : Cases()) {
+    const std::string n = c.name;
+    benchmark::RegisterBenchmark(("Eval/tokens/" + n).c_str(), EvalTokensBench, &c);
+    benchmark::RegisterBenchmark(("Eval/compiled/" + n).c_str(), EvalCompiledBench, &c);
+    benchmark::RegisterBenchmark(("Eval/muparser/" + n).c_str(), EvalMuparserBench, &c);
+    benchmark::RegisterBenchmark(("Eval/native/" + n).c_str(), EvalNativeBench, &c);
+  }
+  return 0;
+}
+
+const int kRegistered = Register();
+
+}  // namespace
+}  // namespace curvella

@@ -1,0 +1,95 @@
+#include "language/check_equations.h"
+
+#include "language/compiler.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+namespace {
+
+bool IsArithmetic(TokenCode t) {
+  return t == TokenCode::Plus || t == TokenCode::Minus || t == TokenCode::Times || t == TokenCode::Divide ||
+         t == TokenCode::Power;
+}
+
+bool AllowsOperatorAfter(TokenCode t) {
+  return t == TokenCode::Number || t == TokenCode::X || t == TokenCode::Y || t == TokenCode::Z ||
+         t == TokenCode::Equals || t == TokenCode::Open || t == TokenCode::Close;
+}
+
+// The fault text of one slot, empty when it passes.
+std::string SlotFault(const Workspace& ws, const EqSlot& s, int n) {
+  const std::string box = "Error in Equations number" + std::to_string(n);
+  bool allows = true, afterArithmetic = false;
+  int depth = 0;
+  TokenCode previous = TokenCode::Number;
+  for (int k = 1; k < s.TokCount; ++k) {
+    const TokenCode t = s.Tok[k];
+    if (AllowsOperatorAfter(t)) {
+      allows = true;
+    } else {
+      if (!allows && !afterArithmetic)
+        return box + ": '" + std::string(TokenText(previous)) + std::string(TokenText(t)) +
+               "' is not valid! An operator or number between them is missing!";
+      allows = false;
+    }
+    afterArithmetic = IsArithmetic(t);
+    if (t == TokenCode::Open) ++depth;
+    if (t == TokenCode::Close && --depth < 0) return box + ": unexpected close parenthesis ')'";
+    previous = t;
+  }
+  if (depth > 0) return "Error in Equation" + std::to_string(n) + ": missing right parenthesis ')'";
+  const CalculationModes& m = ws.modes;
+  if (m.Mode2D == CalcMode::Automatic && m.Mode3D == CalcMode::Automatic) return {};
+  const std::string advice =
+      " and therefore requires advanced computations. Please enable advanced or automatic mode from "
+      "Calculations dialog box.";
+  if (m.Mode2D == CalcMode::Simple && s.EqType == EqImplicit2D)
+    return box + ": The equation does not start with 'y='" + advice;
+  if (m.Mode3D == CalcMode::Simple && s.EqType == EqImplicit3D)
+    return box + ": The equation does not start with 'z='" + advice;
+  return {};
+}
+
+}  // namespace
+
+bool CheckEquations(Workspace& ws) {
+  const EquationTable& table = ws.equations;
+  for (int i = 0; i <= table.LastScanned; ++i) {
+    const EqSlot& s = table.EqSlots[i];
+    if (!table.Selected[i] || s.EqType == EqTable) continue;
+    const std::string fault = SlotFault(ws, s, i + 1);
+    if (!fault.empty()) {
+      ws.prompts.Message(fault, "Equation Error", PromptIcon::Warning);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckToolAvailable(Workspace& ws, const std::string& toolName) {
+  if (!CompileEquations(ws, true)) return false;
+  const int k = FirstSelectedEq(ws.equations);
+  std::string fault;
+  if (k == -1) {
+    fault = "No equation is selected!";
+  } else if (const auto type = ws.equations.EqSlots[k].EqType;
+             type == EqExplicit3D || type == EqImplicit3D || ws.view.View3D) {
+    fault = toolName + " Tool is not available in 3D mode!";
+  } else if (ws.transform.Transform2DOn != 0) {
+    fault = toolName + " Tool is not available for graphs that are transformed by Matrix or Rotation tools!";
+  }
+  if (fault.empty()) return true;
+  ws.prompts.Message(fault, "Curvella", PromptIcon::Warning);
+  return false;
+}
+
+void ShowInvalidEntry(Workspace& ws, const std::string& prompt) {
+  ws.prompts.Message(prompt, "Invalid Entry", PromptIcon::Error);
+}
+
+void ShowInvalidOperation(Workspace& ws, const std::string& prompt) {
+  ws.prompts.Message(prompt, "Invalid Operation", PromptIcon::Warning);
+}
+
+}  // namespace curvella

@@ -1,0 +1,28 @@
+#pragma once
+// Evaluation of compiled equations at the current point (VarX, VarY, VarZ).
+#include "language/eq_slot.h"
+#include "language/eval_context.h"
+
+namespace curvella {
+
+struct Workspace;
+
+// The reference token walker. Starts at pos (1 for the left side, RhsStart
+// for the right), leaves pos on the last token consumed. Sets EqError on
+// failure; the value is then meaningless.
+double EvalTokens(int& pos, const EqSlot& slot, int level, EvalContext& ctx);
+
+// The same result through the slot's compiled form, for the sides that
+// start at 1 or at FindRhsStart.
+double EvalLeftSide(const EqSlot& slot, EvalContext& ctx);
+double EvalRightSide(const EqSlot& slot, EvalContext& ctx);
+
+// Index just after the first "=", or TokCount when there is none.
+int FindRhsStart(const EqSlot& slot);
+
+// Right side of a y= (type 1) or z= (type 3) slot at the current point;
+// 0 for other types. Sets RhsStart, clears EqError first.
+double EvalExplicit2D(Workspace& ws, int slot);
+double EvalExplicit3D(Workspace& ws, int slot);
+
+}  // namespace curvella

@@ -1,0 +1,40 @@
+#include "base/numbers.h"
+#include "language/compiler.h"
+#include "language/numeric_run.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+double NumericRunValue(const std::string& run) { return ToSingle(ReadLenient(run)); }
+
+void ExtractNumbers(Workspace& ws, int slot) {
+  EqSlot& s = ws.equations.EqSlots[slot];
+  const std::string& text = s.Text;
+  int k = 1;
+  // Indices past the token capacity are refused by the tokeniser.
+  auto store = [&](double v) {
+    if (k <= MaxTokens) s.Num[k] = static_cast<float>(v);
+    ++k;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (IsNumberChar(c)) {
+      const std::size_t end = NumericRunEnd(text, i);
+      store(NumericRunValue(text.substr(i, end - i)));
+      i = end;
+      continue;
+    }
+    ++i;
+    if (c == '\r') continue;
+    if (c == 'E') { store(2.718282f); continue; }
+    if (c == 'P') { store(3.141592f); continue; }
+    store(0);
+    const char next = i < text.size() ? text[i] : '\0';
+    if (c == 'S' || c == 'C' || c == 'T' || c == 'L' || c == 'M')
+      i += next == 'N' ? 1 : 2;
+    else if (c == 'A')
+      i += next == 'B' ? 2 : 3;
+  }
+}
+
+}  // namespace curvella

@@ -1,0 +1,65 @@
+#include "language/find_roots.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/no_point.h"
+#include "language/evaluator.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+namespace {
+
+struct Search {
+  Workspace& ws;
+  const EqSlot& slot;
+  double& var;
+  double minWidth;
+  double tol;
+
+  double Difference() {
+    EvalContext& ctx = ws.eval;
+    const double left = EvalLeftSide(slot, ctx);
+    const double right = EvalRightSide(slot, ctx);
+    if (ctx.EqError != 0) {
+      ctx.EqError = 0;
+      return NoPoint;
+    }
+    return std::fabs(right - left);
+  }
+
+  void Sweep(std::vector<double>& results, double lo, double hi) {
+    double step = (hi - lo) / 100;
+    if (lo + step == lo) step *= 10;
+    if (lo + step == lo) return;
+    double p = NoPoint, pp = NoPoint;
+    for (double t = lo; t <= hi + step; t += step) {
+      var = t;
+      const double d = Difference();
+      if (p == 0 || (p < tol && p <= pp && d > p)) {
+        results.push_back(t - step);
+      } else if (p < pp && d > p && (pp / p > 2 || d / p > 2)) {
+        // A steep dip not yet small enough: look closer around it.
+        const double a = std::fabs(pp - p), b = std::fabs(d - p), s = t - step;
+        const double wlo = std::max(lo, s - step * b / (a + b));
+        const double whi = std::min(hi, s + step * a / (a + b));
+        if (whi - wlo > minWidth) Sweep(results, wlo, whi);
+      }
+      pp = p;
+      p = d;
+    }
+  }
+};
+
+}  // namespace
+
+void FindRoots(Workspace& ws, std::vector<double>& results, int slot, int variable, double lo, double hi) {
+  EvalContext& ctx = ws.eval;
+  double& var = variable == 1 ? ctx.VarX : variable == 2 ? ctx.VarY : ctx.VarZ;
+  Search search{ws, ws.equations.EqSlots[slot], var, VisibleSpan(ws.view, variable) / 1000000,
+                0.01 * ws.view.ZoomScale};
+  search.Sweep(results, lo, hi);
+}
+
+}  // namespace curvella

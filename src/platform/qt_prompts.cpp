@@ -1,0 +1,45 @@
+#include "platform/qt_prompts.h"
+
+#include <QMessageBox>
+
+#include "platform/code_page.h"
+
+namespace curvella {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(PromptIcon icon) {
+  switch (icon) {
+    case PromptIcon::Information: return QMessageBox::Information;
+    case PromptIcon::Warning: return QMessageBox::Warning;
+    case PromptIcon::Error: return QMessageBox::Critical;
+    case PromptIcon::Question: return QMessageBox::Question;
+    case PromptIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons ToQtButtons(PromptButtons buttons) {
+  switch (buttons) {
+    case PromptButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+}  // namespace
+
+PromptAnswer QtPrompts::Message(const std::string& text, const std::string& title, PromptIcon icon,
+                                PromptButtons buttons) {
+  QMessageBox box(ToQtIcon(icon), FromCodePage(title), FromCodePage(text), ToQtButtons(buttons), parent_);
+  switch (box.exec()) {
+    case QMessageBox::Cancel: return PromptAnswer::Cancel;
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    default: return PromptAnswer::Ok;
+  }
+}
+
+}  // namespace curvella

@@ -1,0 +1,31 @@
+#pragma once
+// Owns all shared state of one running program (or one test).
+#include <functional>
+
+#include "base/prompts.h"
+#include "language/calculation_modes.h"
+#include "language/eq_slot.h"
+#include "language/eval_context.h"
+#include "tools/transform_matrix.h"
+#include "view/view_state.h"
+
+namespace curvella {
+
+struct Workspace {
+  explicit Workspace(Prompts& p) : prompts(p) {}
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
+
+  Prompts& prompts;
+  EquationTable equations;
+  EvalContext eval;
+  ViewState view;
+  CalculationModes modes;
+  TransformState transform;
+
+  // Rebuilds SourceText from the formula boxes before a reporting compile;
+  // the window installs it, headless use leaves SourceText as set.
+  std::function<void()> CollectFormulaText;
+};
+
+}  // namespace curvella

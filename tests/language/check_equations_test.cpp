@@ -1,0 +1,113 @@
+#include "language/check_equations.h"
+
+#include <gtest/gtest.h>
+
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+using testing::TestWorkspace;
+
+struct CheckCase {
+  const char* equation;
+  CalcMode mode2D;
+  const char* message;  // empty when the check passes
+};
+
+class Check : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(Check, ShowsTheFirstFault) {
+  const CheckCase& c = GetParam();
+  TestWorkspace t;
+  t.ws.modes.Mode2D = c.mode2D;
+  ASSERT_TRUE(t.CompileBoxes({"y=x", c.equation}));
+  const bool passed = CheckEquations(t.ws);
+  EXPECT_EQ(passed, std::string(c.message).empty());
+  if (passed) {
+    EXPECT_TRUE(t.prompts.messages.empty());
+  } else {
+    ASSERT_EQ(t.prompts.messages.size(), 1u);
+    EXPECT_EQ(t.prompts.messages[0].text, c.message);
+    EXPECT_EQ(t.prompts.messages[0].title, "Equation Error");
+    EXPECT_EQ(t.prompts.messages[0].icon, PromptIcon::Warning);
+  }
+}
+
+const char* kSimple2D =
+    "Error in Equations number2: The equation does not start with 'y=' and therefore requires advanced "
+    "computations. Please enable advanced or automatic mode from Calculations dialog box.";
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckEquations, Check,
+    ::testing::Values(
+        CheckCase{"y=(x+1", CalcMode::Automatic, "Error in Equation2: missing right parenthesis ')'"},
+        CheckCase{"y=x)+(1", CalcMode::Automatic, "Error in Equations number2: unexpected close parenthesis ')'"},
+        // Blanks vanish before tokenising, so only a line break keeps two names apart.
+        CheckCase{"y=sin\rcos x", CalcMode::Automatic,
+                  "Error in Equations number2: 'SC' is not valid! An operator or number between them is missing!"},
+        CheckCase{"y=x mod\rsin x", CalcMode::Automatic,
+                  "Error in Equations number2: 'MS' is not valid! An operator or number between them is missing!"},
+        CheckCase{"y=sin(cos x)", CalcMode::Automatic, ""},
+        CheckCase{"y=2*sin x+ln x", CalcMode::Automatic, ""},
+        CheckCase{"x^(2)+y^(2)=1", CalcMode::Simple, kSimple2D},
+        CheckCase{"x^(2)+y^(2)=1", CalcMode::Automatic, ""},
+        CheckCase{"x^(2)+y^(2)=1", CalcMode::Advanced, ""},
+        CheckCase{"y=x^(2)", CalcMode::Simple, ""}));
+
+TEST(CheckEquations, Simple3DRefusesImplicitSurfacesAndTablesAreSkipped) {
+  TestWorkspace t;
+  t.ws.modes.Mode3D = CalcMode::Simple;
+  ASSERT_TRUE(t.CompileBoxes({"x+y+z=1"}));
+  t.ws.equations.Selected[1] = true;
+  t.Slot(1).EqType = EqTable;
+  EXPECT_FALSE(CheckEquations(t.ws));
+  EXPECT_EQ(t.prompts.messages.at(0).text,
+            "Error in Equations number1: The equation does not start with 'z=' and therefore requires advanced "
+            "computations. Please enable advanced or automatic mode from Calculations dialog box.");
+}
+
+TEST(CheckToolAvailable, RefusesWithTheToolsName) {
+  struct Case {
+    const char* equation;
+    bool view3D;
+    bool transformed;
+    const char* message;
+  } cases[] = {
+      {"y=x", false, false, ""},
+      {"", false, false, ""},
+      {"z=x", false, false, "Slope Tool is not available in 3D mode!"},
+      {"y=x", true, false, "Slope Tool is not available in 3D mode!"},
+      {"y=x", false, true, "Slope Tool is not available for graphs that are transformed by Matrix or Rotation tools!"},
+  };
+  for (const auto& c : cases) {
+    TestWorkspace t;
+    t.ws.view.View3D = c.view3D;
+    t.ws.transform.Transform2DOn = c.transformed ? -1 : 0;
+    t.ws.equations.SourceText[0] = c.equation;
+    EXPECT_EQ(CheckToolAvailable(t.ws, "Slope"), std::string(c.message).empty()) << c.equation;
+    if (*c.message) {
+      ASSERT_EQ(t.prompts.messages.size(), 1u);
+      EXPECT_EQ(t.prompts.messages[0].text, c.message);
+      EXPECT_EQ(t.prompts.messages[0].title, "Curvella");
+    }
+  }
+  TestWorkspace none;
+  none.ws.equations.Selected[0] = false;
+  EXPECT_FALSE(CheckToolAvailable(none.ws, "Trace"));
+  EXPECT_EQ(none.prompts.Texts(), std::vector<std::string>{"No equation is selected!"});
+}
+
+TEST(InvalidInput, SharedMessageBoxes) {
+  TestWorkspace t;
+  ShowInvalidEntry(t.ws, "Invalid Range Value!");
+  ShowInvalidOperation(t.ws, "Nothing to do!");
+  ASSERT_EQ(t.prompts.messages.size(), 2u);
+  EXPECT_EQ(t.prompts.messages[0].title, "Invalid Entry");
+  EXPECT_EQ(t.prompts.messages[0].icon, PromptIcon::Error);
+  EXPECT_EQ(t.prompts.messages[1].title, "Invalid Operation");
+  EXPECT_EQ(t.prompts.messages[1].icon, PromptIcon::Warning);
+}
+
+}  // namespace
+}  // namespace curvella

@@ -1,0 +1,110 @@
+// The compiled form against the token walker over many generated
+// equations and points: same bits, same failures.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <random>
+
+#include "support/evaluate.h"
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+using testing::EvalByTokens;
+using testing::EvalCompiled;
+using testing::TestWorkspace;
+
+class EquationGenerator {
+ public:
+  explicit EquationGenerator(unsigned seed) : rng_(seed) {}
+
+  std::string Equation() {
+    switch (Pick(6)) {
+      case 0: return "y=" + Expr(0);
+      case 1: return "z=" + Expr(0);
+      case 2: return Expr(0) + "=" + Expr(0);
+      case 3: return LongSum();
+      case 4: return DeepNest();
+      default: return Expr(0);
+    }
+  }
+
+ private:
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+  std::string Atom(int depth) {
+    static const char* kAtoms[] = {"x", "y", "z", "0", "1", "2", "0.1", "3.5", "p", "e", "10", "0.5", "7", "1e", "2p"};
+    static const char* kFuncs[] = {"sin", "cos", "tan", "abs", "asin", "acos", "atan", "log", "ln", "\xD6"};
+    const int k = depth > 4 ? 0 : Pick(10);
+    if (k < 6) return kAtoms[Pick(std::size(kAtoms))];
+    if (k < 8) return std::string(kFuncs[Pick(std::size(kFuncs))]) + (Pick(2) ? "(" + Expr(depth + 1) + ")" : Atom(depth + 1));
+    if (k < 9) return "(" + Expr(depth + 1) + ")";
+    return Atom(depth + 1) + "^(" + Expr(depth + 1) + ")";
+  }
+
+  std::string Factor(int depth) {
+    std::string f = Atom(depth);
+    while (Pick(3) == 0) {
+      static const char* kOps[] = {"*", "/", " mod ", ""};
+      f += kOps[Pick(4)] + Atom(depth);
+    }
+    return f;
+  }
+
+  std::string Expr(int depth) {
+    std::string e = Pick(4) == 0 ? "-" + Factor(depth) : Factor(depth);
+    while (Pick(2) == 0) e += (Pick(2) ? "+" : "-") + Factor(depth);
+    return e;
+  }
+
+  std::string LongSum() {
+    std::string e = "y=x";
+    const int n = 40 + Pick(30);
+    for (int i = 0; i < n; ++i) e += (Pick(2) ? "+" : "-") + Factor(3);
+    return e;
+  }
+
+  std::string DeepNest() {
+    const int depth = 8 + Pick(5);
+    std::string e = "y=";
+    for (int i = 0; i < depth; ++i) e += Pick(2) ? "(x+" : "sin(";
+    e += Factor(4);
+    for (int i = 0; i < depth; ++i) e += ")";
+    return e;
+  }
+
+  std::mt19937 rng_;
+};
+
+TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
+  EquationGenerator gen(20261213);
+  const double points[] = {0.0, -0.0, 1, -1, 0.5, -0.5, 2, 2.5, -3.5, 0.1, 7, 1e-300, 1e200, -1e155, 3.14159265358979};
+  int compiled = 0, failures = 0;
+  for (int n = 0; n < 4000; ++n) {
+    TestWorkspace t;
+    const std::string eq = gen.Equation();
+    t.ws.equations.SourceText[0] = eq;
+    if (!CompileEquations(t.ws, false)) continue;
+    ++compiled;
+    for (double x : points)
+      for (double y : {0.0, 1.0, -2.0, 0.5})
+        for (bool right : {false, true}) {
+          const auto a = EvalByTokens(t.ws, 0, right, x, y, -x);
+          const auto b = EvalCompiled(t.ws, 0, right, x, y, -x);
+          ASSERT_EQ(a.failed, b.failed) << eq << " at x=" << x << " y=" << y << " side " << right;
+          failures += a.failed;
+          if (!a.failed) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(a.value), std::bit_cast<std::uint64_t>(b.value))
+                << eq << " at x=" << x << " y=" << y << " side " << right << ": " << a.value << " vs " << b.value;
+          }
+        }
+  }
+  // The generator must exercise both outcomes.
+  EXPECT_GT(compiled, 2000);
+  EXPECT_GT(failures, 1000);
+}
+
+}  // namespace
+}  // namespace curvella

@@ -1,0 +1,200 @@
+#include "language/compiler.h"
+
+#include <gtest/gtest.h>
+
+#include "base/numbers.h"
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+using testing::TestWorkspace;
+
+// Token codes joined by blanks, numbers shown by value.
+std::string TokenList(const EqSlot& s) {
+  std::string out;
+  for (int k = 1; k < s.TokCount; ++k) {
+    if (!out.empty()) out += ' ';
+    out += s.Tok[k] == TokenCode::Number ? "#" + GeneralNumberText(s.Num[k]) : std::string(TokenText(s.Tok[k]));
+  }
+  return out;
+}
+
+struct TokenCase {
+  const char* source;
+  const char* text;
+  const char* tokens;
+  int type;
+};
+
+class Tokens : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(Tokens, CompileToTheExpectedForm) {
+  const TokenCase& c = GetParam();
+  TestWorkspace t;
+  ASSERT_TRUE(t.Compile(c.source)) << (t.prompts.messages.empty() ? "" : t.prompts.messages[0].text);
+  EXPECT_EQ(t.Slot().Text, c.text);
+  EXPECT_EQ(TokenList(t.Slot()), c.tokens);
+  EXPECT_EQ(t.Slot().EqType, c.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compiler, Tokens,
+    ::testing::Values(
+        TokenCase{"y=x^(2)+3x", "Y=(X^(2))+3X", "Y = ( X ^ ( #2 ) ) + #3 X", 1},
+        TokenCase{"y=2.5^(2)", "Y=(2.5^(2))", "Y = ( #2.5 ^ ( #2 ) )", 1},
+        TokenCase{"y=sin(x)^(2)", "Y=SIN((X)^(2))", "Y = S ( ( X ) ^ ( #2 ) )", 1},
+        TokenCase{"x", "Y=X", "Y = X", 1},
+        TokenCase{"sinx", "Y=SINX", "Y = S X", 1},
+        TokenCase{"sin(x)", "Y=SIN(X)", "Y = S ( X )", 1},
+        TokenCase{"x mod y", "Y=XMODY", "Y = X M Y", 1},
+        TokenCase{"y=|x+1&", "Y=|X+1&", "Y = ( X + #1 )", 1},
+        TokenCase{"y=007+1.2.3", "Y=007+1.2.3", "Y = #7 + #1.20000004768372", 1},
+        TokenCase{"y=asin x+acos x+atan x+log x+ln x+abs x+tan x+cos x",
+                  "Y=ASINX+ACOSX+ATANX+LOGX+LNX+ABSX+TANX+COSX",
+                  "Y = As X + Ac X + At X + Log X + Ln X + A X + T X + C X", 1},
+        TokenCase{"y=2\xD6(9)", "Y=2\xD6(9)", "Y = #2 R ( #9 )", 1},
+        TokenCase{"y=2p+e", "Y=2P+E", "Y = #2 #3.14159202575684 + #2.71828198432922", 1},
+        TokenCase{"x^(2)+y^(2)=25", "(X^(2))+(Y^(2))=25", "( X ^ ( #2 ) ) + ( Y ^ ( #2 ) ) = #25", 2},
+        TokenCase{"y^(2)=x", "(Y^(2))=X", "( Y ^ ( #2 ) ) = X", 2},
+        TokenCase{"z=x*y", "Z=X*Y", "Z = X * Y", 3},
+        TokenCase{"x+y+z=1", "X+Y+Z=1", "X + Y + Z = #1", 4},
+        TokenCase{"y=x^(2)^(3)", "Y=((X^(2))^(3))", "Y = ( ( X ^ ( #2 ) ) ^ ( #3 ) )", 1},
+        TokenCase{"y=0.1", "Y=0.1", "Y = #0.100000001490116", 1}));
+
+TEST(Compiler, TheViewChoosesTheDefaultPrefix) {
+  TestWorkspace t;
+  t.ws.view.View3D = true;
+  ASSERT_TRUE(t.Compile("x^(2)"));
+  EXPECT_EQ(t.Slot().Text, "Z=(X^(2))");
+  EXPECT_EQ(t.Slot().EqType, EqExplicit3D);
+}
+
+TEST(Compiler, UpperCaseCoversTheWholeCodePage) {
+  EXPECT_EQ(UpperCaseText("abc\xE9\xF6\xF7\xFF\x9A"), "ABC\xC9\xD6\xF7\x9F\x8A");
+}
+
+struct FaultCase {
+  const char* source;
+  const char* message;
+};
+
+class Faults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(Faults, ReportTheLastFaultOfTheBox) {
+  TestWorkspace t;
+  EXPECT_FALSE(t.Compile(GetParam().source));
+  EXPECT_EQ(t.ws.eval.EqError, -1);
+  ASSERT_EQ(t.prompts.messages.size(), 1u);
+  EXPECT_EQ(t.prompts.messages[0].text, std::string("Error in equation 1: ") + GetParam().message);
+  EXPECT_EQ(t.prompts.messages[0].title, "Equation Error");
+  EXPECT_EQ(t.prompts.messages[0].icon, PromptIcon::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Compiler, Faults,
+    ::testing::Values(
+        FaultCase{"y=", "The end of equation is invalid! An expression is expect on the right side of function or operator."},
+        FaultCase{"=x", "The left and right side of = sign cannot be empty!"},
+        FaultCase{"y==x", "The left and right side of = sign cannot be empty!"},
+        FaultCase{"y=x=1", "There are too many = signs in the equation!"},
+        FaultCase{"x+*y", "Before and after the operator * there must be a numeric or variable expression!"},
+        FaultCase{"y=x*-2", "Before and after the operator - there must be a numeric or variable expression!"},
+        FaultCase{"y=2^-x", "Before and after the operator - there must be a numeric or variable expression!"},
+        FaultCase{"y=(mod x)", "Before and after the operator MOD there must be a numeric or variable expression!"},
+        FaultCase{"y=sec x", "The function 'SEC' is not supported!"},
+        FaultCase{"y=sin cos x", "The function 'SINCOS' is not supported!"},
+        FaultCase{"y=sinxx", "The function 'SINX' is not supported!"},
+        FaultCase{"y=sinp", "The function 'SINP' is not supported!"},
+        FaultCase{"y=x;2", "The character ';' is not an acceptable character in equations!"},
+        FaultCase{"y=x\t", "The character '\t' is not an acceptable character in equations!"},
+        FaultCase{"y=(x+", "The end of equation is invalid! An expression is expect on the right side of function or operator."},
+        FaultCase{"y=99999999999999999999999999999999999999999", "The number 99999999999999999999999999999999999999999 is too large!"}));
+
+TEST(Compiler, AcceptedNearMisses) {
+  for (const char* ok : {"y=x*(-2)", "y=(x", "y=-x", "y=x^(-x)"}) {
+    TestWorkspace t;
+    EXPECT_TRUE(t.Compile(ok)) << ok;
+  }
+}
+
+TEST(Compiler, PowerFaultIsShownBeforeTheTokenisersMessage) {
+  TestWorkspace t;
+  EXPECT_FALSE(t.CompileBoxes({"y=1", "y=x^((2)", "y=x"}));
+  ASSERT_EQ(t.prompts.messages.size(), 1u);
+  EXPECT_EQ(t.prompts.messages[0].text, "Error in Equation2: Invalid use of power ^ sign!");
+
+  TestWorkspace both;
+  EXPECT_FALSE(both.Compile("y=x^"));
+  EXPECT_EQ(both.prompts.Texts(),
+            (std::vector<std::string>{"Error in Equation1: Invalid use of power ^ sign!",
+                                      "Error in equation 1: The end of equation is invalid! An expression is expect "
+                                      "on the right side of function or operator."}));
+}
+
+TEST(Compiler, AFaultStopsThePassAndKeepsLaterSlots) {
+  TestWorkspace t;
+  ASSERT_TRUE(t.CompileBoxes({"y=1", "y=2", "y=3"}));
+  EXPECT_EQ(t.ws.equations.LastScanned, 21);
+  t.ws.equations.LastScanned = 0;
+  t.ws.equations.SourceText[1] = "y=x;";
+  t.ws.equations.SourceText[2] = "y=x";
+  EXPECT_FALSE(CompileEquations(t.ws, false));
+  EXPECT_TRUE(t.prompts.messages.empty());
+  EXPECT_EQ(t.Slot(2).Text, "Y=3");
+  EXPECT_EQ(t.ws.equations.LastScanned, 0);
+}
+
+TEST(Compiler, EmptyBoxesAndTablesAreNotCompiled) {
+  TestWorkspace t;
+  ASSERT_TRUE(t.Compile("y=x"));
+  t.ws.equations.SourceText[0] = "";
+  t.Slot(1).EqType = EqTable;
+  t.ws.equations.Selected[1] = true;
+  t.ws.equations.SourceText[1] = "garbage;";
+  ASSERT_TRUE(CompileEquations(t.ws, true));
+  EXPECT_EQ(t.Slot().TokCount, 1);
+  EXPECT_EQ(t.Slot().EqType, EqUnclassified);
+  EXPECT_EQ(t.Slot().Tok[1], TokenCode::Number);
+  EXPECT_EQ(t.Slot(1).EqType, EqTable);
+}
+
+TEST(Compiler, MoreThan2000TokensIsASyntaxFault) {
+  std::string text = "y=-1";
+  for (int i = 0; i < 998; ++i) text += "+x";
+  TestWorkspace ok;
+  EXPECT_TRUE(ok.Compile(text));
+  EXPECT_EQ(ok.Slot().TokCount, 2001);
+  TestWorkspace t;
+  EXPECT_FALSE(t.Compile(text + "+x"));
+  EXPECT_EQ(t.prompts.Texts().at(0),
+            "Error in equation 1: The equation is too long! An equation may hold at most 2000 tokens.");
+}
+
+TEST(Compiler, ReportingCompileCollectsTheBoxesFirst) {
+  TestWorkspace t;
+  int collected = 0;
+  t.ws.CollectFormulaText = [&] { ++collected; t.ws.equations.SourceText[0] = "y=x^(2)"; };
+  t.ws.equations.SourceText[0] = "y=x2";
+  ASSERT_TRUE(CompileEquations(t.ws, false));
+  EXPECT_EQ(collected, 0);
+  ASSERT_TRUE(CompileEquations(t.ws, true));
+  EXPECT_EQ(collected, 1);
+  EXPECT_EQ(t.Slot().Text, "Y=(X^(2))");
+}
+
+TEST(EquationTable, FirstSelectedEqCountsTablesAndStopsAtLastScanned) {
+  TestWorkspace t;
+  auto& table = t.ws.equations;
+  table.Selected[0] = false;
+  table.LastScanned = 21;
+  EXPECT_EQ(FirstSelectedEq(table), -1);
+  table.Selected[3] = true;
+  table.EqSlots[3].EqType = EqTable;
+  EXPECT_EQ(FirstSelectedEq(table), 3);
+  table.LastScanned = 2;
+  EXPECT_EQ(FirstSelectedEq(table), -1);
+}
+
+}  // namespace
+}  // namespace curvella

@@ -1,0 +1,124 @@
+#include "language/evaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/evaluate.h"
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+using testing::EvalByTokens;
+using testing::EvalCompiled;
+using testing::TestWorkspace;
+
+std::string Nested(const char* open, int depth, const char* inner) {
+  std::string s = "y=";
+  for (int i = 0; i < depth; ++i) s += open;
+  s += inner;
+  for (int i = 0; i < depth; ++i) s += ")";
+  return s;
+}
+
+std::string Terms(int count, const char* term) {
+  std::string s = "y=x";
+  for (int i = 1; i < count; ++i) s += std::string("+") + term;
+  return s;
+}
+
+struct EvalCase {
+  std::string equation;
+  double x, y;
+  double expected;  // ignored when the evaluation must fail
+  bool fails;
+};
+
+class Evaluate : public ::testing::TestWithParam<EvalCase> {};
+
+TEST_P(Evaluate, RightSideByBothEngines) {
+  const EvalCase& c = GetParam();
+  TestWorkspace t;
+  ASSERT_TRUE(t.Compile(c.equation));
+  for (const auto& r : {EvalByTokens(t.ws, 0, true, c.x, c.y), EvalCompiled(t.ws, 0, true, c.x, c.y)}) {
+    EXPECT_EQ(r.failed, c.fails) << c.equation;
+    if (!c.fails) {
+      EXPECT_EQ(r.value, c.expected) << c.equation;
+    }
+  }
+}
+
+const double kTwoPi = static_cast<double>(static_cast<float>(2 * static_cast<double>(3.141592f)));
+const double kAcosHalf = std::atan(-0.5 / std::sqrt(1 - 0.25)) + 2 * std::atan(1.0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Evaluator, Evaluate,
+    ::testing::Values(
+        EvalCase{"y=0x+1", 7, 0, 1, false},
+        EvalCase{"y=sin(0)+x", 3, 0, 3, false},
+        EvalCase{"y=2p", 0, 0, kTwoPi, false},
+        EvalCase{"y=x cos x", 0, 0, 0, false},
+        EvalCase{"y=2acos(0.5)", 0, 0, 2 * kAcosHalf, false},
+        EvalCase{"y=2\xD6(9)", 0, 0, 6, false},
+        EvalCase{"y=0.1*0.1", 0, 0, static_cast<double>(0.1f * 0.1f), false},
+        EvalCase{"y=1/x", 0, 0, 0, true},
+        EvalCase{"y=log(x)", -1, 0, 0, true},
+        EvalCase{"y=log(x)", 0, 0, 0, true},
+        EvalCase{"y=asin(x)", 1, 0, 0, true},
+        EvalCase{"y=acos(x)", -1, 0, 0, true},
+        EvalCase{"y=\xD6(x)", -1, 0, 0, true},
+        EvalCase{"y=x^(0.5)", -4, 0, 0, true},
+        EvalCase{"y=x^(-1)", 0, 0, 0, true},
+        EvalCase{"y=x^(3)", -2, 0, -8, false},
+        EvalCase{"y=10^(400)", 0, 0, 0, true},
+        EvalCase{"y=x*x*x", 1e200, 0, 0, true},
+        EvalCase{"y=1/(x*x)", 1e200, 0, 0, true},
+        EvalCase{"y=x mod 2", 2.5, 0, 0, false},
+        EvalCase{"y=x mod 2", 3.5, 0, 0, false},
+        EvalCase{"y=7.4 mod 2.6", 0, 0, 1, false},
+        EvalCase{"y=x mod 3", -7, 0, -1, false},
+        EvalCase{"y=7 mod x", 0.4, 0, 0, true},
+        EvalCase{"y=x/2y", 6, 3, 9, false},
+        EvalCase{"y=x*2y", 2, 3, 12, false},
+        EvalCase{"y=2*3^(2)", 0, 0, 18, false},
+        EvalCase{"y=8/2/2", 0, 0, 2, false},
+        EvalCase{"y=sin 2x", 3, 0, 3 * std::sin(2.0), false},
+        EvalCase{"y=-x^(2)", 3, 0, -9, false},
+        EvalCase{"y=2(x+1)(x-1)", 3, 0, 16, false},
+        EvalCase{"y=tan(x)", std::atan(1.0) * 2, 0, std::tan(std::atan(1.0) * 2), false},
+        EvalCase{Nested("sin(", 10, "x"), 1, 0, [] { double v = 1; for (int i = 0; i < 10; ++i) v = std::sin(v); return v; }(), false},
+        EvalCase{Nested("sin(", 11, "x"), 1, 0, 0, true},
+        EvalCase{Nested("sin(", 11, "0x"), 1, 0, 0, false},
+        EvalCase{Terms(50, "x"), 1, 0, 50, false},
+        EvalCase{Terms(51, "x"), 1, 0, 0, true},
+        EvalCase{Terms(51, "x"), 0, 0, 0, false},
+        EvalCase{Terms(60, "0"), 2, 0, 2, false}));
+
+TEST(Evaluator, BothSidesAndTheRightSideStart) {
+  TestWorkspace t;
+  ASSERT_TRUE(t.Compile("2p=x+1"));
+  EXPECT_EQ(FindRhsStart(t.Slot()), 4);
+  EXPECT_EQ(EvalByTokens(t.ws, 0, false, 5).value, kTwoPi);
+  EXPECT_EQ(EvalByTokens(t.ws, 0, true, 5).value, 6);
+  int pos = 1;
+  EvalTokens(pos, t.Slot(), 0, t.ws.eval);
+  EXPECT_EQ(pos, 3);  // stopped on "="
+}
+
+TEST(Evaluator, ExplicitHelpersEvaluateOnlyTheirType) {
+  TestWorkspace t;
+  ASSERT_TRUE(t.CompileBoxes({"y=x+1", "z=x*y", "x^(2)+y^(2)=1"}));
+  t.ws.eval.VarX = 2;
+  t.ws.eval.VarY = 5;
+  t.ws.eval.EqError = -1;
+  EXPECT_EQ(EvalExplicit2D(t.ws, 0), 3);
+  EXPECT_EQ(t.ws.eval.EqError, 0);
+  EXPECT_EQ(t.ws.eval.RhsStart, 3);
+  EXPECT_EQ(EvalExplicit3D(t.ws, 1), 10);
+  EXPECT_EQ(EvalExplicit2D(t.ws, 1), 0);
+  EXPECT_EQ(EvalExplicit2D(t.ws, 2), 0);
+}
+
+}  // namespace
+}  // namespace curvella
