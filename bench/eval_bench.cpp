@@ -25,9 +25,14 @@ struct BenchCase {
   std::function<double(double, double)> native;
 };
 
-std::string FortyTermSum(bool forMuparser) {
-  std::string s = forMuparser ? "x" : "Y=X";
-  for (int k = 2; k <= 40; ++k) s += "+" + std::to_string(k) + (forMuparser ? "*x" : "X");
+// Forty terms k*x*y with alternating signs, and forty terms k*x, which
+// muparser collapses into one multiply-add (changing the rounding).
+std::string FortyTermSum(bool forMuparser, bool linear) {
+  std::string s = forMuparser ? "" : "Y=";
+  for (int k = 1; k <= 40; ++k) {
+    if (k > 1) s += k % 2 ? "+" : "-";
+    s += std::to_string(k) + (forMuparser ? "*x" : "X") + (linear ? "" : forMuparser ? "*y" : "*Y");
+  }
   return s;
 }
 
@@ -38,14 +43,20 @@ const std::vector<BenchCase>& Cases() {
       {"circle", "X^(2)+Y^(2)=25", {"x^2+y^2", "25"},
        [](double x, double y) { return (x * x + y * y) + 25.0; }},
       {"sincos", "Z=SIN(X)*COS(Y)", {"sin(x)*cos(y)"}, [](double x, double y) { return std::sin(x) * std::cos(y); }},
-      {"mixed", "Z=X*COS(X)-Y*SIN(Y)+\xD6(A(X*Y))", {"x*cos(x)-y*sin(y)+sqrt(abs(x*y))"},
+      {"mixed", "Z=X*COS(X)-Y*SIN(Y)+\xD6(ABS(X*Y))", {"x*cos(x)-y*sin(y)+sqrt(abs(x*y))"},
        [](double x, double y) { return x * std::cos(x) - y * std::sin(y) + std::sqrt(std::fabs(x * y)); }},
       {"logs", "Z=LOG(X+10)/LN(Y+10)", {"log10(x+10)/ln(y+10)"},
        [](double x, double y) { return std::log(x + 10) / std::log(10.0) / std::log(y + 10); }},
-      {"sum40", FortyTermSum(false), {FortyTermSum(true)},
+      {"sum40", FortyTermSum(false, false), {FortyTermSum(true, false)},
+       [](double x, double y) {
+         double s = x * y;
+         for (int k = 2; k <= 40; ++k) s += (k % 2 ? 1 : -1) * (k * x * y);
+         return s;
+       }},
+      {"linsum40", FortyTermSum(false, true), {FortyTermSum(true, true)},
        [](double x, double) {
          double s = x;
-         for (int k = 2; k <= 40; ++k) s += k * x;
+         for (int k = 2; k <= 40; ++k) s += (k % 2 ? 1 : -1) * (k * x);
          return s;
        }},
   };

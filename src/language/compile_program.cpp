@@ -4,6 +4,7 @@
 
 #include "language/evaluator.h"
 #include "language/numeric_domain.h"
+#include "language/program_peephole.h"
 #include "language/token_walk.h"
 
 namespace curvella {
@@ -53,7 +54,7 @@ class EmitDomain {
         if (b.isConst && b.c == 0) return StaticFail();
         return Mixed(a, b, OpCode::DivRR, OpCode::DivRK, OpCode::DivKR);
       case TokenCode::Power:
-        if (b.isConst && b.c == 2) return Emit(OpCode::SquareR, a.reg);
+        if (b.isConst && b.c == 2) return Emit(OpCode::SquareR, a.reg, 0, 0, false);
         return Mixed(a, b, OpCode::PowRR, OpCode::PowRK, OpCode::PowKR);
       default: return Mixed(a, b, OpCode::ModRR, OpCode::ModRK, OpCode::ModKR);
     }
@@ -62,7 +63,7 @@ class EmitDomain {
   Value Function(TokenCode f, Value v) {
     if (v.isConst) return Fold(numeric_.Function(f, Num(v)));
     const int op = static_cast<int>(OpCode::Sin) + (static_cast<int>(f) - static_cast<int>(TokenCode::Sin));
-    return Emit(static_cast<OpCode>(op), v.reg);
+    return Emit(static_cast<OpCode>(op), v.reg, 0, 0, f != TokenCode::Abs);
   }
 
   Terms BeginTerms(int level) const { return {level, {}}; }
@@ -73,16 +74,14 @@ class EmitDomain {
 
   Value SumTerms(const Terms& t) {
     EmitTermLimits(t);
-    Value acc = Const(0);
-    for (const Term& term : t.list) acc = AddTerm(acc, term);
-    return acc;
+    return AddTerms(t.list);
   }
 
   void Return(Value v) {
     if (v.isConst)
-      p_.code.push_back({OpCode::RetK, 0, 0, 0, v.c});
+      p_.code.push_back({OpCode::RetK, 0, 0, 0, 0, v.c});
     else
-      p_.code.push_back({OpCode::Ret, 0, static_cast<std::uint16_t>(v.reg), 0, 0});
+      p_.code.push_back({OpCode::Ret, 0, static_cast<std::uint16_t>(v.reg)});
   }
 
  private:
@@ -105,7 +104,7 @@ class EmitDomain {
   Value Emit(OpCode op, int a, int b = 0, double k = 0, bool mayBeNegZero = true) {
     const int dst = p_.registerCount++;
     p_.code.push_back({op, static_cast<std::uint16_t>(dst), static_cast<std::uint16_t>(a),
-                       static_cast<std::uint16_t>(b), k});
+                       static_cast<std::uint16_t>(b), 0, k});
     return {false, 0, dst, false, mayBeNegZero};
   }
 
@@ -135,72 +134,66 @@ class EmitDomain {
     } else if (constTerms + static_cast<int>(regs.size()) > MaxTerms) {
       const auto first = static_cast<std::uint16_t>(p_.countLists.size());
       p_.countLists.insert(p_.countLists.end(), regs.begin(), regs.end());
-      p_.code.push_back({OpCode::CountNonZero, 0, first, static_cast<std::uint16_t>(regs.size()),
+      p_.code.push_back({OpCode::CountNonZero, 0, first, static_cast<std::uint16_t>(regs.size()), 0,
                          static_cast<double>(MaxTerms - constTerms)});
     }
   }
 
-  // acc + term in the evaluator's order; zero register terms add nothing,
-  // except that a lone -0 comes out as +0, as an empty sum would.
+  // The terms in the evaluator's order. Zero register terms add nothing
+  // and every partial sum of the evaluator is free of -0, which the add
+  // instructions reproduce by adding +0 to each result; so the first two
+  // terms may be added directly.
+  Value AddTerms(const std::vector<Term>& list) {
+    std::size_t i = 0;
+    Value acc = Const(0);
+    while (i < list.size() && list[i].v.isConst) acc = FoldAdd(acc, list[i++]);
+    if (i == list.size()) return acc;
+    if (i == 0) {
+      const Term& first = list[0];
+      if (list.size() == 1 || first.minus) {
+        acc = FirstTerm(first);
+        i = 1;
+      } else {
+        acc = AddTerm(first.v, list[1]);
+        i = 2;
+      }
+    }
+    for (; i < list.size(); ++i) acc = AddTerm(acc, list[i]);
+    return acc;
+  }
+
+  Value FoldAdd(Value acc, const Term& term) {
+    bool fail = false;
+    const double s = arith::Checked(acc.c + (term.minus ? -term.v.c : term.v.c), fail);
+    return fail ? StaticFail() : Const(s);
+  }
+
+  Value FirstTerm(const Term& term) {
+    const Value v = term.v;
+    if (term.minus) return Sum(Emit(OpCode::SubKR, v.reg, 0, 0));
+    if (!v.mayBeNegZero) return v;
+    if (v.reg < 3) return Sum({false, 0, v.reg + 3, false, false});
+    return Sum(Emit(OpCode::AddRK, v.reg, 0, 0));
+  }
+
   Value AddTerm(Value acc, const Term& term) {
     const Value v = term.v;
-    if (acc.isConst && v.isConst) {
-      bool fail = false;
-      const double s = arith::Checked(acc.c + (term.minus ? -v.c : v.c), fail);
-      return fail ? StaticFail() : Const(s);
+    if (acc.isConst) {
+      return Sum(term.minus ? Emit(OpCode::SubKR, v.reg, 0, acc.c) : Emit(OpCode::AddRK, v.reg, 0, acc.c));
     }
-    Value r;
-    if (acc.isConst && acc.c == 0 && !term.minus) {
-      if (!v.mayBeNegZero) return v;
-      if (v.reg < 3) return {false, 0, v.reg + 3, false, false};
-      r = Emit(OpCode::AddRK, v.reg, 0, 0);
-    } else if (acc.isConst) {
-      r = term.minus ? Emit(OpCode::SubKR, v.reg, 0, acc.c) : Emit(OpCode::AddRK, v.reg, 0, acc.c);
-    } else if (v.isConst) {
-      r = term.minus ? Emit(OpCode::SubRK, acc.reg, 0, v.c) : Emit(OpCode::AddRK, acc.reg, 0, v.c);
-    } else {
-      r = Emit(term.minus ? OpCode::SubRR : OpCode::AddRR, acc.reg, v.reg);
-    }
-    r.mayBeNegZero = false;
-    return r;
+    if (v.isConst) return Sum(Emit(term.minus ? OpCode::SubRK : OpCode::AddRK, acc.reg, 0, v.c));
+    return Sum(Emit(term.minus ? OpCode::SubRR : OpCode::AddRR, acc.reg, v.reg));
+  }
+
+  static Value Sum(Value v) {
+    v.mayBeNegZero = false;
+    return v;
   }
 
   CompiledProgram& p_;
   EvalContext scratch_;
   NumericDomain numeric_{scratch_};
 };
-
-// Folds "sum + register * constant" when that product feeds nothing else.
-void FuseProductTerms(CompiledProgram& p) {
-  std::vector<int> uses(p.registerCount, 0), producer(p.registerCount, -1);
-  for (std::size_t i = 0; i < p.code.size(); ++i) {
-    const Instruction& in = p.code[i];
-    if (in.op == OpCode::Ret || in.op == OpCode::FailIfNonZero) ++uses[in.a];
-    else if (in.op != OpCode::CountNonZero && in.op != OpCode::Fail && in.op != OpCode::RetK) {
-      ++uses[in.a];
-      ++uses[in.b];
-      producer[in.dst] = static_cast<int>(i);
-    }
-  }
-  for (auto r : p.countLists) ++uses[r];
-  std::vector<bool> dead(p.code.size(), false);
-  for (Instruction& in : p.code) {
-    if (in.op != OpCode::AddRR) continue;
-    for (int side = 0; side < 2; ++side) {
-      const int term = side == 0 ? in.b : in.a;
-      const int pi = producer[term];
-      if (pi < 0 || uses[term] != 1 || p.code[pi].op != OpCode::MulRK) continue;
-      const int acc = side == 0 ? in.a : in.b;
-      dead[pi] = true;
-      in = {OpCode::AddMulRRK, in.dst, static_cast<std::uint16_t>(acc), p.code[pi].a, p.code[pi].k};
-      break;
-    }
-  }
-  std::vector<Instruction> kept;
-  for (std::size_t i = 0; i < p.code.size(); ++i)
-    if (!dead[i]) kept.push_back(p.code[i]);
-  p.code = std::move(kept);
-}
 
 }  // namespace
 
@@ -210,6 +203,7 @@ CompiledProgram BuildCompiledProgram(const EqSlot& slot, int start) {
   int pos = start;
   d.Return(WalkTokens(pos, slot, 0, d));
   FuseProductTerms(p);
+  UseResultInPlace(p);
   return p;
 }
 

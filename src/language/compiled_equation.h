@@ -13,9 +13,13 @@ enum class OpCode : std::uint8_t {
   ModRR, ModRK, ModKR,
   Sin, Cos, Tan, Abs, Asin, Acos, Atan, Log, Ln, Root,
   AddRR, AddRK, SubRR, SubRK, SubKR,
-  AddMulRRK,  // a + b * k: one term of a sum, product rounded before the add
+  AddMulRRK, SubMulRRK,  // a +/- b * k: one term of a sum, product rounded first
+  AddMulRRR, SubMulRRR,  // a +/- b * c
+  AddMulRKR, SubMulRKR,  // a +/- (b * k) * c
+  // The same with operand a taken from the result of the instruction before.
+  MulTR, MulTK, AddTR, AddTK, SubTR, SubTK, AddMulTRK, SubMulTRK, AddMulTRR, SubMulTRR, AddMulTKR, SubMulTKR,
   FailIfNonZero, CountNonZero,
-  Ret, RetK,
+  Ret, RetK, RetT,
 };
 
 struct Instruction {
@@ -23,6 +27,7 @@ struct Instruction {
   std::uint16_t dst = 0;
   std::uint16_t a = 0;
   std::uint16_t b = 0;
+  std::uint16_t c = 0;
   double k = 0;
 };
 
@@ -32,6 +37,16 @@ class CompiledProgram {
   static constexpr int FirstFreeRegister = 6;
 
   double Run(const double vars[3], bool& failed) const;
+
+  // Sets eqError to -1 on failure, as the token walker does.
+  double Evaluate(double x, double y, double z, std::int16_t& eqError) const {
+    if (code.size() == 1 && code[0].op == OpCode::RetK) return code[0].k;
+    const double vars[3] = {x, y, z};
+    bool failed = false;
+    const double r = Run(vars, failed);
+    if (failed) eqError = -1;
+    return r;
+  }
 
   std::vector<Instruction> code{{OpCode::RetK}};
   std::vector<std::uint16_t> countLists;

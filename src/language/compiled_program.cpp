@@ -10,6 +10,8 @@ namespace curvella {
 #endif
 
 // Threaded dispatch: each instruction jumps straight to the next one's code.
+// The last result is also kept in t, so a chain of additions never waits on
+// a store and reload.
 double CompiledProgram::Run(const double vars[3], bool& failed) const {
   if (regs_.size() < static_cast<std::size_t>(registerCount)) regs_.resize(registerCount);
   double* r = regs_.data();
@@ -20,6 +22,7 @@ double CompiledProgram::Run(const double vars[3], bool& failed) const {
   r[4] = vars[1] + 0.0;
   r[5] = vars[2] + 0.0;
   bool fail = false;
+  double t = 0;
   const std::uint16_t* lists = countLists.data();
 
   static const void* const kLabels[] = {
@@ -29,115 +32,147 @@ double CompiledProgram::Run(const double vars[3], bool& failed) const {
       &&ModRR, &&ModRK, &&ModKR,
       &&Sin, &&Cos, &&Tan, &&Abs, &&Asin, &&Acos, &&Atan, &&Log, &&Ln, &&Root,
       &&AddRR, &&AddRK, &&SubRR, &&SubRK, &&SubKR,
-      &&AddMulRRK,
+      &&AddMulRRK, &&SubMulRRK, &&AddMulRRR, &&SubMulRRR, &&AddMulRKR, &&SubMulRKR,
+      &&MulTR, &&MulTK, &&AddTR, &&AddTK, &&SubTR, &&SubTK, &&AddMulTRK, &&SubMulTRK, &&AddMulTRR, &&SubMulTRR,
+      &&AddMulTKR, &&SubMulTKR,
       &&FailIfNonZero, &&CountNonZero,
-      &&Ret, &&RetK,
+      &&Ret, &&RetK, &&RetT,
   };
   const Instruction* ip = code.data();
 #define DISPATCH() goto* kLabels[static_cast<int>(ip->op)]
-#define NEXT() \
-  do {         \
-    ++ip;      \
-    DISPATCH(); \
-  } while (0)
-#define FUNC(name, code_)                                       \
-  name:                                                         \
-  r[ip->dst] = arith::ApplyFunction(TokenCode::code_, r[ip->a], fail); \
-  NEXT();
+#define SET(value)      \
+  t = (value);          \
+  r[ip->dst] = t;       \
+  ++ip;                 \
+  DISPATCH();
+#define A r[ip->a]
+#define B r[ip->b]
+#define C r[ip->c]
+#define K ip->k
+// Sums never come out as -0: adding +0 turns -0 into +0 and changes nothing else.
+#define SUM(value) arith::Checked((value) + 0.0, fail)
 
   DISPATCH();
 Fail:
   fail = true;
-  NEXT();
+  ++ip;
+  DISPATCH();
 MulRR:
-  r[ip->dst] = arith::Multiply(r[ip->a], r[ip->b], fail);
-  NEXT();
+  SET(arith::Multiply(A, B, fail))
 MulRK:
-  r[ip->dst] = arith::Multiply(r[ip->a], ip->k, fail);
-  NEXT();
+  SET(arith::Multiply(A, K, fail))
 DivRR:
-  r[ip->dst] = arith::Divide(r[ip->a], r[ip->b], fail);
-  NEXT();
+  SET(arith::Divide(A, B, fail))
 DivRK:
-  r[ip->dst] = arith::Divide(r[ip->a], ip->k, fail);
-  NEXT();
+  SET(arith::Divide(A, K, fail))
 DivKR:
-  r[ip->dst] = arith::Divide(ip->k, r[ip->a], fail);
-  NEXT();
+  SET(arith::Divide(K, A, fail))
 PowRR:
-  r[ip->dst] = arith::RaisePower(r[ip->a], r[ip->b], fail);
-  NEXT();
+  SET(arith::RaisePower(A, B, fail))
 PowRK:
-  r[ip->dst] = arith::RaisePower(r[ip->a], ip->k, fail);
-  NEXT();
+  SET(arith::RaisePower(A, K, fail))
 PowKR:
-  r[ip->dst] = arith::RaisePower(ip->k, r[ip->a], fail);
-  NEXT();
+  SET(arith::RaisePower(K, A, fail))
 SquareR:
-  r[ip->dst] = arith::Multiply(r[ip->a], r[ip->a], fail);
-  NEXT();
+  SET(arith::Multiply(A, A, fail))
 ModRR:
-  r[ip->dst] = arith::Remainder(r[ip->a], r[ip->b], fail);
-  NEXT();
+  SET(arith::Remainder(A, B, fail))
 ModRK:
-  r[ip->dst] = arith::Remainder(r[ip->a], ip->k, fail);
-  NEXT();
+  SET(arith::Remainder(A, K, fail))
 ModKR:
-  r[ip->dst] = arith::Remainder(ip->k, r[ip->a], fail);
-  NEXT();
+  SET(arith::Remainder(K, A, fail))
 Sin:
-  r[ip->dst] = std::sin(r[ip->a]);
-  NEXT();
+  SET(std::sin(A))
 Cos:
-  r[ip->dst] = std::cos(r[ip->a]);
-  NEXT();
-  FUNC(Tan, Tan)
+  SET(std::cos(A))
+Tan:
+  SET(arith::ApplyFunction(TokenCode::Tan, A, fail))
 Abs:
-  r[ip->dst] = std::fabs(r[ip->a]);
-  NEXT();
-  FUNC(Asin, Asin)
-  FUNC(Acos, Acos)
+  SET(std::fabs(A))
+Asin:
+  SET(arith::ApplyFunction(TokenCode::Asin, A, fail))
+Acos:
+  SET(arith::ApplyFunction(TokenCode::Acos, A, fail))
 Atan:
-  r[ip->dst] = std::atan(r[ip->a]);
-  NEXT();
-  FUNC(Log, Log)
-  FUNC(Ln, Ln)
-  FUNC(Root, Root)
+  SET(std::atan(A))
+Log:
+  SET(arith::ApplyFunction(TokenCode::Log, A, fail))
+Ln:
+  SET(arith::ApplyFunction(TokenCode::Ln, A, fail))
+Root:
+  SET(arith::ApplyFunction(TokenCode::Root, A, fail))
 AddRR:
-  r[ip->dst] = arith::Checked(r[ip->a] + r[ip->b], fail);
-  NEXT();
+  SET(SUM(A + B))
 AddRK:
-  r[ip->dst] = arith::Checked(r[ip->a] + ip->k, fail);
-  NEXT();
+  SET(SUM(A + K))
 SubRR:
-  r[ip->dst] = arith::Checked(r[ip->a] - r[ip->b], fail);
-  NEXT();
+  SET(SUM(A - B))
 SubRK:
-  r[ip->dst] = arith::Checked(r[ip->a] - ip->k, fail);
-  NEXT();
+  SET(SUM(A - K))
 SubKR:
-  r[ip->dst] = arith::Checked(ip->k - r[ip->a], fail);
-  NEXT();
+  SET(SUM(K - A))
 AddMulRRK:
-  r[ip->dst] = arith::Checked(r[ip->a] + arith::Multiply(r[ip->b], ip->k, fail), fail);
-  NEXT();
+  SET(SUM(A + arith::Multiply(B, K, fail)))
+SubMulRRK:
+  SET(SUM(A - arith::Multiply(B, K, fail)))
+AddMulRRR:
+  SET(SUM(A + arith::Multiply(B, C, fail)))
+SubMulRRR:
+  SET(SUM(A - arith::Multiply(B, C, fail)))
+AddMulRKR:
+  SET(SUM(A + arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
+SubMulRKR:
+  SET(SUM(A - arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
+MulTR:
+  SET(arith::Multiply(t, B, fail))
+MulTK:
+  SET(arith::Multiply(t, K, fail))
+AddTR:
+  SET(SUM(t + B))
+AddTK:
+  SET(SUM(t + K))
+SubTR:
+  SET(SUM(t - B))
+SubTK:
+  SET(SUM(t - K))
+AddMulTRK:
+  SET(SUM(t + arith::Multiply(B, K, fail)))
+SubMulTRK:
+  SET(SUM(t - arith::Multiply(B, K, fail)))
+AddMulTRR:
+  SET(SUM(t + arith::Multiply(B, C, fail)))
+SubMulTRR:
+  SET(SUM(t - arith::Multiply(B, C, fail)))
+AddMulTKR:
+  SET(SUM(t + arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
+SubMulTKR:
+  SET(SUM(t - arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
 FailIfNonZero:
-  if (r[ip->a] != 0) fail = true;
-  NEXT();
+  if (A != 0) fail = true;
+  ++ip;
+  DISPATCH();
 CountNonZero : {
   int nonZero = 0;
   for (int i = 0; i < ip->b; ++i) nonZero += r[lists[ip->a + i]] != 0;
-  if (nonZero > ip->k) fail = true;
-  NEXT();
+  if (nonZero > K) fail = true;
+  ++ip;
+  DISPATCH();
 }
 Ret:
   failed = fail;
-  return r[ip->a];
+  return A;
 RetK:
   failed = fail;
-  return ip->k;
-#undef FUNC
-#undef NEXT
+  return K;
+RetT:
+  failed = fail;
+  return t;
+#undef SUM
+#undef K
+#undef C
+#undef B
+#undef A
+#undef SET
 #undef DISPATCH
 }
 

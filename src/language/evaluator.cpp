@@ -8,14 +8,6 @@ namespace curvella {
 
 namespace {
 
-double EvalSide(EvalContext& ctx, const CompiledProgram& program) {
-  bool failed = false;
-  const double vars[3] = {ctx.VarX, ctx.VarY, ctx.VarZ};
-  const double r = program.Run(vars, failed);
-  if (failed) ctx.EqError = -1;
-  return r;
-}
-
 double EvalExplicit(Workspace& ws, int slot, std::int32_t type) {
   EqSlot& s = ws.equations.EqSlots[slot];
   ws.eval.RhsStart = FindRhsStart(s);
@@ -29,14 +21,6 @@ double EvalExplicit(Workspace& ws, int slot, std::int32_t type) {
 double EvalTokens(int& pos, const EqSlot& slot, int level, EvalContext& ctx) {
   NumericDomain d{ctx};
   return WalkTokens(pos, slot, level, d).v;
-}
-
-double EvalLeftSide(const EqSlot& slot, EvalContext& ctx) {
-  return EvalSide(ctx, slot.Compiled.Left);
-}
-
-double EvalRightSide(const EqSlot& slot, EvalContext& ctx) {
-  return EvalSide(ctx, slot.Compiled.Right);
 }
 
 int FindRhsStart(const EqSlot& slot) {
