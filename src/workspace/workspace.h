@@ -6,6 +6,8 @@
 #include "language/calculation_modes.h"
 #include "language/eq_slot.h"
 #include "language/eval_context.h"
+#include "plot/draw_att.h"
+#include "plot/pen_colours.h"
 #include "tools/transform_matrix.h"
 #include "view/view_state.h"
 
@@ -22,6 +24,8 @@ struct Workspace {
   ViewState view;
   CalculationModes modes;
   TransformState transform;
+  DrawAttTables drawAtt;
+  PenColours pens;
 
   // Rebuilds SourceText from the formula boxes before a reporting compile;
   // the window installs it, headless use leaves SourceText as set.

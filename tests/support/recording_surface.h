@@ -10,7 +10,7 @@
 namespace curvella::testing {
 
 struct DrawCall {
-  enum Kind { Clear, Dot, Line, Polygon, Text } kind;
+  enum Kind { Clear, Dot, Line, Polygon, Text } kind = Clear;
   Layer layer = Layer::Persistent;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Colour colour = 0;  // dot, line, text and clear colour; polygon fill
@@ -28,26 +28,26 @@ class RecordingSurface : public Surface {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
-  void Clear(Colour background) override { Add({DrawCall::Clear}).colour = background; }
+  void Clear(Colour background) override { Add(DrawCall::Clear).colour = background; }
   void SetPenWidth(int width) override { pen_ = width; }
   int PenWidth() const override { return pen_; }
   void SetFont(const FontSpec& font) override { font_ = font; }
   const FontSpec& Font() const override { return font_; }
 
   void Dot(double x, double y, Colour colour) override {
-    DrawCall& c = Add({DrawCall::Dot});
+    DrawCall& c = Add(DrawCall::Dot);
     c.x1 = x, c.y1 = y, c.colour = colour;
   }
   void Line(double x1, double y1, double x2, double y2, Colour colour) override {
-    DrawCall& c = Add({DrawCall::Line});
+    DrawCall& c = Add(DrawCall::Line);
     c.x1 = x1, c.y1 = y1, c.x2 = x2, c.y2 = y2, c.colour = colour;
   }
   void Polygon(const std::vector<PixelPoint>& corners, bool filled, Colour fill, Colour outline) override {
-    DrawCall& c = Add({DrawCall::Polygon});
+    DrawCall& c = Add(DrawCall::Polygon);
     c.corners = corners, c.filled = filled, c.colour = fill, c.outline = outline;
   }
   void Text(double x, double y, const std::string& text, Colour colour) override {
-    DrawCall& c = Add({DrawCall::Text});
+    DrawCall& c = Add(DrawCall::Text);
     c.x1 = x, c.y1 = y, c.text = text, c.colour = colour;
   }
   TextSize MeasureText(const std::string& text) const override {
@@ -69,7 +69,9 @@ class RecordingSurface : public Surface {
   std::vector<DrawCall> calls;
 
  private:
-  DrawCall& Add(DrawCall c) {
+  DrawCall& Add(DrawCall::Kind kind) {
+    DrawCall c;
+    c.kind = kind;
     c.layer = layer_;
     c.penWidth = pen_;
     c.font = font_;

@@ -1,0 +1,25 @@
+#pragma once
+// Coarse value ranges of a graph inside the view, sampled about once per
+// range unit. They only steer gradient colours.
+#include "view/mapping.h"
+
+namespace curvella {
+
+struct Workspace;
+
+// Where a y or z gradient starts and how far it runs. A span of 0 means a
+// flat, invisible or unevaluable graph; the caller then picks another span.
+struct GradientSpan {
+  double origin = 0;
+  double span = 0;
+};
+
+// y range of a y= slot inside the visible y range; other slots sample as 0.
+// Samples that fail to evaluate contribute nothing.
+GradientSpan CurveValueRange(Workspace& ws, int slot, const VisibleRange& visible);
+
+// z range of a z= slot (its value) or an implicit 3D slot (its solutions
+// for z) over the visible x-y range, inside the visible z range.
+GradientSpan SurfaceValueRange(Workspace& ws, int slot, const VisibleRange& visible);
+
+}  // namespace curvella
