@@ -7,6 +7,7 @@
 #include "language/eq_slot.h"
 #include "language/eval_context.h"
 #include "plot/draw_att.h"
+#include "plot/draw_pass_state.h"
 #include "plot/pen_colours.h"
 #include "tools/transform_matrix.h"
 #include "view/view_state.h"
@@ -26,6 +27,7 @@ struct Workspace {
   TransformState transform;
   DrawAttTables drawAtt;
   PenColours pens;
+  DrawPassState draw;
 
   // Rebuilds SourceText from the formula boxes before a reporting compile;
   // the window installs it, headless use leaves SourceText as set.

@@ -1,0 +1,126 @@
+#include <vector>
+
+#include "base/no_point.h"
+#include "language/evaluator.h"
+#include "language/find_roots.h"
+#include "plot/candidate_list.h"
+#include "plot/draw_hooks.h"
+#include "plot/drawing_primitives.h"
+#include "plot/plotters.h"
+#include "plot/step_loop.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+void PlotExplicit2D(const PlotJob& job) {
+  Workspace& ws = job.ws;
+  const VisibleRange& vis = job.dc.visible;
+  const EqSlot& slot = ws.equations.EqSlots[job.slot];
+  const double span = vis.xMax - vis.xMin;
+  const double step = ws.draw.SamplingStep;
+  double prevX = NoPoint, prevY = 0;
+  double mark = vis.xMin + span / 200;
+  StepLoop(vis.xMin, vis.xMax, step, [&](double x) {
+    ws.eval.VarX = x;
+    ws.eval.EqError = 0;
+    const double y = EvalRightSide(slot, ws.eval);
+    if (ws.eval.EqError == 0) PlotPoint2D(ws, job.dc, x, y, prevX, prevY, true);
+    if (x > mark) {
+      PercentGo(ws.draw.progress, job.hooks, (x - vis.xMin) / span);
+      mark = x + span / 200;
+    }
+    return !ws.draw.StopDrawing;
+  });
+  InitPerc(ws.draw.progress, job.hooks);
+}
+
+void PlotTable(const PlotJob& job) {
+  Workspace& ws = job.ws;
+  const std::vector<TablePoint>& points = ws.equations.EqSlots[job.slot].Points;
+  const double n = static_cast<double>(points.size()) - 1;
+  double prevX = NoPoint, prevY = 0;
+  double mark = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    ws.eval.VarX = points[i].x;
+    ws.eval.VarY = points[i].y;
+    PlotPoint2D(ws, job.dc, points[i].x, points[i].y, prevX, prevY, true);
+    if (static_cast<double>(i) > mark) {
+      PercentGo(ws.draw.progress, job.hooks, static_cast<double>(i) / n);
+      mark = static_cast<double>(i) + n / 200;
+    }
+    if (ws.draw.StopDrawing) break;
+  }
+  InitPerc(ws.draw.progress, job.hooks);
+}
+
+namespace {
+
+// One scan direction of the implicit plotter.
+struct ScanPass {
+  int fixedVariable;  // 1: x fixed, solve for y; 2: y fixed, solve for x
+  double from, to, step;
+  double solveFrom, solveTo;
+  double threshold;
+};
+
+bool RunScan(const PlotJob& job, const ScanPass& pass) {
+  Workspace& ws = job.ws;
+  EvalContext& ctx = ws.eval;
+  const int freeVariable = 3 - pass.fixedVariable;
+  double& fixed = pass.fixedVariable == 1 ? ctx.VarX : ctx.VarY;
+  double& solved = pass.fixedVariable == 1 ? ctx.VarY : ctx.VarX;
+  ws.draw.SamplingStep = pass.step;
+  CandidateList candidates((job.dc.visible.xMax - job.dc.visible.xMin + job.dc.visible.yMax - job.dc.visible.yMin) / 128);
+  std::vector<double> roots;
+  std::vector<Candidate> line;
+  bool completed = true;
+  StepLoop(pass.from, pass.to, pass.step, [&](double t) {
+    fixed = t;
+    roots.clear();
+    FindRoots(ws, roots, job.slot, freeVariable, pass.solveFrom, pass.solveTo);
+    fixed = t;
+    if (roots.empty()) candidates.Clear();
+    line.clear();
+    for (double s : roots) {
+      solved = s;
+      const double px = ctx.VarX, py = ctx.VarY;
+      if (!candidates.Empty()) {
+        const auto nearest = candidates.Nearest(px, py);
+        if (nearest->distance < pass.threshold) {
+          candidates.Remove(nearest->id);
+          double cx = nearest->point.x, cy = nearest->point.y;
+          PlotPoint2D(ws, job.dc, px, py, cx, cy, true);
+        }
+      } else {
+        double none = NoPoint, noneY = 0;
+        PlotPoint2D(ws, job.dc, px, py, none, noneY, false);
+      }
+      line.push_back({static_cast<float>(px), static_cast<float>(py)});
+    }
+    for (const Candidate& c : line) candidates.Append(c);
+    job.hooks.Yield();
+    completed = !ws.draw.StopDrawing;
+    return completed;
+  });
+  return completed;
+}
+
+}  // namespace
+
+void PlotImplicit2D(const PlotJob& job) {
+  Workspace& ws = job.ws;
+  const VisibleRange& v = job.dc.visible;
+  const int quality = ws.drawAtt.CurrentDrawAtt.Quality;
+  const double xSpan = v.xMax - v.xMin, ySpan = v.yMax - v.yMin;
+  const double xDiv = ws.view.UnitX * ws.view.ZoomScale, yDiv = ws.view.UnitY * ws.view.ZoomScale;
+  if (ws.modes.ScanHorizontally) {
+    const ScanPass h{1, v.xMin, v.xMax, xSpan / quality, v.yMin - yDiv, v.yMax + yDiv, 10 * xSpan};
+    if (!RunScan(job, h)) return;
+  }
+  if (ws.modes.ScanVertically) {
+    const ScanPass p{2, v.yMin, v.yMax, ySpan / quality, v.xMin - xDiv, v.xMax + xDiv, ySpan / 10};
+    RunScan(job, p);
+  }
+}
+
+}  // namespace curvella

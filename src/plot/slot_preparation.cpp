@@ -1,0 +1,23 @@
+#include "plot/slot_preparation.h"
+
+#include "language/evaluator.h"
+#include "plot/prepare_colors.h"
+#include "plot/plotters.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+std::optional<DrawContext> PrepareSlot(Workspace& ws, int slot, Surface& target, const WorldPoint3& centre) {
+  DrawContext dc = MakeDrawContext(target, ws.view, centre);
+  DrawAttTables& att = ws.drawAtt;
+  att.CurrentDrawAtt = ws.view.View3D ? att.DrawAtt3D[slot] : att.DrawAtt2D[slot];
+  if (att.CurrentDrawAtt.Quality == 0) return std::nullopt;
+  ws.draw.SamplingStep = (dc.visible.xMax - dc.visible.xMin) / att.CurrentDrawAtt.Quality;
+  target.SetPenWidth(att.CurrentDrawAtt.DrawWidth);
+  PrepareColors(ws, slot, dc.visible);
+  ws.eval.RhsStart = FindRhsStart(ws.equations.EqSlots[slot]);
+  ClearRowBuffers(ws);
+  return dc;
+}
+
+}  // namespace curvella
