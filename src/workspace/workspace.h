@@ -6,7 +6,10 @@
 #include "language/calculation_modes.h"
 #include "language/eq_slot.h"
 #include "language/eval_context.h"
+#include "tools/tool_state.h"
 #include "tools/transform_matrix.h"
+#include "view/axis_settings.h"
+#include "view/range_settings.h"
 #include "view/view_state.h"
 
 namespace curvella {
@@ -22,6 +25,10 @@ struct Workspace {
   ViewState view;
   CalculationModes modes;
   TransformState transform;
+  AxisSettings axis;
+  AxisAttList axisAtt;
+  RangeSettings range;
+  ToolState tools;
 
   // Rebuilds SourceText from the formula boxes before a reporting compile;
   // the window installs it, headless use leaves SourceText as set.
