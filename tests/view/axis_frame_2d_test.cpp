@@ -49,6 +49,16 @@ TEST_F(Frame2D, DefaultFrameOnTheSheet) {
   EXPECT_EQ(t.ws.view.PlotRange.XMax, 8);
 }
 
+TEST_F(Frame2D, LogicalSizeKeepsTheCallersCentre) {
+  t.ws.view.CenterPixelX = 150, t.ws.view.CenterPixelY = 100;
+  float height = 200, width = 300;
+  InitAxisParam(t.ws, surface, false, height, width);
+  EXPECT_EQ(width, 300);
+  EXPECT_DOUBLE_EQ(view.HalfAxisY, 68);
+  EXPECT_TRUE(HasLine(150 - 108.8, 100, 150 + 108.8, 100));
+  EXPECT_EQ(view.CenterPixelX, 150);
+}
+
 TEST_F(Frame2D, OriginOutsideTheViewMovesTheAxisToTheNearerEdge) {
   axis.AxisCenterX = "100";
   Draw();
