@@ -6,14 +6,14 @@
 
 namespace curvella {
 
-QFont QFontOf(const FontSpec& spec) {
-  const QString name = QString::fromStdString(spec.name);
+QFont QFontOf(const FontSpec& wanted) {
+  const QString name = QString::fromStdString(wanted.name);
   QFont font(QFontDatabase::hasFamily(name) ? name : QStringLiteral("DejaVu Sans"));
-  font.setPointSizeF(spec.size > 0 ? spec.size : FontSpec{}.size);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setStrikeOut(spec.strikethrough);
-  font.setUnderline(spec.underline);
+  font.setPointSizeF(wanted.size > 0 ? wanted.size : FontSpec{}.size);
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
+  font.setStrikeOut(wanted.strikethrough);
+  font.setUnderline(wanted.underline);
   return font;
 }
 
