@@ -9,7 +9,10 @@
 #include "plot/draw_att.h"
 #include "plot/draw_pass_state.h"
 #include "plot/pen_colours.h"
+#include "tools/tool_state.h"
 #include "tools/transform_matrix.h"
+#include "view/axis_settings.h"
+#include "view/range_settings.h"
 #include "view/view_state.h"
 
 namespace curvella {
@@ -28,6 +31,10 @@ struct Workspace {
   DrawAttTables drawAtt;
   PenColours pens;
   DrawPassState draw;
+  AxisSettings axis;
+  AxisAttList axisAtt;
+  RangeSettings range;
+  ToolState tools;
 
   // Rebuilds SourceText from the formula boxes before a reporting compile;
   // the window installs it, headless use leaves SourceText as set.

@@ -1,0 +1,122 @@
+#include "platform/qpainter_surface.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPolygon>
+
+namespace curvella {
+
+QFont QFontOf(const FontSpec& wanted) {
+  const QString name = QString::fromStdString(wanted.name);
+  QFont font(QFontDatabase::hasFamily(name) ? name : QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(wanted.size > 0 ? wanted.size : FontSpec{}.size);
+  font.setBold(wanted.bold);
+  font.setItalic(wanted.italic);
+  font.setStrikeOut(wanted.strikethrough);
+  font.setUnderline(wanted.underline);
+  return font;
+}
+
+QColor QColorOf(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+QPainterSurface::QPainterSurface(QSize size)
+    : picture_(std::make_unique<QImage>(size, QImage::Format_RGB32)), device_(picture_.get()) {
+  picture_->fill(Qt::white);
+  Begin();
+}
+
+QPainterSurface::QPainterSurface(QPaintDevice& device) : device_(&device) { Begin(); }
+
+void QPainterSurface::Begin() {
+  overlay_ = QImage(device_->width(), device_->height(), QImage::Format_ARGB32_Premultiplied);
+  overlay_.fill(Qt::transparent);
+  picturePainter_.begin(device_);
+  overlayPainter_.begin(&overlay_);
+  qfont_ = QFontOf(font_);
+  for (QPainter* p : {&picturePainter_, &overlayPainter_}) {
+    // Hard pixel edges, as the sheet has always had; text stays smooth.
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setFont(qfont_);
+  }
+}
+
+QPainterSurface::~QPainterSurface() { Finish(); }
+
+void QPainterSurface::Finish() {
+  if (picturePainter_.isActive()) picturePainter_.end();
+  if (overlayPainter_.isActive()) overlayPainter_.end();
+}
+
+QImage QPainterSurface::Composite() const {
+  if (!picture_) return {};
+  QImage out = picture_->copy();
+  QPainter p(&out);
+  p.drawImage(0, 0, overlay_);
+  return out;
+}
+
+int QPainterSurface::Width() const { return device_->width(); }
+int QPainterSurface::Height() const { return device_->height(); }
+
+void QPainterSurface::Clear(Colour background) {
+  picturePainter_.fillRect(QRect(0, 0, Width(), Height()), QColorOf(background));
+}
+
+void QPainterSurface::SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+
+void QPainterSurface::SetFont(const FontSpec& font) {
+  font_ = font;
+  qfont_ = QFontOf(font);
+  picturePainter_.setFont(qfont_);
+  overlayPainter_.setFont(qfont_);
+}
+
+QPen QPainterSurface::PenOf(Colour colour) const {
+  QPen pen(QColorOf(colour), penWidth_);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+void QPainterSurface::Dot(double x, double y, Colour colour) {
+  QPainter& p = Painter();
+  p.setPen(PenOf(colour));
+  p.drawPoint(QPointF(x, y));
+}
+
+void QPainterSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
+  QPainter& p = Painter();
+  p.setPen(PenOf(colour));
+  p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QPainterSurface::Polygon(const std::vector<PixelPoint>& corners, bool filled, Colour fill, Colour outline) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<int>(corners.size()));
+  for (const PixelPoint& c : corners) polygon << QPoint(c.x, c.y);
+  QPainter& p = Painter();
+  p.setPen(PenOf(outline));
+  p.setBrush(filled ? QBrush(QColorOf(fill)) : QBrush(Qt::NoBrush));
+  p.drawPolygon(polygon);
+}
+
+void QPainterSurface::Text(double x, double y, const std::string& text, Colour colour) {
+  QPainter& p = Painter();
+  p.setPen(QColorOf(colour));
+  const QFontMetricsF metrics(qfont_, device_);
+  p.drawText(QPointF(x, y + metrics.ascent()), QString::fromStdString(text));
+}
+
+TextSize QPainterSurface::MeasureText(const std::string& text) const {
+  const QFontMetricsF metrics(qfont_, device_);
+  return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+}
+
+void QPainterSurface::ClearOverlay() {
+  overlayPainter_.save();
+  overlayPainter_.setCompositionMode(QPainter::CompositionMode_Source);
+  overlayPainter_.fillRect(overlay_.rect(), Qt::transparent);
+  overlayPainter_.restore();
+}
+
+}  // namespace curvella

@@ -1,0 +1,68 @@
+#pragma once
+// The drawing surface on Qt: a persistent picture with a transient overlay
+// for the screen areas, or straight painting on any paint device (PDF,
+// SVG, printer) for export.
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QSize>
+#include <memory>
+
+#include "plot/surface.h"
+
+namespace curvella {
+
+class QPainterSurface : public Surface {
+ public:
+  // Owns a picture of the given size, white until cleared.
+  explicit QPainterSurface(QSize size);
+  // Paints onto the device, which must outlive the surface or Finish().
+  explicit QPainterSurface(QPaintDevice& device);
+  ~QPainterSurface() override;
+  QPainterSurface(const QPainterSurface&) = delete;
+  QPainterSurface& operator=(const QPainterSurface&) = delete;
+
+  // What the screen shows: the picture with the overlay over it. Empty for
+  // surfaces that paint onto a device.
+  QImage Composite() const;
+  // Ends painting; a PDF or SVG device writes its file then.
+  void Finish();
+
+  int Width() const override;
+  int Height() const override;
+  void Clear(Colour background) override;
+  void SetPenWidth(int width) override;
+  int PenWidth() const override { return penWidth_; }
+  void SetFont(const FontSpec& font) override;
+  const FontSpec& Font() const override { return font_; }
+  void Dot(double x, double y, Colour colour) override;
+  void Line(double x1, double y1, double x2, double y2, Colour colour) override;
+  void Polygon(const std::vector<PixelPoint>& corners, bool filled, Colour fill, Colour outline) override;
+  void Text(double x, double y, const std::string& text, Colour colour) override;
+  TextSize MeasureText(const std::string& text) const override;
+  void SetLayer(Layer layer) override { layer_ = layer; }
+  void ClearOverlay() override;
+
+ private:
+  void Begin();
+  QPainter& Painter() { return layer_ == Layer::Overlay ? overlayPainter_ : picturePainter_; }
+  QPen PenOf(Colour colour) const;
+
+  std::unique_ptr<QImage> picture_;  // null when painting onto a device
+  QPaintDevice* device_;
+  QImage overlay_;
+  QPainter picturePainter_;
+  QPainter overlayPainter_;
+  Layer layer_ = Layer::Persistent;
+  int penWidth_ = 1;
+  FontSpec font_;
+  QFont qfont_;
+};
+
+// The Qt font for a font of the settings; names the system does not have
+// (such as the old "Symbol" font) fall back to DejaVu Sans.
+QFont QFontOf(const FontSpec& font);
+
+QColor QColorOf(Colour colour);
+
+}  // namespace curvella

@@ -1,0 +1,125 @@
+#include "view/axis_derivation.h"
+
+#include <gtest/gtest.h>
+
+#include "support/recording_surface.h"
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+using testing::RecordingSurface;
+using testing::TestWorkspace;
+
+TEST(DeriveAxisValues, TwoDimensionalAreaWithLabelsAndArrows) {
+  TestWorkspace t;
+  ASSERT_TRUE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Stop));
+  const ViewState& v = t.ws.view;
+  EXPECT_DOUBLE_EQ(v.HalfAxisY, 168);
+  EXPECT_DOUBLE_EQ(v.DivPixelsX, 33.6);
+  EXPECT_DOUBLE_EQ(v.DivPixelsZ, 33.6);
+  EXPECT_DOUBLE_EQ(v.HalfAxisX, 268.8);
+}
+
+TEST(DeriveAxisValues, UnequalDivisionsRoundTheCountHalfToEven) {
+  TestWorkspace t;
+  t.ws.axis.SameDivisionsCheck = false;
+  t.ws.axis.Div[1] = "2.5";
+  t.ws.axis.Div[2] = "4";
+  ASSERT_TRUE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Stop));
+  const ViewState& v = t.ws.view;
+  const double room = 300 - 13 - ArrowAllowance;
+  EXPECT_DOUBLE_EQ(v.HalfAxisX, room / 2.5 * 2);
+  EXPECT_DOUBLE_EQ(v.DivPixelsX, v.HalfAxisX / 2.5);
+  EXPECT_DOUBLE_EQ(v.DivPixelsY, 168.0 / 4);
+}
+
+TEST(DeriveAxisValues, ThreeDimensionalMarginIgnoresArrowsAndLabels) {
+  TestWorkspace t;
+  ASSERT_TRUE(DeriveAxisValues(t.ws, {600, 400, 13}, true, true, StepFailure::Stop));
+  EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisY, 160);
+  EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisX, 160);
+  EXPECT_DOUBLE_EQ(t.ws.view.DivPixelsY, 32);
+}
+
+TEST(DeriveAxisValues, SameLengthAxesAndUnitsFromTheFields) {
+  TestWorkspace t;
+  t.ws.axis.SameLenghtAxis = true;
+  t.ws.axis.Div[5] = "2abc";
+  t.ws.axis.Div[6] = "none";
+  ASSERT_TRUE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Stop));
+  EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisX, 168);
+  EXPECT_EQ(t.ws.view.UnitX, 2);
+  EXPECT_EQ(t.ws.view.UnitY, 0);
+}
+
+TEST(DeriveAxisValues, FailingCountStopsOrIsSkipped) {
+  for (const std::string bad : {"five", "0"}) {
+    TestWorkspace t;
+    t.ws.axis.SameDivisionsCheck = false;
+    t.ws.axis.Div[2] = bad;
+    t.ws.view.DivPixelsY = 12;
+    EXPECT_FALSE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Stop)) << bad;
+    EXPECT_EQ(t.ws.view.DivPixelsY, 12);
+    EXPECT_NE(t.ws.view.DivPixelsZ, 12) << "no step after the failure runs";
+
+    t.ws.view.DivPixelsZ = 12;
+    EXPECT_FALSE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
+    EXPECT_EQ(t.ws.view.DivPixelsY, 12);
+    EXPECT_DOUBLE_EQ(t.ws.view.DivPixelsZ, 168.0 / 5) << "the later steps still run";
+  }
+}
+
+TEST(InitAxisVal, DerivesFromTheAreaAndFillsTheFullRange) {
+  TestWorkspace t;
+  RecordingSurface area(600, 400);
+  area.SetPenWidth(4);
+  t.ws.view.CenterPixelX = 10;
+  ASSERT_TRUE(InitAxisVal(t.ws, area));
+  EXPECT_EQ(t.ws.view.CenterPixelX, 300);
+  EXPECT_EQ(t.ws.view.CenterPixelY, 200);
+  EXPECT_EQ(area.PenWidth(), 1);
+  EXPECT_EQ(t.ws.range.Text1, (std::array<std::string, 6>{"-8", "8", "-5", "5", "-5", "5"}));
+  EXPECT_EQ(t.ws.view.PlotRange.XMin, -8);
+  EXPECT_EQ(t.ws.view.PlotRange.XMax, 8);
+}
+
+TEST(InitAxisVal, ReportsAFailingDivisionCount) {
+  TestWorkspace t;
+  RecordingSurface area(600, 400);
+  t.ws.axis.Div[0] = "";
+  EXPECT_FALSE(InitAxisVal(t.ws, area));
+  EXPECT_TRUE(t.prompts.messages.empty());
+}
+
+TEST(UpdateFullRange, WritesSinglePrecisionTextAndLeavesAnUntickedBoxAlone) {
+  TestWorkspace t;
+  t.ws.view.HalfAxisX = 100, t.ws.view.DivPixelsX = 30, t.ws.view.UnitX = 1;
+  ASSERT_TRUE(UpdateFullRange(t.ws));
+  EXPECT_EQ(t.ws.range.Text1[1], "3.333333");
+  EXPECT_DOUBLE_EQ(t.ws.view.PlotRange.XMax, 3.333333);
+
+  t.ws.range.Check1 = false;
+  t.ws.view.HalfAxisX = 200;
+  ASSERT_TRUE(UpdateFullRange(t.ws));
+  EXPECT_EQ(t.ws.range.Text1[1], "3.333333");
+
+  t.ws.range.Check1 = true;
+  t.ws.view.DivPixelsX = 0;
+  EXPECT_FALSE(UpdateFullRange(t.ws));
+  EXPECT_EQ(t.ws.range.Text1[1], "3.333333");
+}
+
+TEST(RulersFor, LengthsInTwipsAndTickFrequencies) {
+  ViewState v;  // 268.8 x 168 with 33.6 pixels per division
+  const RulerLayout r = RulersFor(v, false);
+  EXPECT_DOUBLE_EQ(r.horizontalWidth, 268.8 * 567 / 38 * 2 + 400);
+  EXPECT_DOUBLE_EQ(r.verticalHeight, 168.0 * 567 / 38 * 2 + 400);
+  EXPECT_EQ(r.horizontalTickFrequency, 125);
+  EXPECT_EQ(r.verticalTickFrequency, 200);
+  v.HalfAxisX = 0;
+  EXPECT_FALSE(RulersFor(v, false).horizontalTickFrequency);
+}
+
+}  // namespace
+}  // namespace curvella
