@@ -1,0 +1,104 @@
+#include "plot/draw_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "support/plot_fixture.h"
+
+namespace curvella {
+namespace {
+
+using testing::DrawCall;
+using testing::RecordingSurface;
+using testing::TestWorkspace;
+
+struct AreaHooks : DrawHooks {
+  std::vector<bool> areas;
+  std::vector<int> focused;
+  void SelectArea(bool view3D) override { areas.push_back(view3D); }
+  void FocusSlot(int slot) override { focused.push_back(slot); }
+};
+
+struct DriverFixture : TestWorkspace {
+  RecordingSurface area2D{600, 400}, area3D{600, 400};
+  AreaHooks hooks;
+  DrawAreas Areas() { return {&area2D, &area3D}; }
+  bool Draw(const std::vector<std::string>& boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      ws.equations.SourceText[i] = boxes[i];
+      ws.equations.Selected[i] = true;
+    }
+    return DrawButtonPass(ws, Areas(), hooks);
+  }
+};
+
+std::size_t Clears(const RecordingSurface& s) { return s.Of(DrawCall::Clear).size(); }
+
+// Graph calls, told from the axis frame by the graph's colour.
+std::size_t GraphCalls(const RecordingSurface& s, Colour colour) {
+  std::size_t n = 0;
+  for (const DrawCall& c : s.calls) n += (c.kind == DrawCall::Line || c.kind == DrawCall::Dot) && c.colour == colour;
+  return n;
+}
+
+TEST(DrawAll, NothingTickedLeavesBothAreas) {
+  DriverFixture f;
+  f.ws.equations.Selected[0] = false;
+  EXPECT_FALSE(DrawButtonPass(f.ws, f.Areas(), f.hooks));
+  EXPECT_EQ(f.prompts.Texts(), std::vector<std::string>{"No equation is selected!"});
+  EXPECT_TRUE(f.area2D.calls.empty());
+  EXPECT_TRUE(f.area3D.calls.empty());
+}
+
+TEST(DrawAll, EachAreaIsClearedOnceAndTheTabFollowsTheSlots) {
+  DriverFixture f;
+  ASSERT_TRUE(f.Draw({"y=x", "z=x*y/5", "y=2x"}));
+  EXPECT_EQ(Clears(f.area2D), 1u);
+  EXPECT_EQ(Clears(f.area3D), 1u);
+  EXPECT_EQ(f.hooks.areas, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(f.hooks.focused, (std::vector<int>{0, 1, 2, 0}));
+  EXPECT_GT(f.area2D.Of(DrawCall::Line).size(), 150u);
+  EXPECT_FALSE(f.area3D.Of(DrawCall::Polygon).empty());
+  EXPECT_FALSE(f.ws.draw.IsDrawing);
+}
+
+TEST(DrawAll, ATableAfterASurfaceUsesItsTwoDStyle) {
+  DriverFixture f;
+  f.ws.equations.Selected[1] = true;
+  f.ws.equations.EqSlots[1].EqType = EqTable;
+  f.ws.equations.EqSlots[1].Points = {{0, 0}, {1, 1}};
+  f.ws.drawAtt.DrawAtt2D[1].DrawMode = DrawLines;
+  ASSERT_TRUE(f.Draw({"z=x+y"}));
+  EXPECT_FALSE(f.ws.view.View3D);
+  EXPECT_EQ(GraphCalls(f.area2D, f.ws.drawAtt.DrawAtt2D[1].Color1), 2u);  // a dot and one line
+}
+
+TEST(DrawAll, FaultsDrawNothingAndQualityZeroEndsThePass) {
+  DriverFixture bad;
+  EXPECT_FALSE(bad.Draw({"y=x", "y=(x"}));
+  EXPECT_EQ(bad.prompts.Texts().at(0), "Error in Equation2: missing right parenthesis ')'");
+  EXPECT_TRUE(bad.area2D.calls.empty());
+
+  DriverFixture zero;
+  zero.ws.drawAtt.DrawAtt2D[1].Quality = 0;
+  EXPECT_FALSE(zero.Draw({"y=x", "y=2x", "y=3x"}));
+  EXPECT_EQ(zero.hooks.focused, (std::vector<int>{0, 1}));
+}
+
+TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {
+  DriverFixture f;
+  struct CancelAtOnce : AreaHooks {
+    Workspace* ws;
+    void Yield() override { ws->draw.StopDrawing = true; }
+  } hooks;
+  hooks.ws = &f.ws;
+  f.ws.equations.SourceText[0] = "y=1";
+  f.ws.equations.SourceText[1] = "y=2";
+  f.ws.equations.Selected[1] = true;
+  DrawButtonPass(f.ws, f.Areas(), hooks);
+  EXPECT_EQ(hooks.focused, (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(GraphCalls(f.area2D, f.ws.drawAtt.DrawAtt2D[0].Color1), 1u);
+  EXPECT_EQ(GraphCalls(f.area2D, f.ws.drawAtt.DrawAtt2D[1].Color1), 1u);
+}
+
+}  // namespace
+}  // namespace curvella
