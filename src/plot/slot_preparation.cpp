@@ -1,5 +1,7 @@
 #include "plot/slot_preparation.h"
 
+#include <tuple>
+
 #include "language/evaluator.h"
 #include "plot/prepare_colors.h"
 #include "plot/plotters.h"
@@ -10,7 +12,13 @@ namespace curvella {
 std::optional<DrawContext> PrepareSlot(Workspace& ws, int slot, Surface& target, const WorldPoint3& centre) {
   DrawContext dc = MakeDrawContext(target, ws.view, centre);
   DrawAttTables& att = ws.drawAtt;
-  att.CurrentDrawAtt = ws.view.View3D ? att.DrawAtt3D[slot] : att.DrawAtt2D[slot];
+  DrawAtt& record = ws.view.View3D ? att.DrawAtt3D[slot] : att.DrawAtt2D[slot];
+  // A named gradient's colours are fixed; the settings panel writes them
+  // whenever it shows a record, and a pass without the panel must too.
+  if (record.ColorMode >= 1 && record.ColorMode <= ColorSchemeNames.size())
+    if (const auto colours = SetGradientColors(ColorSchemeNames[record.ColorMode - 1]))
+      std::tie(record.Color1, record.Color2) = *colours;
+  att.CurrentDrawAtt = record;
   if (att.CurrentDrawAtt.Quality == 0) return std::nullopt;
   ws.draw.SamplingStep = (dc.visible.xMax - dc.visible.xMin) / att.CurrentDrawAtt.Quality;
   target.SetPenWidth(att.CurrentDrawAtt.DrawWidth);

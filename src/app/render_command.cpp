@@ -1,0 +1,123 @@
+#include "app/render_command.h"
+
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <memory>
+
+#include "plot/draw_driver.h"
+#include "plot/draw_hooks.h"
+#include "platform/code_page.h"
+#include "platform/qpainter_surface.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+namespace {
+
+// Messages go to the error stream; the command fails if any was shown.
+class StreamPrompts : public Prompts {
+ public:
+  explicit StreamPrompts(std::ostream& err) : err_(err) {}
+  PromptAnswer Message(const std::string& text, const std::string&, PromptIcon, PromptButtons) override {
+    err_ << FromCodePage(text).toStdString() << "\n";
+    shown_ = true;
+    return PromptAnswer::Ok;
+  }
+  bool shown() const { return shown_; }
+
+ private:
+  std::ostream& err_;
+  bool shown_ = false;
+};
+
+// Compile text as typed on a command line: √ is the root sign, π is p.
+std::string EquationText(const std::string& utf8) {
+  QString text = QString::fromUtf8(utf8);
+  text.replace(QChar(0x221A), QChar(0xD6)).replace(QChar(0x03C0), QChar('p'));
+  return ToCodePage(text);
+}
+
+void Configure(Workspace& ws, const RenderRequest& r) {
+  for (std::size_t i = 0; i < r.equations.size(); ++i) {
+    ws.equations.SourceText[i] = EquationText(r.equations[i]);
+    ws.equations.Selected[i] = true;
+  }
+  if (r.calc2D) ws.modes.Mode2D = *r.calc2D;
+  if (r.calc3D) ws.modes.Mode3D = *r.calc3D;
+  if (r.scanHorizontally) ws.modes.ScanHorizontally = *r.scanHorizontally;
+  if (r.scanVertically) ws.modes.ScanVertically = *r.scanVertically;
+}
+
+// Both areas get their frames as at start-up, then one pass runs.
+bool DrawOnto(Workspace& ws, Surface& area2D, Surface& area3D) {
+  ws.view.View3D = true;
+  InitAxis(ws, area3D);
+  ws.view.View3D = false;
+  InitAxis(ws, area2D);
+  DrawHooks hooks;
+  return DrawButtonPass(ws, {&area2D, &area3D}, hooks);
+}
+
+bool WriteRaster(const QImage& image, const QString& path, const char* format) {
+  QSaveFile file(path);
+  return file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+}
+
+// Vector output: the pass runs again, painting straight onto the device.
+bool WriteVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& err) {
+  StreamPrompts prompts(err);
+  auto ws = std::make_unique<Workspace>(prompts);
+  Configure(*ws, r);
+  QSaveFile file(QString::fromStdString(r.output));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  std::unique_ptr<QPaintDevice> device;
+  if (pdf) {
+    auto writer = std::make_unique<QPdfWriter>(&file);
+    writer->setResolution(72);
+    writer->setPageSize(QPageSize(QSizeF(r.width, r.height), QPageSize::Point));
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    device = std::move(writer);
+  } else {
+    auto svg = std::make_unique<QSvgGenerator>();
+    svg->setOutputDevice(&file);
+    svg->setSize(QSize(r.width, r.height));
+    svg->setViewBox(QRect(0, 0, r.width, r.height));
+    svg->setTitle("Curvella");
+    device = std::move(svg);
+  }
+  {
+    QPainterSurface onDevice(*device);
+    QPainterSurface other(QSize(r.width, r.height));
+    if (!DrawOnto(*ws, view3D ? other : onDevice, view3D ? onDevice : other)) return false;
+    onDevice.Finish();
+  }
+  device.reset();
+  return file.commit();
+}
+
+}  // namespace
+
+int RunRender(const RenderRequest& r, std::ostream& err) {
+  StreamPrompts prompts(err);
+  auto ws = std::make_unique<Workspace>(prompts);
+  Configure(*ws, r);
+  const QSize size(r.width, r.height);
+  QPainterSurface area2D(size), area3D(size);
+  if (!DrawOnto(*ws, area2D, area3D) || prompts.shown()) return 1;
+  const bool view3D = r.view3D.value_or(ws->view.View3D);
+  const QString path = QString::fromStdString(r.output);
+  const QString suffix = path.section('.', -1).toLower();
+  bool written;
+  if (suffix == "png" || suffix == "bmp")
+    written = WriteRaster((view3D ? area3D : area2D).Composite(), path, suffix == "png" ? "PNG" : "BMP");
+  else
+    written = WriteVector(r, view3D, suffix == "pdf", err);
+  if (!written) {
+    err << "Error Saving File!\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace curvella
