@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "support/box_text.h"
@@ -99,9 +100,10 @@ TEST(ReadEquationFile, TwentyBoxesFitAndBytesAboveAsciiAreKept) {
   EXPECT_EQ(EquationAt(r.Document, 19).Chars, BoxOf({"y=\xD6x\x80"}));
 }
 
+// Large inputs are built only when their case runs.
 struct BadInput {
   const char* name;
-  std::string bytes;
+  std::function<std::string()> bytes;
   OpenFailure failure;
 };
 
@@ -121,34 +123,35 @@ std::string ValuesWith(std::size_t field, std::string_view value) {
 
 std::vector<BadInput> BadInputs() {
   const std::string drawAtt = DrawAttLines(kPlainValues);
+  auto text = [](std::string bytes) { return [bytes] { return bytes; }; };
   return {
-      {"Empty", "", OpenFailure::Empty},
-      {"DrawAttCutShort", "y=x\r\nDRAW_ATT {\r\n1\r\n2\r\n", OpenFailure::Truncated},
-      {"DrawAttWithoutBrace", "y=x\r\n" + drawAtt.substr(0, drawAtt.size() - 3), OpenFailure::Truncated},
-      {"AxisSetupCutShort", "y=x\r\nAXIS_SETUP {\r\n5\r\n5\r\n", OpenFailure::Truncated},
-      {"AxisSetupWithoutBrace", "AXIS_SETUP {\r\n" + ManyBoxes(51), OpenFailure::Truncated},
-      {"BinaryJunk", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10), OpenFailure::BadCharacter},
-      {"LoneCarriageReturn", "y=x\rz=y\r\n", OpenFailure::BadCharacter},
-      {"TwentyOneBoxes", ManyBoxes(21), OpenFailure::TooManyBoxes},
-      {"OverLongLine", "y=" + std::string(MaxLineLength, 'x') + "\r\n", OpenFailure::LineTooLong},
-      {"OverLongLastLine", std::string(MaxLineLength + 1, 'x'), OpenFailure::LineTooLong},
-      {"TooLarge", std::string(MaxFileSize + 1, '\n'), OpenFailure::TooLarge},
-      {"QualityAboveInt16", ValuesWith(FileQuality, "32768"), OpenFailure::BadAttribute},
-      {"ColorModeNegative", ValuesWith(FileColorMode, "-1"), OpenFailure::BadAttribute},
-      {"ColorModeRoundsTo256", ValuesWith(FileColorMode, "255.5"), OpenFailure::BadAttribute},
-      {"Color1AboveInt32", ValuesWith(FileColor1, "2147483648"), OpenFailure::BadAttribute},
-      {"Color2Overflow", ValuesWith(FileColor2, "1e999"), OpenFailure::BadAttribute},
-      {"Reserved3D", ValuesWith(15, "300"), OpenFailure::BadAttribute},
-      {"TableOfAMillionPoints", "#T:1000000{(0,0)}\r\n", OpenFailure::BadTable},
-      {"TableSizeNotANumber", "#T:many{(0,0)}\r\n", OpenFailure::BadTable},
-      {"TableCoordinateNotANumber", "#T:0{(0,y)}\r\n", OpenFailure::BadTable},
+      {"Empty", text(""), OpenFailure::Empty},
+      {"DrawAttCutShort", text("y=x\r\nDRAW_ATT {\r\n1\r\n2\r\n"), OpenFailure::Truncated},
+      {"DrawAttWithoutBrace", text("y=x\r\n" + drawAtt.substr(0, drawAtt.size() - 3)), OpenFailure::Truncated},
+      {"AxisSetupCutShort", text("y=x\r\nAXIS_SETUP {\r\n5\r\n5\r\n"), OpenFailure::Truncated},
+      {"AxisSetupWithoutBrace", text("AXIS_SETUP {\r\n" + ManyBoxes(51)), OpenFailure::Truncated},
+      {"BinaryJunk", text(std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)), OpenFailure::BadCharacter},
+      {"LoneCarriageReturn", text("y=x\rz=y\r\n"), OpenFailure::BadCharacter},
+      {"TwentyOneBoxes", text(ManyBoxes(21)), OpenFailure::TooManyBoxes},
+      {"OverLongLine", [] { return "y=" + std::string(MaxLineLength, 'x') + "\r\n"; }, OpenFailure::LineTooLong},
+      {"OverLongLastLine", [] { return std::string(MaxLineLength + 1, 'x'); }, OpenFailure::LineTooLong},
+      {"TooLarge", [] { return std::string(MaxFileSize + 1, '\n'); }, OpenFailure::TooLarge},
+      {"QualityAboveInt16", text(ValuesWith(FileQuality, "32768")), OpenFailure::BadAttribute},
+      {"ColorModeNegative", text(ValuesWith(FileColorMode, "-1")), OpenFailure::BadAttribute},
+      {"ColorModeRoundsTo256", text(ValuesWith(FileColorMode, "255.5")), OpenFailure::BadAttribute},
+      {"Color1AboveInt32", text(ValuesWith(FileColor1, "2147483648")), OpenFailure::BadAttribute},
+      {"Color2Overflow", text(ValuesWith(FileColor2, "1e999")), OpenFailure::BadAttribute},
+      {"Reserved3D", text(ValuesWith(15, "300")), OpenFailure::BadAttribute},
+      {"TableOfAMillionPoints", text("#T:1000000{(0,0)}\r\n"), OpenFailure::BadTable},
+      {"TableSizeNotANumber", text("#T:many{(0,0)}\r\n"), OpenFailure::BadTable},
+      {"TableCoordinateNotANumber", text("#T:0{(0,y)}\r\n"), OpenFailure::BadTable},
   };
 }
 
 class BadEquationFile : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BadEquationFile, FailsWithoutADocument) {
-  const OpenResult r = ReadEquationFile(GetParam().bytes);
+  const OpenResult r = ReadEquationFile(GetParam().bytes());
   EXPECT_EQ(r.Failure, GetParam().failure);
   EXPECT_EQ(r.Document, EquationDocument{});
 }
