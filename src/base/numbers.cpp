@@ -66,12 +66,13 @@ std::optional<double> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-double ReadLenient(std::string_view text) {
+double ReadLenient(std::string_view text) { return ReadLeadingNumber(text).value_or(0); }
+
+std::optional<double> ReadLeadingNumber(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   const std::size_t n = NumberPrefixLength(text);
-  if (n == 0) return 0;
-  const auto v = ParseNumber(text.substr(0, n));
-  return v ? *v : 0;
+  if (n == 0) return 0.0;
+  return ParseNumber(text.substr(0, n));
 }
 
 std::optional<double> ReadStrict(std::string_view text) {

@@ -18,6 +18,9 @@ std::optional<std::int16_t> ToInt16(double v);
 // The leading number of the text, 0 when there is none ("12abc" -> 12).
 double ReadLenient(std::string_view text);
 
+// As ReadLenient, but empty when the leading number is too large for a double.
+std::optional<double> ReadLeadingNumber(std::string_view text);
+
 // The whole text (blanks around it allowed) must be a finite number.
 std::optional<double> ReadStrict(std::string_view text);
 

@@ -22,6 +22,9 @@ TEST(Numbers, LenientReadingTakesTheLeadingNumber) {
   const struct { const char* text; double value; } cases[] = {
       {"12abc", 12}, {"  -3.5", -3.5}, {"abc", 0}, {"", 0}, {"1e3x", 1000}, {"2e", 2}, {".5", 0.5}, {"-", 0}};
   for (const auto& c : cases) EXPECT_EQ(ReadLenient(c.text), c.value) << c.text;
+  EXPECT_EQ(ReadLenient("1e999"), 0);
+  EXPECT_FALSE(ReadLeadingNumber("1e999x"));
+  EXPECT_EQ(ReadLeadingNumber(" 7.5e1x"), 75);
 }
 
 TEST(Numbers, StrictReadingNeedsTheWholeText) {
