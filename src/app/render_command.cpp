@@ -3,8 +3,11 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <filesystem>
 #include <memory>
 
+#include "document/apply_document.h"
+#include "document/equation_file_io.h"
 #include "plot/draw_driver.h"
 #include "plot/draw_hooks.h"
 #include "platform/code_page.h"
@@ -38,7 +41,13 @@ std::string EquationText(const std::string& utf8) {
   return ToCodePage(text);
 }
 
-void Configure(Workspace& ws, const RenderRequest& r) {
+// False when the input file cannot be opened.
+bool Configure(Workspace& ws, const RenderRequest& r) {
+  if (!r.input.empty()) {
+    const OpenResult opened = OpenEquationFile(std::filesystem::path(r.input));
+    if (!opened.Ok()) return false;
+    ApplyDocument(ws, opened.Document);
+  }
   for (std::size_t i = 0; i < r.equations.size(); ++i) {
     ws.equations.SourceText[i] = EquationText(r.equations[i]);
     ws.equations.Selected[i] = true;
@@ -47,6 +56,7 @@ void Configure(Workspace& ws, const RenderRequest& r) {
   if (r.calc3D) ws.modes.Mode3D = *r.calc3D;
   if (r.scanHorizontally) ws.modes.ScanHorizontally = *r.scanHorizontally;
   if (r.scanVertically) ws.modes.ScanVertically = *r.scanVertically;
+  return true;
 }
 
 // Both areas get their frames as at start-up, then one pass runs.
@@ -68,7 +78,7 @@ bool WriteRaster(const QImage& image, const QString& path, const char* format) {
 bool WriteVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& err) {
   StreamPrompts prompts(err);
   auto ws = std::make_unique<Workspace>(prompts);
-  Configure(*ws, r);
+  if (!Configure(*ws, r)) return false;
   QSaveFile file(QString::fromStdString(r.output));
   if (!file.open(QIODevice::WriteOnly)) return false;
   std::unique_ptr<QPaintDevice> device;
@@ -101,7 +111,10 @@ bool WriteVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& er
 int RunRender(const RenderRequest& r, std::ostream& err) {
   StreamPrompts prompts(err);
   auto ws = std::make_unique<Workspace>(prompts);
-  Configure(*ws, r);
+  if (!Configure(*ws, r)) {
+    err << "Error Opening File!\n";
+    return 1;
+  }
   const QSize size(r.width, r.height);
   QPainterSurface area2D(size), area3D(size);
   if (!DrawOnto(*ws, area2D, area3D) || prompts.shown()) return 1;

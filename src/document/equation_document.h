@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "language/eq_slot.h"
+#include "view/axis_settings.h"
 
 namespace curvella {
 
@@ -84,8 +85,6 @@ struct BoxEntry {
   std::optional<DrawAttBlock> DrawAtt;
   bool operator==(const BoxEntry&) const = default;
 };
-
-inline constexpr std::size_t AxisAttCount = 51;
 
 struct EquationDocument {
   std::vector<BoxEntry> Boxes;

@@ -72,7 +72,7 @@ OpenFailure ReadDrawAttBlock(LineReader& reader, DrawAttBlock& block) {
 
 OpenFailure ReadAxisSetup(LineReader& reader, std::vector<std::string>& values) {
   values.clear();
-  while (values.size() < AxisAttCount) {
+  while (values.size() < static_cast<std::size_t>(AxisAttCount)) {
     std::string_view line;
     if (const OpenFailure f = reader.Next(line); f != OpenFailure::None) return f;
     if (line == BlockEnd) return OpenFailure::None;

@@ -44,7 +44,7 @@ bool AppendRecord(const StoredDrawAtt& record, std::string& out) {
 }
 
 bool AppendAxisSetup(const std::vector<std::string>& values, std::string& out) {
-  if (values.size() > AxisAttCount) return false;
+  if (values.size() > static_cast<std::size_t>(AxisAttCount)) return false;
   out += AxisSetupStart;
   out += LineEnd;
   for (const std::string& v : values) {

@@ -1,0 +1,18 @@
+#pragma once
+// Puts an opened document into the workspace, and takes the document to
+// save out of it.
+#include "document/equation_document.h"
+#include "plot/draw_att.h"
+
+namespace curvella {
+
+struct Workspace;
+
+// Empties every slot (unticked, default styles), then fills boxes 0.. from
+// the document, ticking each, and applies its axis setup when it has one.
+void ApplyDocument(Workspace& ws, const EquationDocument& doc);
+
+DrawAtt DrawAttFromFile(const StoredDrawAtt& stored);
+StoredDrawAtt DrawAttToFile(const DrawAtt& att);
+
+}  // namespace curvella
