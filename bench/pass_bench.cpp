@@ -1,0 +1,63 @@
+// Whole draw passes into an 800 x 600 image, as the Draw button runs them:
+// compile, check, axes and plotting. Run: curvella_bench --benchmark_filter=Pass
+#include <benchmark/benchmark.h>
+
+#include <QSize>
+#include <memory>
+#include <string>
+
+#include "plot/draw_driver.h"
+#include "plot/draw_hooks.h"
+#include "platform/qpainter_surface.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+namespace {
+
+class SilentPrompts : public Prompts {
+ public:
+  PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
+    return PromptAnswer::Ok;
+  }
+};
+
+struct PassCase {
+  const char* name;
+  const char* equation;
+  bool view3D;
+  int quality;
+  int drawMode;
+};
+
+void Pass(benchmark::State& state, PassCase c) {
+  SilentPrompts prompts;
+  auto ws = std::make_unique<Workspace>(prompts);
+  ws->equations.SourceText[0] = c.equation;
+  DrawAtt& att = c.view3D ? ws->drawAtt.DrawAtt3D[0] : ws->drawAtt.DrawAtt2D[0];
+  att.Quality = static_cast<std::int16_t>(c.quality);
+  att.DrawMode = static_cast<std::uint8_t>(c.drawMode);
+  QPainterSurface area2D(QSize(800, 600)), area3D(QSize(800, 600));
+  ws->view.View3D = true;
+  InitAxis(*ws, area3D);
+  ws->view.View3D = false;
+  InitAxis(*ws, area2D);
+  DrawHooks hooks;
+  for (auto _ : state) {
+    if (!DrawButtonPass(*ws, {&area2D, &area3D}, hooks)) state.SkipWithError("pass failed");
+  }
+}
+
+const int kRegistered = [] {
+  const PassCase cases[] = {
+      {"curve", "y=x/3+sin(x)", false, 1000, DrawLines},
+      {"circle", "x^(2)+y^(2)=25", false, 500, DrawLines},
+      {"surface", "z=x^(2)+y^(2)", true, 50, DrawPolyLine},
+      {"sphere", "x^(2)+y^(2)+z^(2)=25", true, 30, DrawPolyLine},
+  };
+  for (const PassCase& c : cases)
+    benchmark::RegisterBenchmark((std::string("Pass/") + c.name).c_str(), Pass, c)->Unit(benchmark::kMillisecond);
+  return 0;
+}();
+
+}  // namespace
+}  // namespace curvella
