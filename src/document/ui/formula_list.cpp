@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "document/formula_markup.h"
 #include "document/ui/equation_toolbar.h"

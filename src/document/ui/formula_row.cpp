@@ -1,6 +1,7 @@
 #include "document/ui/formula_row.h"
 
 #include <QCheckBox>
+#include <algorithm>
 
 #include "editor/formula_box.h"
 
