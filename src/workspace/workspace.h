@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/prompts.h"
+#include "document/equation_list.h"
 #include "language/calculation_modes.h"
 #include "language/eq_slot.h"
 #include "language/eval_context.h"
@@ -24,6 +25,7 @@ struct Workspace {
 
   Prompts& prompts;
   EquationTable equations;
+  EquationListState equationList;
   EvalContext eval;
   ViewState view;
   CalculationModes modes;

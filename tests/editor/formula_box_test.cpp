@@ -1,0 +1,148 @@
+#include "editor/formula_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace curvella {
+namespace {
+
+// Types text through real key events; '\r' stands for the Enter key.
+void Type(FormulaBox& box, const std::string& keys) {
+  for (char c : keys) {
+    if (c == '\r') {
+      QTest::keyClick(&box, Qt::Key_Return);
+    } else {
+      QTest::keyClicks(&box, QString(QChar(c)));
+    }
+  }
+}
+
+std::string RaisedMask(const FormulaBox& box) {
+  std::string mask;
+  for (const BoxChar& c : box.formulaChars()) mask += c.Raised ? '^' : ' ';
+  return mask;
+}
+
+struct TypingCase {
+  const char* name;
+  const char* keys;
+  const char* shown;    // UTF-8
+  const char* compile;  // code page
+  const char* markup;
+};
+
+class FormulaTypingTest : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(FormulaTypingTest, TypesLikeTheCalculatorDisplay) {
+  const TypingCase& c = GetParam();
+  FormulaBox box(0);
+  Type(box, c.keys);
+  EXPECT_EQ(box.toPlainText(), QString::fromUtf8(c.shown));
+  const CollectedText texts = CollectFormulaText(EquationBox{box.formulaChars()});
+  EXPECT_EQ(texts.SourceText, c.compile);
+  EXPECT_EQ(texts.StoredLine, c.markup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Box, FormulaTypingTest,
+    ::testing::Values(TypingCase{"Sin", "s", "sin", "sin", "sin"},
+                      TypingCase{"Asin", "as", "asin", "asin", "asin"},
+                      TypingCase{"Acos", "ac", "acos", "acos", "acos"},
+                      TypingCase{"Abs", "ab", "abs", "abs", "abs"},
+                      TypingCase{"Ln", "ln", "ln", "ln", "ln"},
+                      TypingCase{"Log", "log", "log", "log", "log"},
+                      TypingCase{"Mod", "xmy", "xmody", "xmody", "xmody"},
+                      TypingCase{"Pi", "y=2p", "y=2\u03C0", "y=2p", "y=2p"},
+                      TypingCase{"Root", "y=rx", "y=\u221Ax", "y=\xD6x", "y=\xD6x"},
+                      TypingCase{"SpaceIgnored", "y = x", "y=x", "y=x", "y=x"},
+                      TypingCase{"Square", "y=x^2\r+1", "y=x2+1", "y=x^(2)+1", "y=x^2|+1"},
+                      TypingCase{"RaisedSin", "y=e^s\rx", "y=esinx", "y=e^(sin)x", "y=e^sin|x"},
+                      TypingCase{"CaretInsidePower", "y=2^x^2\r", "y=2x^2", "y=2^(x^2)", "y=2^x^2|"},
+                      TypingCase{"RunAtEnd", "y=x^3", "y=x3", "y=x^(3)", "y=x^3|"}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+
+TEST(FormulaBox, PowerModeRaisesGreenAndEnterLeavesItBlack) {
+  FormulaBox box(0);
+  QSignalSpy entered(&box, &FormulaBox::powerModeEntered);
+  QSignalSpy left(&box, &FormulaBox::powerModeLeft);
+  QSignalSpy commands(&box, &FormulaBox::commandRequested);
+  Type(box, "x^2");
+  EXPECT_TRUE(box.inPowerMode());
+  EXPECT_EQ(entered.count(), 1);
+  QTextCursor c = box.textCursor();
+  EXPECT_EQ(c.charFormat().foreground().color(), QColor(0, 200, 0));
+  EXPECT_DOUBLE_EQ(c.charFormat().fontPointSize(), box.normalFontSize() - 2);
+  Type(box, "\r");
+  EXPECT_FALSE(box.inPowerMode());
+  EXPECT_EQ(left.count(), 1);
+  EXPECT_EQ(commands.count(), 0);  // Enter in power mode does not draw
+  c.setPosition(2);
+  EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::black));
+  Type(box, "\r");
+  ASSERT_EQ(commands.count(), 1);
+  EXPECT_EQ(commands[0][1].value<BoxCommand>(), BoxCommand::Draw);
+  EXPECT_EQ(box.toPlainText(), "x2");
+  EXPECT_EQ(RaisedMask(box), " ^");
+}
+
+TEST(FormulaBox, TableBoxTypesEveryKeyUnchanged) {
+  FormulaBox box(0);
+  box.setTableBox(true);
+  Type(box, "sp r");
+  EXPECT_EQ(box.toPlainText(), "sp r");
+}
+
+TEST(FormulaBox, ControlKeysAreCommandsAndNotTyped) {
+  FormulaBox box(0);
+  Type(box, "y=x");
+  box.selectAll();
+  QSignalSpy commands(&box, &FormulaBox::commandRequested);
+  QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(&box, Qt::Key_Escape);
+  QTest::keyClick(&box, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  ASSERT_EQ(commands.count(), 3);
+  EXPECT_EQ(commands[0][1].value<BoxCommand>(), BoxCommand::AxisCenter);
+  EXPECT_EQ(commands[1][1].value<BoxCommand>(), BoxCommand::StopDrawing);
+  EXPECT_EQ(commands[2][1].value<BoxCommand>(), BoxCommand::ZoomIn);
+  EXPECT_EQ(box.toPlainText(), "y=x");  // Ctrl+X did not cut
+}
+
+TEST(FormulaBox, MarkupFillsRaisedRunsAndSymbols) {
+  FormulaBox box(0);
+  box.setBoxChars(EquationFromMarkup("y=\xD6x^2|+p"));
+  EXPECT_EQ(box.toPlainText(), QString::fromUtf8("y=\u221Ax2+\u03C0"));
+  EXPECT_EQ(RaisedMask(box), "    ^  ");
+  EXPECT_EQ(EquationMarkup(box.formulaChars()), "y=\xD6x^2|+p");
+}
+
+TEST(FormulaBox, SourceTextFollowsEveryEditInTheCodePage) {
+  FormulaBox box(3);
+  std::string source;
+  QObject::connect(&box, &FormulaBox::sourceTextChanged, [&](int i, const std::string& text) {
+    EXPECT_EQ(i, 3);
+    source = text;
+  });
+  Type(box, "y=rx^2");
+  EXPECT_EQ(source, "y=\xD6x2");
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  EXPECT_EQ(source, "y=\xD6x");
+}
+
+TEST(FormulaBox, CopyAndPasteUsePlainTextOnOneLine) {
+  FormulaBox box(0);
+  Type(box, "y=p");
+  box.selectAll();
+  box.copyToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("y=\u03C0"));
+  QApplication::clipboard()->setText(QString::fromUtf8("\u221Ax\n+1"));
+  box.pasteFromClipboard();
+  EXPECT_EQ(box.toPlainText(), QString::fromUtf8("\u221Ax +1"));
+  EXPECT_EQ(EquationCompileText(box.formulaChars()), "\xD6x +1");
+}
+
+}  // namespace
+}  // namespace curvella
