@@ -1,5 +1,6 @@
 #include "language/compile_program.h"
 
+#include <cmath>
 #include <vector>
 
 #include "language/evaluator.h"
@@ -75,6 +76,13 @@ class EmitDomain {
   Value SumTerms(const Terms& t) {
     EmitTermLimits(t);
     return AddTerms(t.list);
+  }
+
+  // |right - left| of the two sides, as the root search compares them.
+  void ReturnDistance(Value left, Value right) {
+    if (left.isConst && right.isConst) return Return(Const(std::fabs(right.c - left.c)));
+    if (left.isConst) std::swap(left, right);
+    Return(right.isConst ? Emit(OpCode::AbsDiffRK, left.reg, 0, right.c) : Emit(OpCode::AbsDiffRR, right.reg, left.reg));
   }
 
   void Return(Value v) {
@@ -207,8 +215,19 @@ CompiledProgram BuildCompiledProgram(const EqSlot& slot, int start) {
   return p;
 }
 
+CompiledProgram BuildDistanceProgram(const EqSlot& slot) {
+  CompiledProgram p;
+  EmitDomain d(p);
+  int left = 1, right = FindRhsStart(slot);
+  const auto leftValue = WalkTokens(left, slot, 0, d);
+  d.ReturnDistance(leftValue, WalkTokens(right, slot, 0, d));
+  FuseProductTerms(p);
+  UseResultInPlace(p);
+  return p;
+}
+
 CompiledEquation BuildCompiledEquation(const EqSlot& slot) {
-  return {BuildCompiledProgram(slot, 1), BuildCompiledProgram(slot, FindRhsStart(slot))};
+  return {BuildCompiledProgram(slot, 1), BuildCompiledProgram(slot, FindRhsStart(slot)), BuildDistanceProgram(slot)};
 }
 
 }  // namespace curvella

@@ -18,6 +18,7 @@ enum class OpCode : std::uint8_t {
   AddMulRKR, SubMulRKR,  // a +/- (b * k) * c
   // The same with operand a taken from the result of the instruction before.
   MulTR, MulTK, AddTR, AddTK, SubTR, SubTK, AddMulTRK, SubMulTRK, AddMulTRR, SubMulTRR, AddMulTKR, SubMulTKR,
+  AbsDiffRR, AbsDiffRK,
   FailIfNonZero, CountNonZero,
   Ret, RetK, RetT,
 };
@@ -59,6 +60,7 @@ class CompiledProgram {
 struct CompiledEquation {
   CompiledProgram Left;
   CompiledProgram Right;
+  CompiledProgram Distance;  // |right - left|, for the root search
 };
 
 }  // namespace curvella

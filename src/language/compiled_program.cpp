@@ -35,6 +35,7 @@ double CompiledProgram::Run(const double vars[3], bool& failed) const {
       &&AddMulRRK, &&SubMulRRK, &&AddMulRRR, &&SubMulRRR, &&AddMulRKR, &&SubMulRKR,
       &&MulTR, &&MulTK, &&AddTR, &&AddTK, &&SubTR, &&SubTK, &&AddMulTRK, &&SubMulTRK, &&AddMulTRR, &&SubMulTRR,
       &&AddMulTKR, &&SubMulTKR,
+      &&AbsDiffRR, &&AbsDiffRK,
       &&FailIfNonZero, &&CountNonZero,
       &&Ret, &&RetK, &&RetT,
   };
@@ -147,6 +148,10 @@ AddMulTKR:
   SET(SUM(t + arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
 SubMulTKR:
   SET(SUM(t - arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
+AbsDiffRR:
+  SET(std::fabs(A - B))
+AbsDiffRK:
+  SET(std::fabs(A - K))
 FailIfNonZero:
   if (A != 0) fail = true;
   ++ip;

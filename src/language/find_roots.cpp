@@ -20,13 +20,12 @@ struct Search {
 
   double Difference() {
     EvalContext& ctx = ws.eval;
-    const double left = EvalLeftSide(slot, ctx);
-    const double right = EvalRightSide(slot, ctx);
+    const double d = slot.Compiled.Distance.Evaluate(ctx.VarX, ctx.VarY, ctx.VarZ, ctx.EqError);
     if (ctx.EqError != 0) {
       ctx.EqError = 0;
       return NoPoint;
     }
-    return std::fabs(right - left);
+    return d;
   }
 
   void Sweep(std::vector<double>& results, double lo, double hi) {

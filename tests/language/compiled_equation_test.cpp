@@ -90,6 +90,18 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
     ++compiled;
     for (double x : points)
       for (double y : {0.0, 1.0, -2.0, 0.5})
+        {
+          // The root search's distance program against the two sides.
+          const auto l = EvalByTokens(t.ws, 0, false, x, y, -x);
+          const auto r = EvalByTokens(t.ws, 0, true, x, y, -x);
+          std::int16_t error = 0;
+          const double d = t.Slot().Compiled.Distance.Evaluate(x, y, -x, error);
+          ASSERT_EQ(l.failed || r.failed, error != 0) << eq << " distance at x=" << x << " y=" << y;
+          if (error == 0) {
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(std::fabs(r.value - l.value)), std::bit_cast<std::uint64_t>(d))
+                << eq << " distance at x=" << x << " y=" << y;
+          }
+        }
         for (bool right : {false, true}) {
           const auto a = EvalByTokens(t.ws, 0, right, x, y, -x);
           const auto b = EvalCompiled(t.ws, 0, right, x, y, -x);
