@@ -89,7 +89,7 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
     if (!CompileEquations(t.ws, false)) continue;
     ++compiled;
     for (double x : points)
-      for (double y : {0.0, 1.0, -2.0, 0.5})
+      for (double y : {0.0, 1.0, -2.0, 0.5}) {
         {
           // The root search's distance program against the two sides.
           const auto l = EvalByTokens(t.ws, 0, false, x, y, -x);
@@ -112,6 +112,7 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
                 << eq << " at x=" << x << " y=" << y << " side " << right << ": " << a.value << " vs " << b.value;
           }
         }
+      }
   }
   // The generator must exercise both outcomes.
   EXPECT_GT(compiled, 2000);
