@@ -63,8 +63,11 @@ TEST_F(Frame2D, OriginOutsideTheViewMovesTheAxisToTheNearerEdge) {
   axis.AxisCenterX = "100";
   Draw();
   EXPECT_TRUE(HasLine(31.2, 32, 31.2, 368));
-  for (const auto& line : LinesIn(0))
-    if (line.x1 == line.x2) EXPECT_GE(line.x1, 31.2 - 1e-3) << "no tick left of the axis";
+  for (const auto& line : LinesIn(0)) {
+    if (line.x1 == line.x2) {
+      EXPECT_GE(line.x1, 31.2 - 1e-3) << "no tick left of the axis";
+    }
+  }
   ASSERT_NE(FindText("93"), nullptr);
   EXPECT_NEAR(FindText("93")->x1, 31.2 + 33.6 - 7, 1e-3);
   EXPECT_NE(FindText("108"), nullptr);

@@ -76,7 +76,9 @@ TEST_P(ViewNumber, RoundsToTheViewsDecimals) {
   double value = GetParam().value;
   const std::string text = ViewNumberText(v, value);
   EXPECT_EQ(text, GetParam().text);
-  if (!text.empty()) EXPECT_DOUBLE_EQ(value, std::stod(text));
+  if (!text.empty()) {
+    EXPECT_DOUBLE_EQ(value, std::stod(text));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ViewNumber,
