@@ -192,12 +192,7 @@ int FormulaList::AddEquation() {
   if (row < 0) return -1;
   box(row)->setTableBox(false);
   box(row)->setBoxChars({});
-  syncRows();
-  box(row)->setFocus();
-  ArrangeFormulaFrames();
-  emit currentBoxChanged(row);
-  emit settingsRefreshRequested(row);
-  scrollToBottom();
+  ShowNewRow(row);
   return row;
 }
 
@@ -206,13 +201,17 @@ int FormulaList::AddTable() {
   if (row < 0) return -1;
   box(row)->setTableBox(true);
   box(row)->setPlainBoxText(FromCodePage(TableName(ws_.equationList.TableCounter)));
+  ShowNewRow(row);
+  return row;
+}
+
+void FormulaList::ShowNewRow(int row) {
   syncRows();
   box(row)->setFocus();
   ArrangeFormulaFrames();
   emit currentBoxChanged(row);
   emit settingsRefreshRequested(row);
   scrollToBottom();
-  return row;
 }
 
 int FormulaList::DeleteCurrentEquation() {

@@ -90,6 +90,8 @@ class FormulaList : public QGroupBox {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Focuses a row just added and scrolls it into view.
+  void ShowNewRow(int row);
   void buildRows();
   void connectBox(FormulaBox* box);
   void onCommand(BoxCommand command);
