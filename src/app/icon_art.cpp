@@ -51,9 +51,10 @@ void Glass(QPainter& p, double u, const QString& sign) {
   if (!sign.isEmpty()) p.drawText(QRectF(2 * u, 2 * u, 6 * u, 6 * u), Qt::AlignCenter, sign);
 }
 
-void Letters(QPainter& p, double u, const QString& text, const QColor& colour) {
+// Text centred on the face; scale enlarges the letters.
+void Letters(QPainter& p, double u, const QString& text, const QColor& colour, double scale = 1) {
   QFont f("DejaVu Sans");
-  f.setPixelSize(static_cast<int>(4.5 * u));
+  f.setPixelSize(static_cast<int>(4.5 * u * scale));
   f.setBold(true);
   p.setFont(f);
   p.setPen(colour);
@@ -75,20 +76,20 @@ void Symbol(QPainter& p, std::string_view name, double u) {
     p.drawRect(QRectF(2 * u, 2 * u, 8 * u, 8 * u));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(3.5 * u, 2 * u, 5 * u, 3 * u));
-    if (name == "saveas") Letters(p, u * 0.8, "...", Qt::white);
+    if (name == "saveas") Letters(p, u, "...", Qt::white, 0.8);
   } else if (name == "help") {
-    Letters(p, u * 1.6, "?", QColor(20, 80, 200));
+    Letters(p, u, "?", QColor(20, 80, 200), 1.6);
   } else if (name == "phone") {
     p.setBrush(QColor(200, 40, 40));
     p.drawRoundedRect(QRectF(2 * u, 5 * u, 8 * u, 4 * u), u, u);
     p.drawRect(QRectF(3 * u, 3 * u, 6 * u, 1.5 * u));
   } else if (name == "about") {
-    Letters(p, u * 1.6, "i", QColor(20, 80, 200));
+    Letters(p, u, "i", QColor(20, 80, 200), 1.6);
   } else if (name == "computer") {
     p.setBrush(QColor(60, 60, 70));
     p.drawRect(QRectF(2 * u, 2 * u, 8 * u, 6 * u));
     p.drawRect(QRectF(4.5 * u, 8 * u, 3 * u, 2 * u));
-    Letters(p, u * 0.7, "f(x)", QColor(120, 255, 120));
+    Letters(p, u, "f(x)", QColor(120, 255, 120), 0.6);
   } else if (name == "pen") {
     p.setPen(QPen(QColor(30, 30, 30), u));
     p.drawLine(QPointF(3 * u, 9 * u), QPointF(9 * u, 3 * u));
@@ -136,7 +137,7 @@ void Symbol(QPainter& p, std::string_view name, double u) {
     p.drawArc(QRectF(2.5 * u, 2.5 * u, 7 * u, 7 * u), 30 * 16, 280 * 16);
     p.drawLine(QPointF(9.2 * u, 4 * u), QPointF(10.5 * u, 2 * u));
   } else if (name == "matrix") {
-    Letters(p, u * 0.9, "[M]", QColor(80, 0, 120));
+    Letters(p, u, "[M]", QColor(80, 0, 120), 0.8);
   } else if (name == "value") {
     p.setBrush(Qt::white);
     p.drawRect(QRectF(2 * u, 2 * u, 8 * u, 8 * u));

@@ -109,6 +109,7 @@ void MainWindow::BuildDrawFrame() {
   drawTabs_->setObjectName("DrawTabStrip");
   drawTabs_->addTab("2D");
   drawTabs_->addTab("3D");
+  drawTabs_->setExpanding(false);
   connect(drawTabs_, &QTabBar::currentChanged, this, [this](int tab) { SelectDrawTab(tab == 1); });
 
   drawBox_ = new DrawBox("DrawBox", drawFrame_);

@@ -39,6 +39,7 @@ QRect MainWindow::ScreenRect() const {
 
 void MainWindow::Startup() {
   versionText_ = QString::fromStdString(VersionText(CurrentVersion));
+  titleLabel_->setText("Curvella " + versionText_);
   SetStartupDefaults(*workspace_, axis3D_);
   const QRect screen = ScreenRect();
   const int restoredWidth = screen.width() * 8 / 10;
