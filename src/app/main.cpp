@@ -26,6 +26,6 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "render") return Render(argc, argv);
   QApplication app(argc, argv);
   curvella::MainWindow window;
-  window.show();
+  window.showMaximized();
   return QApplication::exec();
 }

@@ -1,0 +1,38 @@
+#pragma once
+// A drawing area (DrawBox, DrawBox3D): shows its surface's picture with
+// the overlay. A resize gives it a fresh surface of the new size; the
+// window then redraws the axes.
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/qpainter_surface.h"
+
+namespace curvella {
+
+class DrawBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DrawBox(const QString& name, QWidget* parent = nullptr);
+
+  QPainterSurface& surface() { return *surface_; }
+  // Mouse moves are ignored while this says a drawing runs.
+  void setBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
+
+ signals:
+  void resized();
+  void pointerMoved(QPoint pos);
+  void contextRequested(QPoint globalPos);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  std::unique_ptr<QPainterSurface> surface_;
+  std::function<bool()> busy_;
+};
+
+}  // namespace curvella

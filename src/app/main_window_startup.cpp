@@ -1,0 +1,183 @@
+// The start-up in its fixed order, the speed measurement and shutdown.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QThread>
+
+#include "app/anim_form.h"
+#include "app/draw_box.h"
+#include "app/gui_draw_hooks.h"
+#include "app/image_button.h"
+#include "app/main_window.h"
+#include "app/menu_panel.h"
+#include "app/sound_player.h"
+#include "app/speed_measure.h"
+#include "app/startup_windows.h"
+#include "app/status_panel.h"
+#include "app/version.h"
+#include "plot/draw_driver.h"
+#include "plot/progress.h"
+#include "view/axis_derivation.h"
+#include "view/init_axis_param.h"
+#include "view/range_settings.h"
+
+namespace curvella {
+
+namespace {
+constexpr int SplashMs = 4000;
+}
+
+QRect MainWindow::ScreenRect() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  QRect r = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+  if (options_.screenWidth > 0) r.setWidth(options_.screenWidth);
+  return r;
+}
+
+void MainWindow::Startup() {
+  versionText_ = QString::fromStdString(VersionText(CurrentVersion));
+  titleLabel_->setText("Curvella " + versionText_);
+  SetStartupDefaults(*workspace_, axis3D_);
+  const QRect screen = ScreenRect();
+  const int restoredWidth = screen.width() * 8 / 10;
+  resize(restoredWidth, restoredWidth * 486 / 720);
+
+  bug_.add("Initializing", true);
+  Splash splash(versionText_, this);
+  if (!options_.quick) {
+    splash.move(screen.center() - splash.rect().center());
+    splash.show();
+  }
+  QApplication::processEvents();
+  programFolder_ = QDir(QCoreApplication::applicationDirPath());
+
+  bug_.add("Validating resolution...", false);
+  ValidateResolution();
+  bug_.add("done", true);
+
+  bug_.add("Declaring variables...", false);
+  SetStartupDefaults(*workspace_, axis3D_);
+  bug_.add("done", true);
+
+  bug_.add("Initializing project directories...", false);
+  sounds_->setFolder(QDir(programFolder_.filePath("sounds")));
+  bug_.add("done", true);
+  move(screen.topLeft());
+
+  bug_.add("Rearranging form...", true);
+  RearrangeForm();
+  bug_.add("Loading icons...", true);
+  LoadIcons();
+  bug_.add("Filling formula text...", true);
+  bug_.add("Initializing axis...", true);
+  InitBothAxis();
+  bug_.add("Initializing matrix...", true);
+  workspace_->transform = TransformState{};
+  bug_.add("Setting range...", true);
+  FullRange(*workspace_);
+  bug_.add("Initializing progressbar...", true);
+  InitPerc(workspace_->draw.progress, *hooks_);
+  bug_.add("Enforcing new axis setting...", true);
+  ApplyAxisSettings();
+  bug_.add("Displaying update info...", true);
+  UpdateStatus();
+  bug_.add("Loading page...", true);
+  bug_.add("Setting current draw box...", true);
+  workspace_->draw.DrawTarget = &drawBox_->surface();
+  bug_.add("Filling Color Combo...", false);
+  bug_.add("done", true);
+  bug_.add("Updating setting frame...", true);
+  workspace_->equations.Selected[0] = true;
+
+  bug_.add("Starting timer...", true);
+  if (!options_.quick) ShowSplashWhile(SplashMs);
+  bug_.add("Updating speed...", true);
+  UpdateSpeed();
+  splash.hide();
+  QApplication::processEvents();
+  bug_.add("Initialization completed successfully!", true);
+  started_ = true;
+  statusTimer_.start();
+}
+
+void MainWindow::ShowSplashWhile(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
+void MainWindow::ValidateResolution() {
+  const double widthTwips = ScreenRect().width() * TwipsPerPixel;
+  QFile marker(ResWarnMarker);
+  const bool readable = marker.open(QIODevice::ReadOnly);
+  if (!ResolutionWarningDue(widthTwips, false, readable)) return;
+  ResWarn warning(this);
+  if (options_.quick) return;  // no one to answer a quick start
+  warning.exec();
+}
+
+void MainWindow::LoadIcons() {
+  menu_->LoadPictures(QDir(programFolder_.filePath("icons")));
+  const QDir icons(programFolder_.filePath("icons"));
+  for (int i = 0; i < TopButtonCount; ++i) {
+    const QString name = QString::fromUtf8(TopButtons[i].icon.data(), TopButtons[i].icon.size());
+    const QPixmap normal(icons.filePath(name + "_u.ico")), hover(icons.filePath(name + "_d.ico"));
+    if (!normal.isNull()) topButtons_[i]->setPicture(ButtonLook::Normal, normal);
+    if (!hover.isNull()) topButtons_[i]->setPicture(ButtonLook::Hover, hover);
+    topButtons_[i]->setLook(ButtonLook::Normal);
+  }
+}
+
+// Both areas get fresh empty axes; the current mode's view is derived last.
+void MainWindow::InitBothAxis() {
+  Workspace& ws = *workspace_;
+  const bool view3D = ws.view.View3D;
+  ws.view.View3D = true;
+  InitAxis(ws, drawBox3D_->surface());
+  ws.view.View3D = false;
+  const RulerLayout rulers = [&] {
+    float height = 0, width = 0;
+    return InitAxisParam(ws, drawBox_->surface(), false, height, width);
+  }();
+  ws.view.View3D = view3D;
+  if (view3D) InitAxisVal(ws, drawBox_->surface());
+  PlaceRulers(view3D ? RulersFor(ws.view, true) : rulers);
+  drawBox_->update();
+  drawBox3D_->update();
+}
+
+void MainWindow::ApplyAxisSettings() {
+  SnapshotAxisAtt(workspace_->axis, AxisSnapshot::Ok, workspace_->axisAtt);
+  InitAxisVal(*workspace_, drawBox_->surface());
+}
+
+void MainWindow::UpdateStatus() { status_->UpdateStatus(*workspace_); }
+
+void MainWindow::UpdateSpeed() {
+  QElapsedTimer clock;
+  clock.start();
+  const double speed = MeasureSpeed(drawBox_->surface(), 0, bug_, [&] { return clock.nsecsElapsed() / 1e9; });
+  status_->ShowSpeed(speed);
+  bug_.add("Caption updated", true);
+  bug_.add("UpdateSpeed - END", true);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  const PromptAnswer answer = workspace_->prompts.Message("Exiting Curvella... Are you sure?", "Exit",
+                                                          PromptIcon::Question, PromptButtons::YesNo);
+  if (answer != PromptAnswer::Yes) {
+    event->ignore();
+    return;
+  }
+  workspace_->draw.StopDrawing = true;
+  event->accept();
+  QApplication::quit();
+}
+
+}  // namespace curvella

@@ -1,0 +1,49 @@
+#pragma once
+// The menu (Frame2): the tab strip over four rows of seven image buttons
+// and the hint line naming the button under the pointer.
+#include <QFrame>
+#include <array>
+
+#include "app/menu_hover.h"
+
+class QLabel;
+class QTabBar;
+class QDir;
+
+namespace curvella {
+
+class ImageButton;
+
+class MenuPanel : public QFrame {
+  Q_OBJECT
+ public:
+  explicit MenuPanel(QWidget* parent = nullptr);
+
+  void setToolActive(ToolActiveFn toolActive) { toolActive_ = std::move(toolActive); }
+  // Pictures of buttons 0-20 from the icon folder, 21-27 drawn in.
+  void LoadPictures(const QDir& icons);
+  void RestoreHotMenuButton();
+  void SelectTab(int tab);
+
+  ImageButton* button(int i) const { return buttons_[i]; }
+  const MenuButtonsState& state() const { return state_; }
+  QLabel* hintLine() const { return hint_; }
+
+ signals:
+  void commandRequested(int button);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ApplyLooks();
+
+  QTabBar* tabs_;
+  std::array<QWidget*, 4> rows_{};
+  std::array<ImageButton*, MenuButtonCount> buttons_{};
+  QLabel* hint_;
+  MenuButtonsState state_;
+  ToolActiveFn toolActive_;
+};
+
+}  // namespace curvella

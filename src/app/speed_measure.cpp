@@ -1,0 +1,59 @@
+#include "app/speed_measure.h"
+
+#include <memory>
+
+#include "app/startup_log.h"
+#include "base/numbers.h"
+#include "language/compiler.h"
+#include "language/evaluator.h"
+#include "plot/surface.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+namespace {
+
+class SilentPrompts : public Prompts {
+ public:
+  PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
+    return PromptAnswer::Ok;
+  }
+};
+
+}  // namespace
+
+double MeasureSpeed(Surface& area2D, Colour foreground, StartupLog& log, const std::function<double()>& now,
+                    double duration) {
+  log.add("UpdateSpeed - START", true);
+  const double start = now();
+  log.add("Start time = " + GeneralNumberText(start + duration), true);
+
+  log.add("Setting the test formula...", true);
+  SilentPrompts prompts;
+  auto scratch = std::make_unique<Workspace>(prompts);
+  scratch->equations.SourceText[0] = SpeedTestEquation;
+  scratch->equations.Selected[0] = true;
+  log.add("Analyzing formula...", true);
+  if (!CompileEquations(*scratch, false) || scratch->equations.EqSlots[0].EqType != EqExplicit2D) return 0;
+
+  log.add("Sampling...", false);
+  long steps = 0;
+  const double sampleStart = now();
+  double end = sampleStart;
+  while (end - sampleStart < duration) {
+    scratch->eval.VarX = 2;
+    EvalExplicit2D(*scratch, 0);
+    area2D.Dot(0, 0, foreground);
+    ++steps;
+    end = now();
+  }
+  log.add("done", true);
+  const double dt = end - sampleStart;
+  log.add("End time = " + GeneralNumberText(end), true);
+  log.add("dt = " + GeneralNumberText(dt), true);
+  const double speed = dt > 0 ? steps / dt : 0;
+  log.add("Speed = " + GeneralNumberText(speed), true);
+  return speed;
+}
+
+}  // namespace curvella

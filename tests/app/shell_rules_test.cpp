@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "app/anim_geometry.h"
+#include "app/menu_hover.h"
+#include "app/startup_defaults.h"
+#include "app/startup_log.h"
+#include "app/version.h"
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+TEST(Version, MinorAndRevisionRunTogether) {
+  EXPECT_EQ(VersionText({5, 1, 0}), "5.10");
+  EXPECT_EQ(VersionText(CurrentVersion), "1.00");
+}
+
+TEST(StartupLog, LongStepsEndOnTheSameLine) {
+  StartupLog log;
+  log.add("Initializing", true);
+  log.add("Validating resolution...", false);
+  log.add("done", true);
+  EXPECT_EQ(log.Text(), "Initializing\r\nValidating resolution...done\r\n");
+}
+
+TEST(StartupDefaults, SecondRunPutsBackWhatChanged) {
+  testing::TestWorkspace t;
+  t.ws.view.ZoomScale = 0.25;
+  t.ws.view.View3D = true;
+  t.ws.view.ZoomInFactor = 3;
+  t.ws.drawAtt.DrawAtt2D[0].DrawWidth = 9;
+  SetStartupDefaults(t.ws, {});
+  EXPECT_EQ(t.ws.view.ZoomScale, 1);
+  EXPECT_EQ(t.ws.view.PrevZoomScale, 1);
+  EXPECT_EQ(t.ws.view.ZoomInFactor, 2);
+  EXPECT_FALSE(t.ws.view.View3D);
+  EXPECT_EQ(t.ws.view.ProjAngle, 22);  // half of 45, halves to even
+  EXPECT_EQ(t.ws.drawAtt.DrawAtt2D[0], DrawAttTables().DrawAtt2D[0]);
+  SetStartupDefaults(t.ws, {true, "60"});
+  EXPECT_TRUE(t.ws.view.RealWorldAxis);
+  EXPECT_EQ(t.ws.view.ProjAngle, 30);
+}
+
+TEST(MenuHover, MovingBetweenButtonsMovesHintAndHoverPicture) {
+  MenuButtonsState s;
+  const ToolActiveFn none = [](int) { return false; };
+  MenuButtonHover(s, 3, none);
+  EXPECT_EQ(s.Hint, "SAVE AS different file");
+  EXPECT_EQ(s.Look[3], ButtonLook::Hover);
+  MenuButtonHover(s, 4, none);
+  EXPECT_EQ(s.Hint, "Show HELP");
+  EXPECT_EQ(s.HintShown, 5);
+  EXPECT_EQ(s.Look[3], ButtonLook::Normal);
+  EXPECT_EQ(s.Look[4], ButtonLook::Hover);
+  EXPECT_EQ(s.HotMenuButton, 4);
+  RestoreHotMenuButton(s, none);
+  EXPECT_EQ(s.Hint, "");
+  EXPECT_EQ(s.HotMenuButton, -1);
+  EXPECT_EQ(s.Look[4], ButtonLook::Normal);
+}
+
+TEST(MenuHover, ActiveToolKeepsItsButtonPressed) {
+  MenuButtonsState s;
+  bool traceOn = false;
+  const ToolActiveFn tools = [&](int b) { return b == 14 && traceOn; };
+  MenuButtonDown(s, 14);
+  MenuButtonUp(s, 14, tools);  // the click turns trace on
+  traceOn = true;
+  EXPECT_EQ(s.Look[14], ButtonLook::Pressed);
+  MenuButtonHover(s, 14, tools);
+  RestoreHotMenuButton(s, tools);
+  MenuButtonHover(s, 13, tools);
+  EXPECT_EQ(s.Look[14], ButtonLook::Pressed);
+  MenuButtonDown(s, 14);
+  MenuButtonUp(s, 14, tools);  // the click turns it off
+  EXPECT_EQ(s.Look[14], ButtonLook::Normal);
+  MenuButtonDown(s, 25);
+  MenuButtonUp(s, 25, tools);
+  EXPECT_EQ(s.Look[25], ButtonLook::Hover);
+}
+
+TEST(TopButtons, PendingWindowZoomKeepsItsLook) {
+  TopButtonsState s;
+  TopButtonHover(s, 1, false);
+  TopButtonHover(s, 2, true);
+  EXPECT_EQ(s.Look[1], ButtonLook::Normal);
+  EXPECT_EQ(s.Look[2], ButtonLook::Hover);
+  EXPECT_EQ(s.Last, 0);
+  TopButtonsLeft(s);
+  EXPECT_EQ(s.Look[2], ButtonLook::Hover);
+}
+
+TEST(AnimGeometry, TenEqualStepsEndOnTheTarget) {
+  const TwipRect start{0, 0, 0, 0}, target{1000, 2000, 3000, 4000};
+  EXPECT_EQ(AnimStepRect(start, target, 1), (TwipRect{100, 200, 300, 400}));
+  EXPECT_EQ(AnimStepRect(start, target, 5), (TwipRect{500, 1000, 1500, 2000}));
+  EXPECT_EQ(AnimStepRect(start, target, AnimSteps), target);
+}
+
+TEST(AnimGeometry, DialogFromLeftmostButtonStaysRightOf300) {
+  const auto p = PlaceFromMenuButton({0, 0, 12000, 9000}, {240, 6000, 11000, 1500}, {0, 345, 720, 720}, 8000, 5000);
+  EXPECT_EQ(p.dialog.left, 300);
+  EXPECT_EQ(p.dialog.top, 6000 - 5000 + 900);
+  EXPECT_EQ(p.start, (TwipRect{240 + 370, 6000 + 345 + 1010, 720, 720}));
+  const auto q = PlaceFromMenuButton({0, 0, 12000, 9000}, {240, 6000, 11000, 1500}, {3600, 345, 720, 720}, 3000, 2000);
+  EXPECT_EQ(q.dialog.left, 240 + 370 + 3600 + 360 + 1300 - 1500);
+}
+
+TEST(AnimGeometry, DialogAtPointerStaysOnScreen) {
+  EXPECT_EQ(PlaceAtPointer(15000, 2000, 4000, 3000, 16000), (TwipRect{12000, 0, 4000, 3000}));
+  EXPECT_EQ(PlaceAtPointer(6000, 5000, 4000, 3000, 16000), (TwipRect{4000, 2000, 4000, 3000}));
+}
+
+TEST(Rulers, FollowTheCurrentPointIn2DAnd3D) {
+  ViewState view;
+  EvalContext eval;
+  eval.VarX = 3, eval.VarY = 2, eval.VarZ = 1;
+  view.ZoomScale = 0.5;
+  auto r = RulersAt(view, eval, 1, 10, 10);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->horizontal, 40);  // (3 - 1) / 0.5 * 10
+  EXPECT_EQ(r->vertical, -40);
+  view.View3D = true;
+  view.CenterShiftV = 1;
+  r = RulersAt(view, eval, 1, 10, 10);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->horizontal, -60);
+  EXPECT_EQ(r->vertical, -40);
+  eval.EqError = -1;
+  EXPECT_FALSE(RulersAt(view, eval, 1, 10, 10));
+  eval.EqError = 0;
+  view.ZoomScale = 0;
+  EXPECT_FALSE(RulersAt(view, eval, 1, 10, 10));
+}
+
+}  // namespace
+}  // namespace curvella
