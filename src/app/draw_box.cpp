@@ -19,8 +19,18 @@ void DrawBox::paintEvent(QPaintEvent*) {
 
 void DrawBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (event->size() == QSize(surface_->Width(), surface_->Height()) || event->size().isEmpty()) return;
-  surface_ = std::make_unique<QPainterSurface>(event->size());
+  wanted_ = event->size();
+  if (!held_) ApplySize();
+}
+
+void DrawBox::holdSurface(bool hold) {
+  held_ = hold;
+  if (!held_) ApplySize();
+}
+
+void DrawBox::ApplySize() {
+  if (wanted_ == QSize(surface_->Width(), surface_->Height()) || wanted_.isEmpty()) return;
+  surface_ = std::make_unique<QPainterSurface>(wanted_);
   emit resized();
 }
 

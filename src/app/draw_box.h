@@ -18,6 +18,9 @@ class DrawBox : public QWidget {
   QPainterSurface& surface() { return *surface_; }
   // Mouse moves are ignored while this says a drawing runs.
   void setBusyCheck(std::function<bool()> busy) { busy_ = std::move(busy); }
+  // While held, a resize keeps the surface (a pass is painting on it); the
+  // new size takes effect on release.
+  void holdSurface(bool hold);
 
  signals:
   void resized();
@@ -33,6 +36,9 @@ class DrawBox : public QWidget {
  private:
   std::unique_ptr<QPainterSurface> surface_;
   std::function<bool()> busy_;
+  bool held_ = false;
+  QSize wanted_;  // the size of the last resize
+  void ApplySize();
 };
 
 }  // namespace curvella

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "document/ui/formula_list.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -57,12 +59,13 @@ MainWindow::MainWindow(StartupOptions options)
   setObjectName("Algebra");
   setWindowTitle("Curvella");
   BuildWindow();
+  WireFormulaPanel();
   hooks_ = std::make_unique<GuiDrawHooks>(
       *status_, GuiDrawHooks::Window{[this] {
                                        drawBox_->repaint();
                                        drawBox3D_->repaint();
                                      },
-                                     [this](int slot) { workspace_->equations.CurrentEq = static_cast<std::int16_t>(slot); },
+                                     [this](int slot) { FocusFormulaBox(slot); },
                                      [this](bool view3D) { SelectDrawTab(view3D); }});
   hooks_->setQuick(options_.quick);
   animForm_->setQuick(options_.quick);
@@ -89,8 +92,8 @@ void MainWindow::BuildWindow() {
       "border: 2px solid rgb(0, 70, 140); background: rgb(225, 235, 250); color: rgb(0, 50, 120);"
       "font: bold 13pt 'DejaVu Sans';");
 
-  textFrame_ = new QWidget(central_);
-  textFrame_->setObjectName("TextFrame");
+  formulaList_ = new FormulaList(*workspace_, central_);
+  textFrame_ = formulaList_;
 
   BuildDrawFrame();
   BuildMenuFrame();
@@ -119,6 +122,7 @@ void MainWindow::BuildDrawFrame() {
     box->setBusyCheck([this] { return workspace_->draw.IsDrawing; });
     connect(box, &DrawBox::contextRequested, this, &MainWindow::ShowDrawSheetMenu);
     connect(box, &DrawBox::resized, this, [this] {
+      workspace_->draw.DrawTarget = &drawBox(workspace_->view.View3D)->surface();
       if (started_ && !workspace_->draw.IsDrawing) InitBothAxis();
     });
   }

@@ -25,6 +25,7 @@ namespace curvella {
 
 class AnimForm;
 class DrawBox;
+class FormulaList;
 class GuiDrawHooks;
 class ImageButton;
 class MenuPanel;
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow {
   StatusPanel* statusPanel() const { return status_; }
   MenuPanel* menuPanel() const { return menu_; }
   AnimForm* animForm() const { return animForm_; }
+  FormulaList* formulaList() const { return formulaList_; }
 
   // Opens a dialog grown out of menu button b, modally.
   void OpenFromMenuButton(QDialog& dialog, int button);
@@ -98,6 +100,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildWindow();
+  void WireFormulaPanel();
+  void FocusFormulaBox(int slot);
   void BuildDrawFrame();
   void BuildMenuFrame();
   void ConnectTimers();
@@ -129,6 +133,7 @@ class MainWindow : public QMainWindow {
   QWidget* titleFrame_ = nullptr;
   QLabel* titleLabel_ = nullptr;
   QWidget* textFrame_ = nullptr;
+  FormulaList* formulaList_ = nullptr;
   QWidget* drawFrame_ = nullptr;
   QTabBar* drawTabs_ = nullptr;
   QWidget* topStrip_ = nullptr;

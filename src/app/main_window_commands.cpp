@@ -61,7 +61,11 @@ void MainWindow::DrawButtonClicked() {
   }
   SetDrawCaption("Cancel");
   QApplication::setOverrideCursor(Qt::BusyCursor);
+  drawBox_->holdSurface(true);
+  drawBox3D_->holdSurface(true);
   DrawButtonPass(*workspace_, {&drawBox_->surface(), &drawBox3D_->surface()}, *hooks_);
+  drawBox_->holdSurface(false);
+  drawBox3D_->holdSurface(false);
   lastCentreX_ = ViewCenterOf(workspace_->axis).x;
   drawBox_->update();
   drawBox3D_->update();

@@ -12,6 +12,7 @@
 #include "app/gui_draw_hooks.h"
 #include "app/image_button.h"
 #include "app/main_window.h"
+#include "document/ui/formula_list.h"
 #include "app/menu_panel.h"
 #include "app/sound_player.h"
 #include "app/speed_measure.h"
@@ -91,6 +92,7 @@ void MainWindow::Startup() {
   bug_.add("done", true);
   bug_.add("Updating setting frame...", true);
   workspace_->equations.Selected[0] = true;
+  formulaList_->syncRows();
 
   bug_.add("Starting timer...", true);
   if (!options_.quick) ShowSplashWhile(SplashMs);

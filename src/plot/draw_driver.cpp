@@ -81,6 +81,7 @@ bool DrawAll(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, bool useMa
   }
   const WorldPoint3 centre = ViewCenterOf(ws.axis);
   const int remembered = ws.equations.CurrentEq;
+  Surface* used = nullptr;
   for (int slot = 0; slot < FormulaBoxCount; ++slot) {
     if (!ws.equations.Selected[slot]) continue;
     const std::int32_t type = ws.equations.EqSlots[slot].EqType;
@@ -92,6 +93,7 @@ bool DrawAll(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, bool useMa
     if (!PrepareAreas(ws, areas, type, useMainArea)) return false;
     if (useMainArea) ws.draw.DrawTarget = ws.view.View3D ? areas.area3D : areas.area2D;
     if (!ws.draw.DrawTarget) return false;
+    used = ws.draw.DrawTarget;
     const auto dc = PrepareSlot(ws, slot, *ws.draw.DrawTarget, centre);
     if (!dc) return false;  // a Quality of 0 has no step
     for (Surface* area : {areas.area2D, areas.area3D})
@@ -100,7 +102,7 @@ bool DrawAll(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, bool useMa
     RunPlotter({ws, *dc, hooks, slot}, type);
   }
   if (!hooks.PreviewShowing()) hooks.FocusSlot(remembered);
-  if (ws.draw.DrawTarget) ws.draw.DrawTarget->SetPenWidth(1);
+  if (used) used->SetPenWidth(1);
   return true;
 }
 

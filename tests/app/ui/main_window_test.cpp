@@ -1,6 +1,9 @@
 #include "app/main_window.h"
 
 #include <gtest/gtest.h>
+#include "editor/formula_box.h"
+#include "document/ui/formula_list.h"
+#include "document/box_markup.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -56,7 +59,7 @@ TEST(MainWindowStartup, ExitAnsweredNoKeepsTheWindow) {
 TEST(MainWindowDraw, DrawButtonDrawsOnTheAreaAndReturnsToDraw) {
   QuickWindow q;
   Workspace& ws = q.window.workspace();
-  ws.equations.SourceText[0] = "y=1";
+  q.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=1"));
   ws.equations.Selected[0] = true;
   QStringList captions;
   QObject::connect(&q.window, &MainWindow::drawCaptionChanged, [&](const QString& c) { captions << c; });
@@ -64,6 +67,8 @@ TEST(MainWindowDraw, DrawButtonDrawsOnTheAreaAndReturnsToDraw) {
   EXPECT_EQ(captions, QStringList({"Cancel", "Draw"}));
   EXPECT_EQ(q.window.drawCaption(), "Draw");
   EXPECT_TRUE(q.prompts.messages.empty());
+  EXPECT_EQ(ws.equations.SourceText[0], "y=1");
+  EXPECT_EQ(ws.equations.EqSlots[0].EqType, EqExplicit2D);
 
   const QImage image = q.window.drawBox(false)->surface().Composite();
   const QColor expected = QColor(0, 0, 255);  // slot 0 draws in 0xFF0000 (blue)
