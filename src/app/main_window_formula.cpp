@@ -22,7 +22,8 @@ void MainWindow::WireFormulaPanel() {
     att.DrawWidth = 5;
   });
   setSampleTyper([list](QChar c) {
-    if (FormulaBox* box = list->currentBox()) box->typeCharacter(c);
+    // Inserted as it stands: typed keys would expand s into sin.
+    if (FormulaBox* box = list->currentBox()) box->insertAtCaret(QString(c));
   });
   setPowerModeTick([list] { list->powerIndicatorTick(); });
 }
