@@ -19,18 +19,20 @@ void DrawBox::paintEvent(QPaintEvent*) {
 
 void DrawBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  wanted_ = event->size();
   if (!held_) ApplySize();
 }
 
 void DrawBox::holdSurface(bool hold) {
+  // A hidden area learns its size only when shown: take it now, before
+  // a pass starts painting.
+  if (hold) ApplySize();
   held_ = hold;
   if (!held_) ApplySize();
 }
 
 void DrawBox::ApplySize() {
-  if (wanted_ == QSize(surface_->Width(), surface_->Height()) || wanted_.isEmpty()) return;
-  surface_ = std::make_unique<QPainterSurface>(wanted_);
+  if (size() == QSize(surface_->Width(), surface_->Height()) || size().isEmpty()) return;
+  surface_ = std::make_unique<QPainterSurface>(size());
   emit resized();
 }
 

@@ -37,7 +37,6 @@ class DrawBox : public QWidget {
   std::unique_ptr<QPainterSurface> surface_;
   std::function<bool()> busy_;
   bool held_ = false;
-  QSize wanted_;  // the size of the last resize
   void ApplySize();
 };
 
