@@ -1,6 +1,7 @@
 #pragma once
 // Every message box and question of the program goes through this seam, so
 // the core never opens a window and tests can script the answers.
+#include <optional>
 #include <string>
 
 namespace curvella {
@@ -15,6 +16,16 @@ class Prompts {
   // Texts are in the program's single-byte code page (Windows-1252).
   virtual PromptAnswer Message(const std::string& text, const std::string& title,
                                PromptIcon icon, PromptButtons buttons = PromptButtons::Ok) = 0;
+
+  // File dialogs; paths are UTF-8. Empty when the user cancels (and where
+  // no dialog can be shown).
+  virtual std::optional<std::string> OpenFileName(const std::string& /*filter*/, const std::string& /*folder*/) {
+    return std::nullopt;
+  }
+  virtual std::optional<std::string> SaveFileName(const std::string& /*filter*/, const std::string& /*folder*/,
+                                                  const std::string& /*defaultSuffix*/) {
+    return std::nullopt;
+  }
 };
 
 }  // namespace curvella

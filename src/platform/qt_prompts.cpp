@@ -1,5 +1,6 @@
 #include "platform/qt_prompts.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "platform/code_page.h"
@@ -40,6 +41,35 @@ PromptAnswer QtPrompts::Message(const std::string& text, const std::string& titl
     case QMessageBox::No: return PromptAnswer::No;
     default: return PromptAnswer::Ok;
   }
+}
+
+namespace {
+
+// "Curvella Equations (*.txt)|*.txt" style filters become Qt's form.
+QString QtFilter(const std::string& filter) {
+  const QString f = QString::fromStdString(filter);
+  return f.section('|', 0, 0);
+}
+
+std::optional<std::string> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtPrompts::OpenFileName(const std::string& filter, const std::string& folder) {
+  return Chosen(QFileDialog::getOpenFileName(parent_, QString(), QString::fromStdString(folder), QtFilter(filter)));
+}
+
+std::optional<std::string> QtPrompts::SaveFileName(const std::string& filter, const std::string& folder,
+                                                   const std::string& defaultSuffix) {
+  QFileDialog dialog(parent_, QString(), QString::fromStdString(folder), QtFilter(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(dialog.selectedFiles().front());
 }
 
 }  // namespace curvella

@@ -13,6 +13,9 @@ class QtPrompts : public Prompts {
 
   PromptAnswer Message(const std::string& text, const std::string& title, PromptIcon icon,
                        PromptButtons buttons) override;
+  std::optional<std::string> OpenFileName(const std::string& filter, const std::string& folder) override;
+  std::optional<std::string> SaveFileName(const std::string& filter, const std::string& folder,
+                                          const std::string& defaultSuffix) override;
 
  private:
   QWidget* parent_;

@@ -1,6 +1,7 @@
 #pragma once
 // Records every message and answers from a script (Ok when it runs out).
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ class RecordingPrompts : public Prompts {
     return a;
   }
 
+  std::optional<std::string> OpenFileName(const std::string&, const std::string&) override { return NextFile(); }
+  std::optional<std::string> SaveFileName(const std::string&, const std::string&, const std::string&) override {
+    return NextFile();
+  }
+
   std::vector<std::string> Texts() const {
     std::vector<std::string> out;
     for (const auto& m : messages) out.push_back(m.text);
@@ -34,6 +40,16 @@ class RecordingPrompts : public Prompts {
 
   std::vector<RecordedMessage> messages;
   std::deque<PromptAnswer> answers;
+  // Answers of the file dialogs in turn; an empty entry is a cancel.
+  std::deque<std::optional<std::string>> fileNames;
+
+ private:
+  std::optional<std::string> NextFile() {
+    if (fileNames.empty()) return std::nullopt;
+    auto f = fileNames.front();
+    fileNames.pop_front();
+    return f;
+  }
 };
 
 }  // namespace curvella::testing
