@@ -1,0 +1,44 @@
+#pragma once
+// The area tool: a left-endpoint Riemann sum of |f| over the dragged
+// x extent, drawn as strips, and the rules of its options dialog.
+#include <optional>
+#include <string>
+
+#include "base/colour.h"
+
+namespace curvella {
+
+struct Workspace;
+struct DrawAreas;
+struct AreaOptions;
+class Surface;
+class DrawHooks;
+
+// Light blue strips with a steel blue edge stand out from the white sheet
+// and stay behind graphs drawn in any usual pen colour.
+inline constexpr Colour AreaStripFill = MakeColour(173, 216, 255);
+inline constexpr Colour AreaStripEdge = MakeColour(70, 130, 180);
+
+// False, with the "select a section" warning, when the drag rectangle
+// (its width in pixels) is empty.
+bool AreaSelectionMade(Workspace& ws, double zoomBoxWidth);
+
+// "Draw Area": both fields must be numbers fitting a 16-bit integer once
+// rounded; then the saved copy is taken. Otherwise the "Invalid values"
+// message and false.
+bool AreaFormDrawArea(Workspace& ws, AreaOptions& options);
+// "Cancel": the option and both texts return to the saved copy.
+void AreaFormCancel(AreaOptions& options);
+
+// One strip from (x, 0) to (x + w, y) in world units.
+void DrawAreaStrip(const Workspace& ws, Surface& area, double x, double y, double w);
+
+// The sum over the drag rectangle, strips drawn on area; the message line
+// text, or nothing when the sum cannot be formed.
+std::optional<std::string> AreaUnderCurve(Workspace& ws, Surface& area);
+
+// The confirmed command: optional redraw of the empty axes, the sum, and
+// the graphs drawn again over the strips.
+std::optional<std::string> AreaCommandRun(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks);
+
+}  // namespace curvella

@@ -1,0 +1,35 @@
+#pragma once
+// "Area Options": strip width or strip count for the area tool. Hidden,
+// not discarded, between uses; its tag tells the caller the outcome.
+#include <QDialog>
+
+class QLineEdit;
+class QRadioButton;
+class QCheckBox;
+
+namespace curvella {
+
+struct Workspace;
+
+class AreaForm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit AreaForm(Workspace& ws, QWidget* parent = nullptr);
+
+  // "OK" after Draw Area succeeded, "CANCEL" after Cancel.
+  QString tag() const { return tag_; }
+
+  void reject() override;  // Cancel and the Escape key
+
+ private:
+  void drawArea();
+  void showOptions();
+
+  Workspace& ws_;
+  QString tag_;
+  QRadioButton* option_[2];
+  QLineEdit* text_[2];
+  QCheckBox* redraw_;
+};
+
+}  // namespace curvella

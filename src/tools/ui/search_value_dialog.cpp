@@ -1,0 +1,79 @@
+#include "tools/ui/search_value_dialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/code_page.h"
+#include "tools/find_value.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+namespace {
+
+const char* const Prompt3D =
+    "Enter two values for any combination of x-y-z, while leaving one text box empty. Then press the Find "
+    "button. Curvella will compute and display the unknown value.";
+const char* const Prompt2D =
+    "Enter one value for either x or y, while leaving the other text box empty. Then press the Find button. "
+    "Curvella will compute and display the unknown value.";
+
+}  // namespace
+
+SearchValue::SearchValue(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws), mode3d_(ws.view.View3D) {
+  setWindowTitle(QStringLiteral("Search Value"));
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  if (ws_.CollectFormulaText) ws_.CollectFormulaText();
+  auto* grid = new QGridLayout(this);
+  auto* heading = new QLabel(QStringLiteral("Search Value"), this);
+  heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt"));
+  grid->addWidget(heading, 0, 0, 1, 3);
+  auto* prompt = new QLabel(QString::fromLatin1(mode3d_ ? Prompt3D : Prompt2D), this);
+  prompt->setObjectName(QStringLiteral("Prompt"));
+  prompt->setWordWrap(true);
+  grid->addWidget(prompt, 1, 0, 1, 3);
+  const char* letters[3] = {"X", "Y", "Z"};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(QString::fromLatin1(letters[i]), this);
+    label->setAlignment(Qt::AlignCenter);
+    box_[i] = new QLineEdit(this);
+    box_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    grid->addWidget(label, 2, i);
+    grid->addWidget(box_[i], 3, i);
+    if (i == 2 && !mode3d_) label->hide(), box_[i]->hide();
+  }
+  auto* findButton = new QPushButton(QStringLiteral("Find"), this);
+  findButton->setObjectName(QStringLiteral("Command1"));
+  findButton->setDefault(true);
+  auto* centre = new QPushButton(QStringLiteral("Make Center"), this);
+  centre->setObjectName(QStringLiteral("Command2"));
+  centre->setAutoDefault(false);
+  auto* close = new QPushButton(QStringLiteral("Close"), this);
+  close->setObjectName(QStringLiteral("Command3"));
+  close->setAutoDefault(false);
+  grid->addWidget(findButton, 4, 0);
+  grid->addWidget(centre, 4, 1);
+  grid->addWidget(close, 4, 2);
+  connect(findButton, &QPushButton::clicked, this, &SearchValue::find);
+  connect(centre, &QPushButton::clicked, this, &SearchValue::makeCenter);
+  connect(close, &QPushButton::clicked, this, &SearchValue::reject);
+}
+
+void SearchValue::find() {
+  std::array<std::string, 3> boxes;
+  for (int i = 0; i < 3; ++i) boxes[i] = ToCodePage(box_[i]->text());
+  if (!FindValue(ws_, mode3d_, boxes)) return;
+  for (int i = 0; i < 3; ++i) box_[i]->setText(FromCodePage(boxes[i]));
+}
+
+void SearchValue::makeCenter() {
+  std::array<std::string, 3> boxes;
+  for (int i = 0; i < 3; ++i) boxes[i] = ToCodePage(box_[i]->text());
+  if (!FindMakeCenter(ws_, mode3d_, boxes)) return;
+  accept();
+  emit makeCenterRequested();
+}
+
+}  // namespace curvella

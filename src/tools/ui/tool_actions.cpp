@@ -1,0 +1,65 @@
+#include "tools/ui/tool_actions.h"
+
+#include "language/check_equations.h"
+#include "platform/code_page.h"
+#include "plot/draw_hooks.h"
+#include "plot/surface.h"
+#include "tools/area_tool.h"
+#include "tools/polygon_tool.h"
+#include "tools/slope_tool.h"
+#include "tools/tool_view.h"
+#include "tools/ui/area_form.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+ToolActions::ToolActions(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, QWidget* dialogParent)
+    : ws_(ws), areas_(areas), hooks_(hooks), dialogParent_(dialogParent) {}
+
+void ToolActions::emitMessage(const std::optional<std::string>& text) {
+  if (text) emit showMessage(FromCodePage(*text));
+}
+
+void ToolActions::slopeAt(double pixelX) {
+  if (!areas_.area2D) return;
+  const auto message = SlopeAt(ws_, *areas_.area2D, pixelX);
+  if (!message) return;
+  emitMessage(message);
+  hooks_.Refresh();
+  hooks_.Wait(1000);
+}
+
+void ToolActions::distancePick(double pixelX, double pixelY) {
+  if (!areas_.area2D) return;
+  const PixelPos w = ToolToWorld(ws_, pixelX, pixelY);
+  const auto message = DistancePick(ws_, *areas_.area2D, w.x, w.y);
+  if (!message) return;
+  emit clearMessageLine();
+  emitMessage(message);
+  emit restoreHotMenuButton();
+}
+
+void ToolActions::polygonClick(double worldX, double worldY) {
+  if (areas_.area2D) emitMessage(PolygonAddVertex(ws_, *areas_.area2D, worldX, worldY));
+}
+
+void ToolActions::polygonDoubleClick() {
+  if (!areas_.area2D) return;
+  const auto message = PolygonClose(ws_, *areas_.area2D);
+  if (!message) return;
+  emitMessage(message);
+  emit restoreHotMenuButton();
+}
+
+void ToolActions::runAreaCommand(double zoomBoxWidth) {
+  if (!CheckToolAvailable(ws_, "Area")) return;
+  if (!AreaSelectionMade(ws_, zoomBoxWidth)) return;
+  if (!areaForm_) areaForm_ = new AreaForm(ws_, dialogParent_);
+  emit zoomBoxVisible(true);
+  areaForm_->exec();
+  emit zoomBoxVisible(false);
+  if (areaForm_->tag() != QStringLiteral("OK")) return;
+  emitMessage(AreaCommandRun(ws_, areas_, hooks_));
+}
+
+}  // namespace curvella

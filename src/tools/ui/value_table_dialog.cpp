@@ -1,0 +1,156 @@
+#include "tools/ui/value_table_dialog.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+
+#include "platform/code_page.h"
+#include "tools/ui/value_table_model.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+namespace {
+
+// Rows are computed for at most this long before events run again.
+constexpr int SliceMilliseconds = 15;
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+std::unique_ptr<ValueTable> ValueTable::Open(Workspace& ws, QWidget* parent, ClipboardWriter copy) {
+  const auto fields = ValueTableLoad(ws);
+  if (!fields) return nullptr;
+  if (!copy) copy = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+  std::unique_ptr<ValueTable> dialog(new ValueTable(ws, *fields, parent, std::move(copy)));
+  dialog->refresh();
+  return dialog;
+}
+
+ValueTable::ValueTable(Workspace& ws, const ValueTableFields& fields, QWidget* parent, ClipboardWriter copy)
+    : QDialog(parent), ws_(ws), fields_(fields), copy_(std::move(copy)) {
+  setWindowTitle(QStringLiteral("Value Table 2D"));
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  auto* grid = new QGridLayout(this);
+  auto* heading = new QLabel(QStringLiteral("Value Table"), this);
+  heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt"));
+  grid->addWidget(heading, 0, 0, 1, 3);
+  for (int i = 0; i < 4; ++i) {
+    xx_[i] = new QLineEdit(FromCodePage(fields.XX[i]), this);
+    xx_[i]->setObjectName(QStringLiteral("XX(%1)").arg(i));
+    grid->addWidget(xx_[i], 1 + i / 2, (i % 2) * 2);
+  }
+  grid->addWidget(new QLabel(QStringLiteral("<  X  <"), this), 1, 1, Qt::AlignCenter);
+  yLabel_ = new QLabel(QStringLiteral("<  Y  <"), this);
+  yLabel_->setObjectName(QStringLiteral("YLabel"));
+  grid->addWidget(yLabel_, 2, 1, Qt::AlignCenter);
+  for (QWidget* w : {static_cast<QWidget*>(xx_[2]), static_cast<QWidget*>(xx_[3]), static_cast<QWidget*>(yLabel_)})
+    w->setEnabled(fields.YEnabled);
+
+  grid->addWidget(new QLabel(QStringLiteral("Step:"), this), 3, 0, Qt::AlignRight);
+  step_ = new QComboBox(this);
+  step_->setObjectName(QStringLiteral("Combo1"));
+  step_->setEditable(true);
+  for (const std::string& s : StepChoices) step_->addItem(QString::fromStdString(s));
+  step_->setEditText(FromCodePage(fields.Step));
+  grid->addWidget(step_, 3, 1);
+  refresh_ = Button(this, "RefreshCommand", "Refresh");
+  grid->addWidget(refresh_, 3, 2);
+
+  model_ = new ValueTableModel(this);
+  table_ = new QTableView(this);
+  table_->setObjectName(QStringLiteral("Table"));
+  table_->setModel(model_);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+  table_->verticalHeader()->hide();
+  table_->setMinimumSize(300, 240);
+  grid->addWidget(table_, 4, 0, 1, 3);
+
+  auto* copyButton = Button(this, "CopyCommand", "=> Copy");
+  copyButton->setToolTip(QStringLiteral("Copy table cells into clipboard"));
+  auto* help = Button(this, "Command4", "Help");
+  auto* close = Button(this, "Command1", "Close");
+  grid->addWidget(copyButton, 5, 0);
+  grid->addWidget(help, 5, 1);
+  grid->addWidget(close, 5, 2);
+
+  connect(refresh_, &QPushButton::clicked, this, &ValueTable::refresh);
+  connect(copyButton, &QPushButton::clicked, this, [this] { copy_(model_->GridText()); });
+  connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("Value Table")); });
+  connect(close, &QPushButton::clicked, this, &ValueTable::reject);
+}
+
+int ValueTable::GridRows() const { return model_->rowCount() + 1; }
+
+ValueTableFields ValueTable::fieldsFromControls() const {
+  ValueTableFields f = fields_;
+  for (int i = 0; i < 4; ++i) f.XX[i] = ToCodePage(xx_[i]->text());
+  f.Step = ToCodePage(step_->currentText());
+  return f;
+}
+
+void ValueTable::refresh() {
+  if (Running()) {
+    stop();
+    return;
+  }
+  refresh_->setText(QStringLiteral("Cancel"));
+  const auto request = ReadValueTableRequest(ws_, fieldsFromControls());
+  const auto rows = request ? ValueTableGridRows(ws_, *request) : std::nullopt;
+  const int slot = FirstSelectedEq(ws_.equations);
+  if (!rows || slot < 0) {
+    refresh_->setText(QStringLiteral("Refresh"));
+    return;
+  }
+  QStringList titles{QStringLiteral("X-Value"), QStringLiteral("Y-Value")};
+  if (request->mode3d) titles << QStringLiteral("Z-Value");
+  model_->Reset(titles, *rows - 1);
+  sweep_ = std::make_unique<ValueTableSweep>(ws_, *request, slot);
+  runSlice();
+}
+
+void ValueTable::runSlice() {
+  if (!sweep_) return;
+  QElapsedTimer clock;
+  clock.start();
+  QVector<std::array<QString, 3>> batch;
+  std::array<std::string, 3> row;
+  bool more = true;
+  while (clock.elapsed() < SliceMilliseconds && (more = sweep_->Next(row)))
+    batch.push_back({QString::fromStdString(row[0]), QString::fromStdString(row[1]), QString::fromStdString(row[2])});
+  model_->Fill(batch);
+  if (more && model_->FilledRows() < model_->rowCount()) {
+    QTimer::singleShot(0, this, &ValueTable::runSlice);
+    return;
+  }
+  stop();
+}
+
+void ValueTable::stop() {
+  if (!sweep_) return;
+  sweep_.reset();
+  refresh_->setText(QStringLiteral("Refresh"));
+  emit computationFinished();
+}
+
+void ValueTable::reject() {
+  stop();
+  QDialog::reject();
+}
+
+}  // namespace curvella

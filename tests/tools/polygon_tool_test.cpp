@@ -1,0 +1,104 @@
+#include "tools/polygon_tool.h"
+
+#include <gtest/gtest.h>
+
+#include "tool_fixture.h"
+
+namespace curvella {
+namespace {
+
+using testing::DrawCall;
+using testing::ToolFixture;
+
+// The square of the table (0,0) (4,0) (4,3) (0,3), clicked near its corners
+// and closed by a double click near the last one.
+struct SquareFixture : ToolFixture {
+  std::optional<std::string> closed;
+  SquareFixture() {
+    TickTable({{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+    ws.tools.PolygonToolOn = true;
+    for (auto [x, y] : {std::pair{0.2, -0.1}, {3.9, 0.3}, {4.2, 2.8}, {0.1, 3.1}})
+      EXPECT_EQ(PolygonAddVertex(ws, area, x, y), std::nullopt);
+    closed = PolygonClose(ws, area);
+  }
+};
+
+TEST(PolygonTool, SnappedSquareHasArea12) {
+  SquareFixture t;
+  EXPECT_EQ(t.closed, "Total Area = 12");
+  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 5);
+  EXPECT_EQ(t.ws.tools.PolygonPoints[4], (ToolPoint{0, 0}));
+  EXPECT_FALSE(t.ws.tools.PolygonToolOn);
+  EXPECT_FALSE(t.ws.tools.PolygonOpen);
+  EXPECT_EQ(t.ws.tools.HotMenuButton, 21);
+
+  const auto fills = t.area.Of(DrawCall::Polygon);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].corners.size(), 5u);
+  EXPECT_EQ(fills[0].layer, Layer::Persistent);
+  // Three edges while clicking, the closing edge on the double click.
+  EXPECT_EQ(t.area.Of(DrawCall::Line).size(), 4u);
+}
+
+TEST(PolygonTool, DistanceBetweenTwoPicksOnTheSquare) {
+  SquareFixture t;
+  t.ws.tools.DistanceToolOn = true;
+  EXPECT_EQ(DistancePick(t.ws, t.area, 2, -0.5), std::nullopt);
+  EXPECT_EQ(t.ws.tools.DistanceFirst, (ToolPoint{2, 0}));
+  EXPECT_EQ(DistanceRubberBand(t.ws, t.area, 4.3, 1.5), "Distance = 2.5");
+
+  EXPECT_EQ(DistancePick(t.ws, t.area, 4.3, 1.5), "Distance = 2.5");
+  EXPECT_EQ(t.ws.tools.DistanceSecond, (ToolPoint{4, 1.5}));
+  EXPECT_FALSE(t.ws.tools.DistanceToolOn);
+  EXPECT_FALSE(t.ws.tools.DistanceFirstSet);
+  const DrawCall& last = t.area.calls.back();
+  EXPECT_EQ(last.kind, DrawCall::Line);
+  EXPECT_EQ(last.colour, MakeColour(255, 0, 0));
+  EXPECT_EQ(last.layer, Layer::Persistent);
+}
+
+TEST(PolygonArea, SameForBothWindingOrders) {
+  ToolState tools;
+  const std::vector<ToolPoint> ccw{{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+  for (bool reversed : {false, true}) {
+    tools.PolygonVertexCount = 4;
+    for (int i = 0; i < 4; ++i) tools.PolygonPoints[i] = ccw[reversed ? 3 - i : i];
+    EXPECT_DOUBLE_EQ(PolygonArea(tools), 12);
+  }
+}
+
+TEST(NearestPolygonPoint, ZeroLengthEdgeNeverWins) {
+  ToolState tools;
+  tools.PolygonVertexCount = 3;
+  tools.PolygonPoints[0] = {0, 0};
+  tools.PolygonPoints[1] = {0, 0};
+  tools.PolygonPoints[2] = {4, 0};
+  EXPECT_EQ(NearestPolygonPoint(tools, {-1, 0.5}), (ToolPoint{0, 0}));
+  EXPECT_EQ(NearestPolygonPoint(tools, {3, 2}), (ToolPoint{3, 0}));
+  EXPECT_EQ(ClosestPointOnSegment({1, 1}, {2, 2}, {2, 2}), FarPoint);
+  tools.PolygonVertexCount = 0;
+  EXPECT_EQ(NearestPolygonPoint(tools, {3, 2}), (ToolPoint{0, 0}));
+}
+
+TEST(NearestTablePoint, FirstNearestOfTheFirstTickedTable) {
+  ToolFixture t;
+  EXPECT_EQ(NearestTablePoint(t.ws, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
+  t.TickTable({{0, 0}, {2, 0}, {2, 0}});
+  EXPECT_EQ(NearestTablePoint(t.ws, 1.1, 0), (ToolPoint{2, 0}));
+  t.TickTable({});
+  EXPECT_EQ(NearestTablePoint(t.ws, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
+}
+
+TEST(PolygonTool, ClicksPastOneHundredVerticesAreRefused) {
+  ToolFixture t;
+  t.ws.tools.PolygonToolOn = true;
+  for (int i = 0; i < MaxPolygonVertices; ++i) ASSERT_EQ(PolygonAddVertex(t.ws, t.area, i, i % 2), std::nullopt);
+  EXPECT_TRUE(PolygonAddVertex(t.ws, t.area, -1, -1).has_value());
+  EXPECT_EQ(t.ws.tools.PolygonVertexCount, MaxPolygonVertices);
+  EXPECT_TRUE(PolygonClose(t.ws, t.area).has_value());
+  EXPECT_EQ(t.ws.tools.PolygonVertexCount, PolygonPointSlots);
+  EXPECT_EQ(t.ws.tools.PolygonPoints[100], (ToolPoint{0, 0}));
+}
+
+}  // namespace
+}  // namespace curvella

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/workspace_fixture.h"
+#include "tools/ui/area_form.h"
+#include "tools/ui/matrix_dialog.h"
+#include "tools/ui/rotate_dial.h"
+#include "tools/ui/rotate_dialog.h"
+#include "tools/ui/search_value_dialog.h"
+#include "tools/ui/value_table_dialog.h"
+#include "tools/ui/value_table_model.h"
+
+namespace curvella {
+namespace {
+
+using testing::TestWorkspace;
+
+template <typename T>
+T* Find(QWidget& dialog, const QString& name) {
+  T* w = dialog.findChild<T*>(name);
+  EXPECT_NE(w, nullptr) << name.toStdString();
+  return w;
+}
+
+void Click(QWidget& dialog, const char* name) {
+  QTest::mouseClick(Find<QPushButton>(dialog, QString::fromLatin1(name)), Qt::LeftButton);
+}
+
+TEST(AreaFormDialog, CancelBringsBackTheSavedWidth) {
+  TestWorkspace t;
+  AreaForm form(t.ws);
+  form.show();
+  auto* width = Find<QLineEdit>(form, QStringLiteral("Text1(0)"));
+  EXPECT_EQ(width->text(), QStringLiteral("0.01"));
+  EXPECT_TRUE(Find<QRadioButton>(form, QStringLiteral("Option1(0)"))->isChecked());
+
+  width->setText(QStringLiteral("abc"));
+  Click(form, "Command1");
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{"Invalid values for Area attributes!"});
+
+  width->setText(QStringLiteral("0.5"));
+  Click(form, "Command2");
+  EXPECT_EQ(form.tag(), QStringLiteral("CANCEL"));
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(width->text(), QStringLiteral("0.01"));
+}
+
+TEST(ValueTableDialog, FillsRowsWithoutBlockingAndCopies) {
+  TestWorkspace t;
+  t.ws.range.Text1 = {"-1", "1", "-1", "1", "-5", "5"};
+  ASSERT_TRUE(t.Compile("y=2x"));
+  QString copied;
+  auto dialog = ValueTable::Open(t.ws, nullptr, [&](const QString& text) { copied = text; });
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(Find<QLineEdit>(*dialog, QStringLiteral("XX(2)"))->isEnabled());
+  EXPECT_EQ(Find<QComboBox>(*dialog, QStringLiteral("Combo1"))->currentText(), QStringLiteral("0.1"));
+
+  Find<QComboBox>(*dialog, QStringLiteral("Combo1"))->setEditText(QStringLiteral("0.5"));
+  Click(*dialog, "RefreshCommand");
+  QSignalSpy finished(dialog.get(), &ValueTable::computationFinished);
+  if (dialog->Running()) ASSERT_TRUE(finished.wait(5000));
+  EXPECT_EQ(dialog->GridRows(), 6);
+  Click(*dialog, "CopyCommand");
+  EXPECT_EQ(copied, QStringLiteral("X-Value\tY-Value\t\r\n-1\t-2\t\r\n-0.5\t-1\t\r\n0\t0\t\r\n0.5\t1\t\r\n1\t2\t\r\n"));
+
+  QSignalSpy help(dialog.get(), &ValueTable::helpRequested);
+  Click(*dialog, "Command4");
+  ASSERT_EQ(help.count(), 1);
+  EXPECT_EQ(help[0][0].toString(), QStringLiteral("Value Table"));
+}
+
+TEST(ValueTableDialog, RefreshWhileRunningCancels) {
+  TestWorkspace t;
+  t.ws.range.Text1 = {"-10000", "10000", "-1", "1", "-5", "5"};
+  ASSERT_TRUE(t.Compile("y=x"));
+  auto dialog = ValueTable::Open(t.ws, nullptr, [](const QString&) {});
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(dialog->Running());  // 200001 rows take many slices
+  auto* refresh = Find<QPushButton>(*dialog, QStringLiteral("RefreshCommand"));
+  EXPECT_EQ(refresh->text(), QStringLiteral("Cancel"));
+  refresh->click();
+  EXPECT_FALSE(dialog->Running());
+  EXPECT_EQ(refresh->text(), QStringLiteral("Refresh"));
+  EXPECT_LT(dialog->Table().FilledRows(), 200001);
+}
+
+TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
+  TestWorkspace t;
+  ASSERT_TRUE(t.Compile("y=x^(2)"));
+  SearchValue dialog(t.ws);
+  EXPECT_TRUE(Find<QLineEdit>(dialog, QStringLiteral("Text3"))->isHidden());
+  Find<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("3"));
+  Click(dialog, "Command1");
+  EXPECT_EQ(Find<QLineEdit>(dialog, QStringLiteral("Text2"))->text(), QStringLiteral("9"));
+
+  QSignalSpy centre(&dialog, &SearchValue::makeCenterRequested);
+  Click(dialog, "Command2");
+  EXPECT_EQ(centre.count(), 1);
+  EXPECT_EQ(t.ws.axis.AxisCenterX, "3");
+  EXPECT_EQ(t.ws.axis.AxisCenterY, "9");
+}
+
+TEST(RotateDialogTest, DialClickSetsTheAngleAndOkRotates) {
+  TestWorkspace t;
+  RotateDialog dialog(t.ws);
+  dialog.show();
+  auto* dial = Find<RotateDial>(dialog, QStringLiteral("Dial(0)"));
+  const QPointF c = dial->centre();
+  QTest::mouseClick(dial, Qt::LeftButton, {}, QPoint(static_cast<int>(c.x()), static_cast<int>(c.y()) - 20));
+  EXPECT_EQ(Find<QLineEdit>(dialog, QStringLiteral("Text1(0)"))->text(), QStringLiteral("90"));
+
+  QSignalSpy draw(&dialog, &RotateDialog::drawRequested);
+  Click(dialog, "OkCommand");
+  EXPECT_NEAR(t.ws.transform.M[3], 1, 1e-12);
+  EXPECT_NE(t.ws.transform.Transform2DOn, 0);
+  EXPECT_EQ(draw.count(), 1);  // slot 0 is ticked at start
+}
+
+TEST(MatrixDialogTest, MultiplyShowsTheProductAndCancelRestores) {
+  TestWorkspace t;
+  MatrixDialog dialog(t.ws, 2);
+  dialog.show();
+  const QString typed[4] = {"2", "0", "0", "2"};
+  for (int i = 0; i < 4; ++i) Find<QLineEdit>(dialog, QStringLiteral("Text1(%1)").arg(i))->setText(typed[i]);
+  Click(dialog, "MultiplyCommand");
+  EXPECT_EQ(Find<QLabel>(dialog, QStringLiteral("MatrixLabel(0)"))->text(), QStringLiteral("2"));
+  EXPECT_EQ(Find<QLabel>(dialog, QStringLiteral("MatrixLabel(3)"))->text(), QStringLiteral("2"));
+  EXPECT_TRUE(Find<QLineEdit>(dialog, QStringLiteral("Text1(0)"))->text().isEmpty());
+
+  Click(dialog, "MultiplyCommand");
+  EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{"Invalid Matrix!"});
+
+  Click(dialog, "CancelCommand");
+  EXPECT_EQ(Find<QLabel>(dialog, QStringLiteral("MatrixLabel(0)"))->text(), QStringLiteral("1"));
+  EXPECT_EQ(t.ws.transform.M[0], 1);
+}
+
+}  // namespace
+}  // namespace curvella

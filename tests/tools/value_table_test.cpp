@@ -1,0 +1,117 @@
+#include "tools/value_table.h"
+
+#include <gtest/gtest.h>
+
+#include "tool_fixture.h"
+
+namespace curvella {
+namespace {
+
+using testing::ToolFixture;
+using Row = std::array<std::string, 3>;
+
+std::vector<Row> AllRows(Workspace& ws, const ValueTableRequest& r) {
+  ValueTableSweep sweep(ws, r, FirstSelectedEq(ws.equations));
+  std::vector<Row> rows;
+  for (Row row; sweep.Next(row);) rows.push_back(row);
+  return rows;
+}
+
+struct TableFixture : ToolFixture {
+  ValueTableFields fields;
+  void Load(const char* equation, const char* step, std::array<const char*, 4> range = {"-1", "1", "-1", "1"}) {
+    for (int i = 0; i < 4; ++i) ws.range.Text1[i] = range[i];
+    ASSERT_TRUE(Compile(equation));
+    fields = *ValueTableLoad(ws);
+    fields.Step = step;
+  }
+};
+
+TEST(ValueTable, RowsOfTwoX) {
+  TableFixture t;
+  t.Load("y=2x", "0.5");
+  EXPECT_FALSE(t.fields.YEnabled);
+  EXPECT_EQ(t.fields.XX[2], "n/a");
+  const auto r = ReadValueTableRequest(t.ws, t.fields);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(ValueTableGridRows(t.ws, *r), 6);
+  EXPECT_EQ(AllRows(t.ws, *r), (std::vector<Row>{{"-1", "-2", ""}, {"-0.5", "-1", ""}, {"0", "0", ""},
+                                                 {"0.5", "1", ""}, {"1", "2", ""}}));
+}
+
+TEST(ValueTable, RowsOfXPlusYWithXOutermost) {
+  TableFixture t;
+  t.Load("z=x+y", "1");
+  EXPECT_TRUE(t.fields.mode3d);
+  const auto r = ReadValueTableRequest(t.ws, t.fields);
+  ASSERT_TRUE(r);
+  const auto rows = AllRows(t.ws, *r);
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_EQ(rows[0], (Row{"-1", "-1", "-2"}));
+  EXPECT_EQ(rows[1], (Row{"-1", "0", "-1"}));
+  EXPECT_EQ(rows[3], (Row{"0", "-1", "-1"}));
+  EXPECT_EQ(rows[8], (Row{"1", "1", "2"}));
+}
+
+TEST(ValueTable, ZoomScalesTheRange) {
+  TableFixture t;
+  t.ws.view.ZoomScale = 2;
+  t.Load("y=x", "1");
+  const auto r = ReadValueTableRequest(t.ws, t.fields);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->X1, -2);
+  EXPECT_EQ(r->X2, 2);
+  EXPECT_EQ(AllRows(t.ws, *r).size(), 5u);
+}
+
+TEST(ValueTable, FailedValuesShowADash) {
+  TableFixture t;
+  t.Load("y=1/x", "1");
+  const auto rows = AllRows(t.ws, *ReadValueTableRequest(t.ws, t.fields));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1], (Row{"0", "-", ""}));
+  EXPECT_EQ(rows[2], (Row{"1", "1", ""}));
+}
+
+struct BadFieldCase {
+  const char* name;
+  const char* step;
+  std::array<const char*, 4> range;
+  const char* message;
+};
+void PrintTo(const BadFieldCase& c, std::ostream* os) { *os << c.name; }
+
+class ValueTableBadFields : public ::testing::TestWithParam<BadFieldCase> {};
+
+TEST_P(ValueTableBadFields, ShowTheFaultAndComputeNothing) {
+  const BadFieldCase& c = GetParam();
+  TableFixture t;
+  t.Load("z=x+y", c.step, c.range);
+  const auto r = ReadValueTableRequest(t.ws, t.fields);
+  const bool sized = r && ValueTableGridRows(t.ws, *r);
+  EXPECT_FALSE(sized);
+  ASSERT_EQ(t.prompts.messages.size(), 1u);
+  EXPECT_EQ(t.prompts.messages[0].text, c.message);
+  EXPECT_EQ(t.prompts.messages[0].title, "Invalid Entry");
+  EXPECT_EQ(t.prompts.messages[0].icon, PromptIcon::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueTableBadFields,
+    ::testing::Values(
+        BadFieldCase{"ZeroStep", "0", {"-1", "1", "-1", "1"}, "Step size cannot be zero!"},
+        BadFieldCase{"NegativeStep", "-1", {"-1", "1", "-1", "1"}, "Step size must be a positive number!"},
+        BadFieldCase{"TextStep", "abc", {"-1", "1", "-1", "1"}, "Invalid step size!"},
+        BadFieldCase{"TextToY", "1", {"-1", "1", "-1", "b"}, "Invalid to-y!"},
+        BadFieldCase{"TooLarge", "0.0001", {"-10", "10", "-10", "10"},
+                     "Invalid request. The value table is too large for selected step size. Try a bigger step size!"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValueTable, DoesNotOpenWithoutATickedEquation) {
+  ToolFixture t;
+  t.ws.equations.Selected[0] = false;
+  EXPECT_EQ(ValueTableLoad(t.ws), std::nullopt);
+}
+
+}  // namespace
+}  // namespace curvella
