@@ -137,12 +137,14 @@ bool SettingsPanelModel::SaveSettingFrame() {
   // The loop leaves View3D at the last slot's dimension; the panel shows
   // the selected slot's.
   ws_.view.View3D = SlotIs3D(ws_, selected);
-  guard_ = false;
   if (!ok) {
+    // Still guarded: the message box takes the focus from QualityText.
     ShowInvalidEntry(ws_, failure);
+    guard_ = false;
     if (focusQualityText) focusQualityText();
     return false;
   }
+  guard_ = false;
   qualityChanged_ = colorChanged_ = sizeChanged_ = drawChanged_ = false;
   return true;
 }
