@@ -345,14 +345,17 @@ void AxisSetupModel::Default() {
   const AxisSetupTab tab = fields_.SelectedTab;
   ws_.axis = AxisSettings{};
   fields_ = Fields{};
-  rememberedUnit_ = "1";
+  rememberedUnit_ = ws_.axis.Div[5];
   Load();
   fields_.SelectedTab = tab;
 }
 
 std::string AxisSetupModel::CenterLabelText() const {
   const AxisSettings& a = ws_.axis;
-  return "Center = (" + a.AxisCenterX + "," + a.AxisCenterY + "," + a.AxisCenterZ + ")";
+  std::string text = "Center = (";
+  for (const std::string* part : {&a.AxisCenterX, &a.AxisCenterY, &a.AxisCenterZ}) text.append(*part).append(",");
+  text.back() = ')';
+  return text;
 }
 
 }  // namespace curvella

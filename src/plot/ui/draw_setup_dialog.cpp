@@ -1,6 +1,7 @@
 #include "plot/ui/draw_setup_dialog.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

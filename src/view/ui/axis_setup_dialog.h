@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <map>
+#include <vector>
 
 #include "platform/choosers.h"
 #include "view/axis_setup_model.h"
