@@ -1,0 +1,38 @@
+#pragma once
+// The Calculation Setup dialog without its window: the 2D and 3D
+// calculation modes, the two scan options and the description frame.
+#include <string>
+#include <string_view>
+
+#include "language/calculation_modes.h"
+
+namespace curvella {
+
+struct Workspace;
+
+enum class CalcOption { Automatic2D, Simple2D, Advanced2D, Automatic3D, Simple3D, Advanced3D };
+
+inline constexpr std::string_view InitialCalcDescription = "Move your mouse on each mode to see its descriptions here.";
+
+std::string_view DescriptionOf(CalcOption option);
+
+class CalculationSetupModel {
+ public:
+  explicit CalculationSetupModel(Workspace& ws) : ws_(ws) {}
+
+  const std::string& Description() const { return description_; }
+  bool Selected(CalcOption option) const;
+
+  void Hover(CalcOption option) { description_ = DescriptionOf(option); }
+  void Click(CalcOption option);
+  // "Draw Horizontally" / "Draw Vertically"; the panel's boxes show the same.
+  void ScanClicked(bool horizontally, bool vertically);
+  void Default();
+  void Ok() { description_ = InitialCalcDescription; }
+
+ private:
+  Workspace& ws_;
+  std::string description_{InitialCalcDescription};
+};
+
+}  // namespace curvella

@@ -1,0 +1,118 @@
+#include "plot/ui/calculation_setup_dialog.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+CalculationSetupDialog::CalculationSetupDialog(Workspace& ws, QWidget* parent)
+    : QDialog(parent), ws_(ws), model_(ws) {
+  setObjectName(QStringLiteral("CalculationSetup"));
+  setWindowTitle(QStringLiteral("Calculation Setup"));
+  auto* grid = new QGridLayout(this);
+  const char* texts[] = {"Automatic", "Simple", "Advanced"};
+  for (int d = 0; d < 2; ++d) {
+    auto* frame = new QGroupBox(QLatin1String(d == 0 ? "2D Mode" : "3D Mode"), this);
+    auto* layout = new QVBoxLayout(frame);
+    for (int k = 0; k < 3; ++k) {
+      auto* radio = new QRadioButton(QLatin1String(texts[k]), frame);
+      radio->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(d == 0 ? "Option2D" : "Option3D")).arg(k));
+      const auto option = static_cast<CalcOption>(3 * d + k);
+      options_[radio] = option;
+      radio->installEventFilter(this);
+      connect(radio, &QRadioButton::clicked, this, [this, option] {
+        model_.Click(option);
+        sync();
+      });
+      layout->addWidget(radio);
+    }
+    grid->addWidget(frame, 0, d);
+  }
+  const char* scanTexts[] = {"Draw Horizontally", "Draw Vertically"};
+  const char* scanTips[] = {"Draw From Top", "Draw From Bottom"};
+  const char* scanNames[] = {"DrawHorizontally", "DrawVertically"};
+  for (int k = 0; k < 2; ++k) {
+    scans_[k] = new QCheckBox(QLatin1String(scanTexts[k]), this);
+    scans_[k]->setObjectName(QLatin1String(scanNames[k]));
+    scans_[k]->setToolTip(QLatin1String(scanTips[k]));
+    connect(scans_[k], &QCheckBox::clicked, this, [this] {
+      model_.ScanClicked(scans_[0]->isChecked(), scans_[1]->isChecked());
+      emit scanOptionsChanged();
+    });
+    grid->addWidget(scans_[k], 1 + k, 0);
+  }
+  auto* frame = new QGroupBox(QStringLiteral("Description"), this);
+  auto* frameLayout = new QVBoxLayout(frame);
+  description_ = new QLabel(frame);
+  description_->setObjectName(QStringLiteral("DescriptionLabel"));
+  description_->setWordWrap(true);
+  description_->setMinimumSize(300, 90);
+  description_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  frameLayout->addWidget(description_);
+  grid->addWidget(frame, 3, 0, 1, 2);
+
+  auto* row = new QHBoxLayout;
+  const auto button = [&](const char* name, const char* text) {
+    auto* b = new QPushButton(QLatin1String(text), this);
+    b->setObjectName(QLatin1String(name));
+    row->addWidget(b);
+    return b;
+  };
+  connect(button("HelpButton", "Help"), &QPushButton::clicked, this,
+          [this] { emit helpRequested(QStringLiteral("Calculations")); });
+  connect(button("DefaultButton", "Default"), &QPushButton::clicked, this, [this] {
+    model_.Default();
+    sync();
+    emit scanOptionsChanged();
+  });
+  QPushButton* ok = button("OKButton", "OK");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, [this] {
+    model_.Ok();
+    sync();
+    accept();
+  });
+  grid->addLayout(row, 4, 0, 1, 2);
+  sync();
+}
+
+void CalculationSetupDialog::sync() {
+  for (const auto& [object, option] : options_) {
+    auto* radio = static_cast<QRadioButton*>(object);
+    const QSignalBlocker block(radio);
+    radio->setChecked(model_.Selected(option));
+  }
+  syncFromModes();
+  const std::string_view text = model_.Description();
+  description_->setText(QString::fromLatin1(text.data(), static_cast<int>(text.size())));
+}
+
+void CalculationSetupDialog::syncFromModes() {
+  const bool values[] = {ws_.modes.ScanHorizontally, ws_.modes.ScanVertically};
+  for (int k = 0; k < 2; ++k) {
+    const QSignalBlocker block(scans_[k]);
+    scans_[k]->setChecked(values[k]);
+  }
+}
+
+bool CalculationSetupDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    const auto it = options_.find(watched);
+    if (it != options_.end()) {
+      model_.Hover(it->second);
+      sync();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace curvella

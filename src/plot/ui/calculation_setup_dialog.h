@@ -1,0 +1,45 @@
+#pragma once
+// The "Calculation Setup" dialog: simple, advanced or automatic
+// calculation for 2D and 3D, the two scan options of the implicit 2D
+// plotter, and a description of the mode under the pointer.
+#include <QDialog>
+#include <array>
+#include <map>
+
+#include "plot/calculation_setup_model.h"
+
+class QCheckBox;
+class QLabel;
+class QRadioButton;
+
+namespace curvella {
+
+class CalculationSetupDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit CalculationSetupDialog(Workspace& ws, QWidget* parent = nullptr);
+
+  CalculationSetupModel& model() { return model_; }
+
+ public slots:
+  // The scan options changed in the settings panel.
+  void syncFromModes();
+
+ signals:
+  void scanOptionsChanged();
+  void helpRequested(const QString& topic);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void sync();
+
+  Workspace& ws_;
+  CalculationSetupModel model_;
+  std::map<QObject*, CalcOption> options_;
+  std::array<QCheckBox*, 2> scans_{};
+  QLabel* description_ = nullptr;
+};
+
+}  // namespace curvella

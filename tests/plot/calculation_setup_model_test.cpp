@@ -1,0 +1,44 @@
+#include "plot/calculation_setup_model.h"
+
+#include <gtest/gtest.h>
+
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+TEST(CalculationSetupTest, HoverShowsDescriptionsAndOkClearsThem) {
+  testing::TestWorkspace t;
+  CalculationSetupModel calc(t.ws);
+  EXPECT_EQ(calc.Description(), "Move your mouse on each mode to see its descriptions here.");
+  calc.Hover(CalcOption::Simple3D);
+  EXPECT_EQ(calc.Description(), "Simple Mode: This mode in 3D works exactly like the one in 2D.");
+  calc.Hover(CalcOption::Advanced2D);
+  EXPECT_EQ(calc.Description().substr(0, 14), "Advanced Mode:");
+  calc.Ok();
+  EXPECT_EQ(calc.Description(), InitialCalcDescription);
+}
+
+TEST(CalculationSetupTest, ClicksChooseModesAndDefaultRestoresEverything) {
+  testing::TestWorkspace t;
+  CalculationSetupModel calc(t.ws);
+  calc.Click(CalcOption::Advanced2D);
+  calc.Click(CalcOption::Simple3D);
+  calc.ScanClicked(true, false);
+  EXPECT_EQ(t.ws.modes.Mode2D, CalcMode::Advanced);
+  EXPECT_EQ(t.ws.modes.Mode3D, CalcMode::Simple);
+  EXPECT_TRUE(calc.Selected(CalcOption::Simple3D));
+  EXPECT_FALSE(calc.Selected(CalcOption::Automatic3D));
+  EXPECT_FALSE(t.ws.modes.ScanVertically);
+  EXPECT_EQ(calc.Description(), DescriptionOf(CalcOption::Simple3D));
+  calc.Click(CalcOption::Simple2D);  // this one leaves the description
+  EXPECT_EQ(calc.Description(), DescriptionOf(CalcOption::Simple3D));
+  calc.Default();
+  EXPECT_EQ(t.ws.modes.Mode2D, CalcMode::Automatic);
+  EXPECT_EQ(t.ws.modes.Mode3D, CalcMode::Automatic);
+  EXPECT_TRUE(t.ws.modes.ScanVertically);
+  EXPECT_EQ(calc.Description(), InitialCalcDescription);
+}
+
+}  // namespace
+}  // namespace curvella

@@ -1,0 +1,69 @@
+#include "view/axis3d_model.h"
+
+#include <gtest/gtest.h>
+
+#include "support/recording_surface.h"
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+class Axis3DModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    model.preview = &preview;
+    model.previewDrawn = [this] { ++previewDraws; };
+    model.redrawMain3D = [this] { ++mainRedraws; };
+  }
+  testing::TestWorkspace t;
+  ViewState& view = t.ws.view;
+  testing::RecordingSurface preview{200, 200};
+  Axis3DModel model{t.ws};
+  int previewDraws = 0, mainRedraws = 0;
+};
+
+TEST_F(Axis3DModelTest, SpinnerSetsTheTextAndHalfTheAngleRoundedToEven) {
+  const std::pair<int, int> cases[] = {{45, 22}, {90, 45}, {47, 24}, {10, 5}};
+  for (const auto& [angle, half] : cases) {
+    model.UpDownChanged(angle);
+    EXPECT_EQ(model.Text1(), std::to_string(angle));
+    EXPECT_EQ(view.ProjAngle, half) << angle;
+  }
+  EXPECT_EQ(previewDraws, 4);
+}
+
+TEST_F(Axis3DModelTest, SpinnerStaysInsideItsRange) {
+  model.UpDownChanged(200);
+  EXPECT_EQ(model.UpDown1(), Axis3DAngleMax);
+  model.UpDownChanged(-5);
+  EXPECT_EQ(model.Text1(), "10");
+}
+
+TEST_F(Axis3DModelTest, OptionsChooseTheModelAtOnce) {
+  model.OptionReleased(true);
+  EXPECT_TRUE(view.RealWorldAxis);
+  EXPECT_TRUE(model.AngleEnabled());
+  EXPECT_EQ(previewDraws, 1);
+  model.OptionReleased(false);
+  EXPECT_FALSE(view.RealWorldAxis);
+}
+
+TEST_F(Axis3DModelTest, DefaultReturnsToTheSimpleModelEvenWhenTheAngleIsAlready45) {
+  model.OptionReleased(true);
+  model.Default();
+  EXPECT_FALSE(view.RealWorldAxis);
+  EXPECT_FALSE(model.Option1());
+  EXPECT_EQ(view.ProjAngle, 22);
+}
+
+TEST_F(Axis3DModelTest, OkRedrawsTheMain3DArea) {
+  model.UpDownChanged(60);
+  model.OptionReleased(true);
+  model.Ok();
+  EXPECT_EQ(mainRedraws, 1);
+  EXPECT_EQ(view.ProjAngle, 30);
+  EXPECT_TRUE(view.RealWorldAxis);
+}
+
+}  // namespace
+}  // namespace curvella
