@@ -74,7 +74,11 @@ MainWindow::MainWindow(StartupOptions options)
   Startup();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The widgets hold references into the workspace: they go first.
+  delete takeCentralWidget();
+  formulaList_ = nullptr;
+}
 
 void MainWindow::BuildWindow() {
   central_ = new QWidget(this);
