@@ -1,10 +1,38 @@
 #pragma once
+// Modes and picks of the pointer tools, kept between mouse events.
+#include <array>
+#include <cstdint>
 
 namespace curvella {
 
-// Working state of the analysis tools that other parts reset.
+struct ToolPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const ToolPoint&) const = default;
+};
+
+// Where a mouse button last went down and came up over a drawing area, pixels.
+struct DragRectangle {
+  double DownX = 0, UpX = 0, DownY = 0, UpY = 0;
+};
+
+inline constexpr int PolygonPointSlots = 101;
+// Clicked vertices; the last slot holds the closing copy of the first.
+inline constexpr int MaxPolygonVertices = PolygonPointSlots - 1;
+
 struct ToolState {
+  bool TraceOn = false;
+  bool SlopeOn = false;
+  bool PolygonToolOn = false;
+  bool PolygonOpen = false;
+  bool DistanceToolOn = false;
+  bool DistanceFirstSet = false;
+  ToolPoint DistanceFirst, DistanceSecond;
+  std::array<ToolPoint, PolygonPointSlots> PolygonPoints{};
+  // Vertices stored; every redraw of the 2D axes empties the polygon.
   int PolygonVertexCount = 0;
+  DragRectangle DragRect;
+  std::int16_t HotMenuButton = -1;
 };
 
 }  // namespace curvella
