@@ -41,6 +41,7 @@ class QPainterSurface : public Surface {
   void Text(double x, double y, const std::string& text, Colour colour) override;
   TextSize MeasureText(const std::string& text) const override;
   void SetLayer(Layer layer) override { layer_ = layer; }
+  Layer CurrentLayer() const override { return layer_; }
   void ClearOverlay() override;
 
  private:

@@ -57,6 +57,7 @@ class Surface {
   virtual TextSize MeasureText(const std::string& text) const = 0;
 
   virtual void SetLayer(Layer layer) = 0;
+  virtual Layer CurrentLayer() const = 0;
   virtual void ClearOverlay() = 0;
 };
 

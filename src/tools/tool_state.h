@@ -12,7 +12,7 @@ struct ToolPoint {
   bool operator==(const ToolPoint&) const = default;
 };
 
-// Where a mouse button last went down and came up over the 2D area, pixels.
+// Where a mouse button last went down and came up over a drawing area, pixels.
 struct DragRectangle {
   double DownX = 0, UpX = 0, DownY = 0, UpY = 0;
 };

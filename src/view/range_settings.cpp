@@ -67,4 +67,15 @@ void RangeCancel(Workspace& ws) {
   if (ws.range.Check1 != ws.range.AcceptedCheck) FullRangeClicked(ws, ws.range.AcceptedCheck);
 }
 
+bool RangeSpin(Workspace& ws, int field, int step) {
+  std::string& text = ws.range.Text1.at(static_cast<std::size_t>(field));
+  const auto n = ReadStrict(text);
+  if (!n) {
+    ShowInvalidEntry(ws, "Invalid Range Value!");
+    return false;
+  }
+  text = GeneralNumberText(*n + step);
+  return true;
+}
+
 }  // namespace curvella

@@ -41,4 +41,8 @@ void RangeLoad(Workspace& ws);
 // Puts the accepted fields and box back.
 void RangeCancel(Workspace& ws);
 
+// A field's spinner: its number plus step (+1 or -1) written back. A field
+// that is not a number shows "Invalid Range Value!" and stays as it is.
+bool RangeSpin(Workspace& ws, int field, int step);
+
 }  // namespace curvella

@@ -10,11 +10,14 @@
 #include "plot/draw_att.h"
 #include "plot/draw_pass_state.h"
 #include "plot/pen_colours.h"
+#include "tools/message_line.h"
+#include "tools/pointer_readout.h"
 #include "tools/tool_state.h"
 #include "tools/transform_matrix.h"
 #include "view/axis_settings.h"
 #include "view/range_settings.h"
 #include "view/view_state.h"
+#include "view/zoom_state.h"
 
 namespace curvella {
 
@@ -37,6 +40,9 @@ struct Workspace {
   AxisAttList axisAtt;
   RangeSettings range;
   ToolState tools;
+  ZoomState zoom;
+  PointerReadout readout;
+  MessageLineState messageLine;
 
   // Rebuilds SourceText from the formula boxes before a reporting compile;
   // the window installs it, headless use leaves SourceText as set.

@@ -57,6 +57,7 @@ class RecordingSurface : public Surface {
     return {7.0 * static_cast<double>(chars) * scale, 13.0 * scale};
   }
   void SetLayer(Layer layer) override { layer_ = layer; }
+  Layer CurrentLayer() const override { return layer_; }
   void ClearOverlay() override { std::erase_if(calls, [](const DrawCall& c) { return c.layer == Layer::Overlay; }); }
 
   std::vector<DrawCall> Of(DrawCall::Kind kind) const {

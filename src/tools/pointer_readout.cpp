@@ -1,0 +1,71 @@
+#include "tools/pointer_readout.h"
+
+#include <cmath>
+
+#include "language/evaluator.h"
+#include "plot/draw_context.h"
+#include "view/view_center.h"
+#include "view/view_number.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+TraceMarker TraceMarkerAt(double px, double py) {
+  constexpr double d = TraceMarkerSize;
+  TraceMarker m;
+  m.Shape8 = CentredRect(px, py, d, d);
+  const ShapeRect& c = m.Shape8;
+  m.Line5 = {px, c.Top - 0.2, px, c.Top + d + 0.2, true};
+  m.Line8 = {c.Left - 0.2, py, c.Left + d + 0.2, py, true};
+  return m;
+}
+
+void HideTraceMarker(TraceMarker& marker) {
+  marker.Shape8.Visible = false;
+  marker.Line5.Visible = false;
+  marker.Line8.Visible = false;
+}
+
+namespace {
+
+std::string PairText(const std::string& x, const std::string& y) {
+  if (x.empty() || y.empty()) return {};
+  return "(" + x + "," + y + ")";
+}
+
+}  // namespace
+
+std::string ReadoutText(Workspace& ws, double x, double y) {
+  const auto rx = RoundToView(ws.view, x);
+  const auto ry = RoundToView(ws.view, y);
+  if (!rx || !ry) return {};
+  double vx = *rx, vy = *ry;
+  return PairText(ViewNumberText(ws.view, vx), ViewNumberText(ws.view, vy));
+}
+
+bool ShowReadout(Workspace& ws) {
+  const std::string text = ReadoutText(ws, ws.eval.VarX, ws.eval.VarY);
+  if (text.empty()) return false;
+  ws.readout.Answer = text;
+  return true;
+}
+
+bool TraceAt(Workspace& ws, double px) {
+  const WorldPoint3 centre = ViewCenterOf(ws.axis);
+  // The range the plotters covered, both ends included.
+  const VisibleRange visible = EquationVisibleRange(ws.view, centre);
+  double x = ws.eval.VarX;
+  if (x < visible.xMin || x > visible.xMax) return true;
+  const int slot = FirstSelectedEq(ws.equations);
+  if (slot < 0) return true;
+  double y = EvalExplicit2D(ws, slot);
+  const double py = WorldToPixel2D(ws.view, centre, x, y).y;
+  if (!std::isfinite(py)) return false;
+  ws.readout.marker = TraceMarkerAt(px, py);
+  const std::string text = PairText(ViewNumberText(ws.view, x), ViewNumberText(ws.view, y));
+  if (text.empty()) return false;
+  ws.readout.Answer = text;
+  return true;
+}
+
+}  // namespace curvella

@@ -1,0 +1,48 @@
+#include "tools/tool_switches.h"
+
+#include "language/check_equations.h"
+#include "plot/surface.h"
+#include "tools/pointer_readout.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+void TraceButton(Workspace& ws) {
+  if (ws.tools.TraceOn) {
+    ws.tools.TraceOn = false;
+    HideTraceMarker(ws.readout.marker);
+    return;
+  }
+  ws.tools.TraceOn = CheckToolAvailable(ws, "Trace");
+}
+
+void SlopeButton(Workspace& ws) {
+  if (ws.tools.SlopeOn) {
+    ws.tools.SlopeOn = false;
+    return;
+  }
+  ws.tools.SlopeOn = CheckToolAvailable(ws, "Slope");
+}
+
+void PolygonButton(Workspace& ws, Surface& area2D) {
+  ToolState& t = ws.tools;
+  const bool wasOn = t.PolygonToolOn;
+  t.PolygonToolOn = !wasOn;
+  t.PolygonOpen = false;
+  if (wasOn) area2D.SetLayer(Layer::Persistent);
+}
+
+void DistanceButton(Workspace& ws, Surface& area2D) {
+  ToolState& t = ws.tools;
+  if (t.PolygonVertexCount == 0) {
+    ShowInvalidOperation(ws, "You must first create a polygon before you can select a point on that polygon!");
+    return;
+  }
+  const bool wasOn = t.DistanceToolOn;
+  t.DistanceToolOn = !wasOn;
+  t.PolygonToolOn = false;
+  t.PolygonOpen = false;
+  if (wasOn) area2D.SetLayer(Layer::Persistent);
+}
+
+}  // namespace curvella

@@ -1,0 +1,29 @@
+#pragma once
+// The 3D drawing area's mouse: the window-zoom rubber band, the pending
+// window zoom, the pop-up menu and the double click into Axis Setup.
+#include <functional>
+
+#include "view/pointer_target.h"
+
+namespace curvella {
+
+struct Workspace;
+class Surface;
+
+class DrawBox3DPointer : public PointerTarget {
+ public:
+  // area: the 3D area's surface as it is now (a resize replaces it).
+  DrawBox3DPointer(Workspace& ws, std::function<Surface&()> area, PointerWindowHooks& window);
+
+  void MouseDown(int button, double x, double y) override;
+  void MouseMove(int buttons, double x, double y) override;
+  void MouseUp(int button, double x, double y) override;
+  void DoubleClick() override;
+
+ private:
+  Workspace& ws_;
+  std::function<Surface&()> area_;
+  PointerWindowHooks& window_;
+};
+
+}  // namespace curvella

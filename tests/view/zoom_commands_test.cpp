@@ -1,0 +1,204 @@
+#include "view/zoom_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/numbers.h"
+#include "plot/draw_driver.h"
+#include "support/recording_surface.h"
+#include "support/workspace_fixture.h"
+#include "view/mapping.h"
+#include "view/view_center.h"
+
+namespace curvella {
+namespace {
+
+using testing::RecordingSurface;
+using testing::TestWorkspace;
+
+// The default view is the 600 x 400 area: +-8 divisions of 33.6 pixels
+// across, +-5 up and down.
+TEST(ZoomIn, TwiceQuartersTheScaleAndTheVisibleRange) {
+  TestWorkspace t;
+  ZoomIn(t.ws);
+  ZoomIn(t.ws);
+  EXPECT_EQ(t.ws.view.ZoomScale, 0.25);
+  EXPECT_EQ(t.ws.view.PrevZoomScale, 0.5);
+  const VisibleRange r = VisibleRangeOf(t.ws.view, {});
+  EXPECT_DOUBLE_EQ(r.xMin, -2);
+  EXPECT_DOUBLE_EQ(r.xMax, 2);
+}
+
+TEST(ZoomIn, StopsDrawingAndStartsTheBlinkWithBothShapes) {
+  TestWorkspace t;
+  ZoomAnimation& a = t.ws.zoom.animation;
+  a.Timer1 = a.Timer3 = true;
+  ZoomIn(t.ws);
+  EXPECT_TRUE(t.ws.draw.StopDrawing);
+  EXPECT_FALSE(a.Timer1 || a.Timer3);
+  EXPECT_TRUE(a.Timer2);
+  EXPECT_EQ(a.Timer2Tag, BlinkNext::Grow);
+  // Height 2 x 168 / 2, aspect 268.8 / 168 = 1.6.
+  EXPECT_EQ(a.Inner, (ShapeRect{300 - 134.4, 200 - 84, 268.8, 168, true}));
+  EXPECT_DOUBLE_EQ(a.Outer.Width, 275.8);
+  EXPECT_DOUBLE_EQ(a.Outer.Height, 175);
+  EXPECT_DOUBLE_EQ(a.Outer.Left, 300 - 275.8 / 2 - 1);
+  EXPECT_DOUBLE_EQ(a.Outer.Top, 200 - 87.5);
+}
+
+TEST(ZoomOut, AfterZoomInRestoresTheScaleButNotThePreviousScale) {
+  TestWorkspace t;
+  ZoomIn(t.ws);
+  ZoomOut(t.ws);
+  EXPECT_EQ(t.ws.view.ZoomScale, 1);
+  EXPECT_EQ(t.ws.view.PrevZoomScale, 1);
+  const ZoomAnimation& a = t.ws.zoom.animation;
+  EXPECT_EQ(a.Timer2Tag, BlinkNext::Shrink);
+  EXPECT_DOUBLE_EQ(a.Outer.Height, 336 + 7.6);
+  EXPECT_DOUBLE_EQ(a.Outer.Top, 200 - (336 + 7.6) / 2);
+}
+
+TEST(ZoomSetupFactors, DivideAndMultiplyTheScale) {
+  TestWorkspace t;
+  t.ws.view.ZoomInFactor = 3;
+  t.ws.view.ZoomOutFactor = 1.5;
+  ZoomIn(t.ws);
+  EXPECT_DOUBLE_EQ(t.ws.view.ZoomScale, 1.0 / 3);
+  ZoomOut(t.ws);
+  EXPECT_DOUBLE_EQ(t.ws.view.ZoomScale, 0.5);
+}
+
+void DragBox(TestWorkspace& t, double x1, double y1, double x2, double y2) {
+  t.ws.tools.DragRect = {x1, x2, y1, y2};
+  t.ws.zoom.ZoomBox = RubberBand(x1, y1, x2, y2);
+  t.ws.zoom.ZoomBox3D = t.ws.zoom.ZoomBox;
+}
+
+TEST(WindowZoom, HeightIsTheLargerOfWidthOverAspectAndHeight) {
+  TestWorkspace t;
+  DragBox(t, 400, 100, 500, 120);  // 100 x 20, aspect 1.6
+  ASSERT_TRUE(WindowZoom(t.ws));
+  EXPECT_DOUBLE_EQ(t.ws.view.ZoomScale, 62.5 / 168 / 2);
+  EXPECT_EQ(t.ws.view.PrevZoomScale, 1);
+  const ZoomAnimation& a = t.ws.zoom.animation;
+  EXPECT_TRUE(a.Timer4);
+  EXPECT_FALSE(a.Timer2);
+  EXPECT_EQ(a.Inner, (ShapeRect{450 - 50, 110 - 31.25, 100, 62.5, true}));
+  EXPECT_EQ(a.Outer, (ShapeRect{396, 110 - 31.25 - 4, 107, 69.5, true}));
+  EXPECT_FALSE(t.ws.zoom.ZoomBox.Visible);
+  EXPECT_EQ(t.ws.zoom.ZoomBox.Width, 0);
+  EXPECT_FALSE(WindowZoom(t.ws));  // the band is gone
+}
+
+TEST(WindowZoom, CentresOnTheBoxWithUnequalDivisions) {
+  TestWorkspace t;
+  ViewState& v = t.ws.view;
+  v.DivPixelsY = 20;
+  v.UnitY = 2;
+  v.ZoomScale = 0.5;
+  t.ws.axis.AxisCenterX = "1";
+  t.ws.axis.AxisCenterY = "-3";
+  const ViewState before = v;
+  const WorldPoint3 oldCentre = ViewCenterOf(t.ws.axis);
+  DragBox(t, 410, 60, 470, 90);
+  ASSERT_TRUE(WindowZoom(t.ws));
+  const PixelPos boxCentre = PixelToWorld2D(before, oldCentre, 440, 75);
+  const WorldPoint3 c = ViewCenterOf(t.ws.axis);
+  EXPECT_NEAR(c.x, boxCentre.x, 1e-4);
+  EXPECT_NEAR(c.y, boxCentre.y, 1e-4);
+  // The new centre is rounded to the view.
+  EXPECT_EQ(t.ws.axis.AxisCenterX, "3.0833");
+}
+
+TEST(WindowZoom, In3DTheBoxCentreProjectsOntoItsPixel) {
+  TestWorkspace t;
+  ViewState& v = t.ws.view;
+  v.View3D = true;
+  v.HalfAxisY = 180;
+  v.DivPixelsY = 25;
+  v.RealWorldAxis = true;  // the simple model's directions are used anyway
+  const ViewState before = v;
+  DragBox(t, 250, 260, 290, 300);
+  ASSERT_TRUE(WindowZoom(t.ws));
+  EXPECT_DOUBLE_EQ(v.ZoomScale, 40.0 / 180 / 2);
+  const WorldPoint3 c = ViewCenterOf(t.ws.axis);
+  ViewState simple = before;
+  simple.RealWorldAxis = false;
+  const PixelPos p = Project3D(simple, c.x, c.y, 0);
+  EXPECT_NEAR(p.x, 270, 0.05);
+  EXPECT_NEAR(p.y, 280, 0.05);
+  EXPECT_EQ(t.ws.axis.AxisCenterZ, "0");
+}
+
+TEST(WindowZoomButton, WithoutASelectionShowsTheMessage) {
+  TestWorkspace t;
+  t.ws.zoom.ZoomBox = {10, 10, 30, 0.04, false};  // rounds to no height
+  EXPECT_EQ(WindowZoomButton(t.ws), WindowZoomPress::NoSelection);
+  ASSERT_EQ(t.prompts.messages.size(), 1u);
+  EXPECT_EQ(t.prompts.messages[0].text,
+            "You must first select a section of graph by draging mouse while pressing its left button.");
+  EXPECT_EQ(t.prompts.messages[0].buttons, PromptButtons::Ok);
+  EXPECT_FALSE(t.ws.zoom.WindowZoomPending);
+  EXPECT_EQ(t.ws.view.ZoomScale, 1);
+}
+
+TEST(WindowZoomButton, AHiddenBandArmsAndAVisibleOneZooms) {
+  TestWorkspace t;
+  DragBox(t, 100, 100, 160, 140);
+  t.ws.zoom.ZoomBox.Visible = false;
+  EXPECT_EQ(WindowZoomButton(t.ws), WindowZoomPress::Armed);
+  EXPECT_TRUE(t.ws.zoom.WindowZoomPending);
+  EXPECT_EQ(t.ws.view.ZoomScale, 1);
+
+  t.ws.zoom.WindowZoomPending = false;
+  t.ws.zoom.ZoomBox.Visible = true;
+  EXPECT_EQ(WindowZoomButton(t.ws), WindowZoomPress::Zoomed);
+  EXPECT_LT(t.ws.view.ZoomScale, 1);
+  EXPECT_TRUE(t.prompts.messages.empty());
+}
+
+TEST(ClearCommand, FramesOnlyTheAreaOfTheSelectedTab) {
+  TestWorkspace t;
+  RecordingSurface a2, a3;
+  t.ws.tools.PolygonVertexCount = 4;
+  t.ws.zoom.ZoomBox.Visible = true;
+  ClearCommand(t.ws, {&a2, &a3}, false);
+  EXPECT_FALSE(a2.Of(testing::DrawCall::Clear).empty());
+  EXPECT_TRUE(a3.calls.empty());
+  EXPECT_FALSE(t.ws.zoom.ZoomBox.Visible);
+  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 0);
+  ClearCommand(t.ws, {&a2, &a3}, true);
+  EXPECT_FALSE(a3.Of(testing::DrawCall::Clear).empty());
+}
+
+
+struct BandCase {
+  const char* name;
+  double x, y;
+  ShapeRect band;
+};
+
+class RubberBandTest : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(RubberBandTest, FollowsTheDrag) {
+  const BandCase& c = GetParam();
+  const ShapeRect r = RubberBand(100, 50, c.x, c.y);
+  EXPECT_DOUBLE_EQ(r.Left, c.band.Left);
+  EXPECT_DOUBLE_EQ(r.Top, c.band.Top);
+  EXPECT_NEAR(r.Width, c.band.Width, 1e-12);
+  EXPECT_NEAR(r.Height, c.band.Height, 1e-12);
+  EXPECT_EQ(r.Visible, c.band.Visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, RubberBandTest,
+    ::testing::Values(BandCase{"OnePixelRightAndDown", 101, 51, {100, 50, 1, 1, true}},
+                      BandCase{"SameColumn", 100, 80, {100, 50, 0, 30, false}},
+                      BandCase{"SameRow", 130, 50, {100, 50, 30, 0, false}},
+                      BandCase{"UpAndLeft", 90, 40, {90, 40, 10.05, 10.05, true}},
+                      BandCase{"TenthOfAPixel", 100.1, 50.5, {100, 50, 0.1, 0.5, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace curvella
