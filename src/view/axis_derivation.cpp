@@ -85,17 +85,26 @@ bool DeriveAxisValues(Workspace& ws, const SheetMetrics& sheet, bool mode3d, boo
   const AxisSettings& a = ws.axis;
   const bool stop = onFailure == StepFailure::Stop;
   const double margin = mode3d ? sheet.height * 10 / 100 : sheet.textHeight;
+  bool ok = true;
   if (rereadUnits) {
-    v.UnitX = ReadLenient(a.Div[5]);
-    v.UnitY = ReadLenient(a.Div[6]);
-    v.UnitZ = ReadLenient(a.Div[7]);
+    // A unit of 0 would divide every mapping by zero: keep the last good
+    // one and report the step as failed.
+    double* units[3] = {&v.UnitX, &v.UnitY, &v.UnitZ};
+    for (int i = 0; i < 3; ++i) {
+      const double unit = ReadLenient(a.Div[5 + i]);
+      if (unit != 0 && std::isfinite(unit)) {
+        *units[i] = unit;
+      } else {
+        ok = false;
+        if (stop) return false;
+      }
+    }
   }
 
   v.HalfAxisY = sheet.height / 2 - margin;
   if (!mode3d && a.ShowXYLabels) v.HalfAxisY -= LabelAllowance;
   if (!mode3d && a.ShowArrows) v.HalfAxisY -= ArrowAllowance;
 
-  bool ok = true;
   if (!mode3d && !a.SameLenghtAxis) {
     v.HalfAxisX = sheet.width / 2 - margin;
     if (a.ShowArrows) v.HalfAxisX -= ArrowAllowance;

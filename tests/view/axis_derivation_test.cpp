@@ -46,11 +46,23 @@ TEST(DeriveAxisValues, SameLengthAxesAndUnitsFromTheFields) {
   TestWorkspace t;
   t.ws.axis.SameLenghtAxis = true;
   t.ws.axis.Div[5] = "2abc";
-  t.ws.axis.Div[6] = "none";
+  t.ws.axis.Div[7] = "-0.5";
   ASSERT_TRUE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Stop));
   EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisX, 168);
   EXPECT_EQ(t.ws.view.UnitX, 2);
-  EXPECT_EQ(t.ws.view.UnitY, 0);
+  EXPECT_EQ(t.ws.view.UnitZ, -0.5);
+}
+
+// A unit of 0 (or no number) would make every mapping divide by zero.
+TEST(DeriveAxisValues, AZeroUnitKeepsTheLastGoodOneAndFails) {
+  for (const char* bad : {"none", "0", "0.0e5"}) {
+    TestWorkspace t;
+    t.ws.view.UnitY = 3;
+    t.ws.axis.Div[6] = bad;
+    EXPECT_FALSE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
+    EXPECT_EQ(t.ws.view.UnitY, 3) << bad;
+    EXPECT_DOUBLE_EQ(t.ws.view.DivPixelsY, 168.0 / 5) << "the later steps still run";
+  }
 }
 
 TEST(DeriveAxisValues, FailingCountStopsOrIsSkipped) {
