@@ -37,6 +37,8 @@ void ImageButton::enterEvent(QEnterEvent* event) {
 
 void ImageButton::mouseMoveEvent(QMouseEvent* event) {
   QAbstractButton::mouseMoveEvent(event);
+  // Kept here: passed on, the row under the button would restore the look.
+  event->accept();
   emit hovered(index_);
 }
 
