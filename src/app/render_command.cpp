@@ -71,7 +71,8 @@ bool DrawOnto(Workspace& ws, Surface& area2D, Surface& area3D) {
 
 bool WriteRaster(const QImage& image, const QString& path, const char* format) {
   QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && image.save(&file, format) && file.commit();
+  // Light compression: pictures are mostly flat colour, and time matters more.
+  return file.open(QIODevice::WriteOnly) && image.save(&file, format, 80) && file.commit();
 }
 
 // Vector output: the pass runs again, painting straight onto the device.

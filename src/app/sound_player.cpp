@@ -1,20 +1,32 @@
 #include "app/sound_player.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QFile>
 
 namespace curvella {
+
+// The audio module sits beside the program; without it (or without an audio
+// device) every sound is silent.
+SoundPlayer::CreateSound SoundPlayer::Factory() {
+  if (!moduleTried_) {
+    moduleTried_ = true;
+    module_.setFileName(QCoreApplication::applicationDirPath() + "/curvella_sound");
+    if (module_.load()) create_ = reinterpret_cast<CreateSound>(module_.resolve("CurvellaCreateSound"));
+  }
+  return create_;
+}
 
 void SoundPlayer::Play(const QString& file) {
   if (muted_) return;
   const QString path = folder_.filePath(file);
   if (!QFile::exists(path)) return;
-  QSoundEffect*& effect = effects_[file];
+  QObject*& effect = effects_[file];
   if (!effect) {
-    effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(path));
+    const CreateSound create = Factory();
+    if (!create) return;
+    effect = create(path.toUtf8().constData(), this);
   }
-  effect->play();
+  QMetaObject::invokeMethod(effect, "play");
 }
 
 }  // namespace curvella

@@ -2,10 +2,9 @@
 // Plays the program's wave sounds without waiting for them; a missing
 // file (or no audio device) is silent.
 #include <QDir>
+#include <QLibrary>
 #include <QObject>
 #include <map>
-
-class QSoundEffect;
 
 namespace curvella {
 
@@ -19,9 +18,15 @@ class SoundPlayer : public QObject {
   void Play(const QString& file);
 
  private:
+  using CreateSound = QObject* (*)(const char*, QObject*);
+  CreateSound Factory();
+
   QDir folder_;
   bool muted_ = false;
-  std::map<QString, QSoundEffect*> effects_;
+  QLibrary module_;
+  bool moduleTried_ = false;
+  CreateSound create_ = nullptr;
+  std::map<QString, QObject*> effects_;
 };
 
 }  // namespace curvella
