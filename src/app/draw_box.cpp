@@ -1,6 +1,5 @@
 #include "app/draw_box.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace curvella {
@@ -34,15 +33,6 @@ void DrawBox::ApplySize() {
   if (size() == QSize(surface_->Width(), surface_->Height()) || size().isEmpty()) return;
   surface_ = std::make_unique<QPainterSurface>(size());
   emit resized();
-}
-
-void DrawBox::mouseMoveEvent(QMouseEvent* event) {
-  if (busy_ && busy_()) return;
-  emit pointerMoved(event->position().toPoint());
-}
-
-void DrawBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton) emit contextRequested(event->globalPosition().toPoint());
 }
 
 }  // namespace curvella

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "app/main_window_wiring.h"
 
 #include "document/ui/formula_list.h"
 
@@ -68,6 +69,8 @@ MainWindow::MainWindow(StartupOptions options)
                                      [this](int slot) { FocusFormulaBox(slot); },
                                      [this](bool view3D) { SelectDrawTab(view3D); }});
   hooks_->setQuick(options_.quick);
+  WireViewCommands();
+  WireTools();
   animForm_->setQuick(options_.quick);
   sounds_->setMuted(options_.quick);
   ConnectTimers();
@@ -123,18 +126,11 @@ void MainWindow::BuildDrawFrame() {
   drawBox3D_ = new DrawBox("DrawBox3D", drawFrame_);
   drawBox3D_->hide();
   for (DrawBox* box : {drawBox_, drawBox3D_}) {
-    box->setBusyCheck([this] { return workspace_->draw.IsDrawing; });
-    connect(box, &DrawBox::contextRequested, this, &MainWindow::ShowDrawSheetMenu);
     connect(box, &DrawBox::resized, this, [this] {
       workspace_->draw.DrawTarget = &drawBox(workspace_->view.View3D)->surface();
       if (started_ && !workspace_->draw.IsDrawing) InitBothAxis();
     });
   }
-  connect(drawBox_, &DrawBox::pointerMoved, this, [this] {
-    menu_->RestoreHotMenuButton();
-    TopButtonsLeft(topState_);
-    for (int i = 0; i < 5; ++i) topButtons_[i]->setLook(topState_.Look[i]);
-  });
 
   for (int i = 0; i < 2; ++i) {
     rulers_[i] = new QSlider(i == 0 ? Qt::Horizontal : Qt::Vertical, drawFrame_);
@@ -155,7 +151,7 @@ void MainWindow::BuildDrawFrame() {
     b->setToolTip(QString::fromUtf8(TopButtons[i].tip.data(), TopButtons[i].tip.size()));
     b->move(i * (TopIconSize + 2), 0);
     connect(b, &ImageButton::hovered, this, [this](int k) {
-      TopButtonHover(topState_, k, false);
+      TopButtonHover(topState_, k, workspace_->zoom.WindowZoomPending);
       for (int j = 0; j < 5; ++j) topButtons_[j]->setLook(topState_.Look[j]);
     });
     connect(b, &ImageButton::clicked, this, [this, i] { TopButtonCommand(i); });

@@ -29,6 +29,7 @@ class FormulaList;
 class GuiDrawHooks;
 class ImageButton;
 class MenuPanel;
+class MessageLineWidget;
 class SoundPlayer;
 class StatusPanel;
 
@@ -71,6 +72,12 @@ class MainWindow : public QMainWindow {
   // Opens a dialog grown out of menu button b, modally.
   void OpenFromMenuButton(QDialog& dialog, int button);
 
+  // The message line under the formula list.
+  MessageLineWidget* messageLine() const;
+  // Double click on the 3D area: Axis Setup prepared for 3D, opened at the
+  // pointer (global pixels).
+  void setAxisSetup3DOpener(std::function<void(QPoint)> open) { openAxisSetup3D_ = std::move(open); }
+
  public slots:
   // The Draw button (and Enter outside power mode): draws, or cancels the
   // running pass while the caption reads "Cancel".
@@ -90,8 +97,9 @@ class MainWindow : public QMainWindow {
   void drawCaptionChanged(const QString& caption);
   // Commands handed on to the parts that own them.
   void menuCommandRequested(int button);
-  void topCommandRequested(int button);
   void drawSheetCommandRequested(const QString& item);
+  // The help viewer at a keyword (partial search).
+  void helpRequested(const QString& keyword);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -120,6 +128,13 @@ class MainWindow : public QMainWindow {
   void TypeSampleTick();
   void PlaceRulers(const struct RulerLayout& rulers);
   QRect ScreenRect() const;
+
+  // View commands, pointer handling and analysis tools.
+  struct ViewWiring;
+  struct ToolWiring;
+  void WireViewCommands();
+  void WireTools();
+  bool ToolCommand(int menuButton);
 
   StartupOptions options_;
   QtPrompts qtPrompts_;
@@ -168,6 +183,10 @@ class MainWindow : public QMainWindow {
   std::function<void(QChar)> sampleTyper_;
   std::function<void()> powerModeTick_;
   ToolActiveFn toolActive_;
+  std::function<void(QPoint)> openAxisSetup3D_;
+  // Last, so they go before the workspace they refer to.
+  std::unique_ptr<ViewWiring> view_;
+  std::unique_ptr<ToolWiring> tools_;
 };
 
 }  // namespace curvella

@@ -18,8 +18,9 @@
 #include "app/status_panel.h"
 #include "plot/draw_driver.h"
 #include "view/axis_derivation.h"
-#include "view/init_axis_param.h"
+#include "tools/overlay_shapes.h"
 #include "view/view_center.h"
+#include "view/zoom_commands.h"
 
 namespace curvella {
 
@@ -77,10 +78,10 @@ void MainWindow::DrawButtonClicked() {
 void MainWindow::StopDrawing() { workspace_->draw.StopDrawing = true; }
 
 void MainWindow::ClearDrawing() {
-  const bool view3D = drawTabs_->currentIndex() == 1;
-  DrawBox* box = drawBox(view3D);
-  float height = 0, width = 0;
-  InitAxisParam(*workspace_, box->surface(), view3D, height, width);
+  const bool tab3D = drawTabs_->currentIndex() == 1;
+  DrawBox* box = drawBox(tab3D);
+  ClearCommand(*workspace_, {&drawBox_->surface(), &drawBox3D_->surface()}, tab3D);
+  RepaintOverlayShapes(*workspace_, box->surface(), tab3D);
   box->update();
 }
 
@@ -149,15 +150,7 @@ void MainWindow::CentreMarkerTick() {
 
 void MainWindow::MenuCommand(int button) {
   if (button < 0 || button >= MenuButtonCount) return;
-  emit menuCommandRequested(button);
-}
-
-void MainWindow::TopButtonCommand(int button) {
-  if (button == 4) {
-    ClearDrawing();
-    return;
-  }
-  emit topCommandRequested(button);
+  if (!ToolCommand(button)) emit menuCommandRequested(button);
 }
 
 void MainWindow::ShowDrawSheetMenu(QPoint globalPos) {
@@ -174,7 +167,7 @@ void MainWindow::ShowDrawSheetMenu(QPoint globalPos) {
   // Their dialogs come with the axis, 3D and draw setup work.
   for (const char* item : {"&Axis Setup...", "&3D Setup..."}) {
     QAction* a = menu.addAction(item, this, [this, item] { emit drawSheetCommandRequested(item); });
-    a->setEnabled(false);
+    a->setEnabled(view3D && QString(item) == "&3D Setup...");
   }
   QAction* grids = menu.addAction("&Show Grids", this, [this] { emit drawSheetCommandRequested("&Show Grids"); });
   grids->setCheckable(true);

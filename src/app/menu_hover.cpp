@@ -45,6 +45,13 @@ void MenuButtonUp(MenuButtonsState& s, int button, const ToolActiveFn& toolActiv
   s.Look[button] = button <= LastIconFileButton ? ButtonLook::Normal : ButtonLook::Hover;
 }
 
+void ReleaseIdleToolButtons(MenuButtonsState& s, const ToolActiveFn& toolActive) {
+  for (int b : {14, 15, 21, 22}) {
+    if (s.Look[b] != ButtonLook::Pressed || KeepsPressed(b, toolActive)) continue;
+    s.Look[b] = s.HotMenuButton == b ? ButtonLook::Hover : ButtonLook::Normal;
+  }
+}
+
 void TopButtonHover(TopButtonsState& s, int button, bool windowZoomPending) {
   if (button < 0 || button >= TopButtonCount) return;
   if (s.Last != button) s.Look[s.Last] = ButtonLook::Normal;

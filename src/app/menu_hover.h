@@ -26,6 +26,9 @@ void MenuButtonHover(MenuButtonsState& s, int button, const ToolActiveFn& toolAc
 void RestoreHotMenuButton(MenuButtonsState& s, const ToolActiveFn& toolActive);
 void MenuButtonDown(MenuButtonsState& s, int button);
 void MenuButtonUp(MenuButtonsState& s, int button, const ToolActiveFn& toolActive);
+// Tool buttons left pressed while their tool is off (refused, switched off
+// by another tool or finished) go back to their hover or normal picture.
+void ReleaseIdleToolButtons(MenuButtonsState& s, const ToolActiveFn& toolActive);
 
 struct TopButtonsState {
   int Last = 0;

@@ -100,6 +100,11 @@ void MenuPanel::RestoreHotMenuButton() {
   ApplyLooks();
 }
 
+void MenuPanel::ReleaseIdleToolButtons() {
+  curvella::ReleaseIdleToolButtons(state_, toolActive_);
+  ApplyLooks();
+}
+
 bool MenuPanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
     if (watched == this || watched == tabs_ || std::find(rows_.begin(), rows_.end(), watched) != rows_.end())

@@ -23,6 +23,7 @@ class MenuPanel : public QFrame {
   // Pictures of buttons 0-20 from the icon folder, 21-27 drawn in.
   void LoadPictures(const QDir& icons);
   void RestoreHotMenuButton();
+  void ReleaseIdleToolButtons();
   void SelectTab(int tab);
 
   ImageButton* button(int i) const { return buttons_[i]; }
