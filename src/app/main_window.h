@@ -31,6 +31,8 @@ class ImageButton;
 class MenuPanel;
 class SoundPlayer;
 class StatusPanel;
+class TableEditor;
+struct EquationDocument;
 
 struct StartupOptions {
   // Skips the splash pause, the progress pause and the sounds (tests; the
@@ -71,6 +73,15 @@ class MainWindow : public QMainWindow {
   // Opens a dialog grown out of menu button b, modally.
   void OpenFromMenuButton(QDialog& dialog, int button);
 
+  // File commands. Open and Save return whether the document was replaced
+  // or written; a failure leaves the document and the file as they were.
+  void NewFile();
+  bool OpenFile(const QString& path);
+  bool SaveFile(const QString& path);
+  QString currentFile() const { return CurrentFile_; }
+  // The Coordinates Table window of table slot eq, created on first use.
+  TableEditor* OpenTableEditor(int eq);
+
  public slots:
   // The Draw button (and Enter outside power mode): draws, or cancels the
   // running pass while the caption reads "Cancel".
@@ -92,6 +103,9 @@ class MainWindow : public QMainWindow {
   void menuCommandRequested(int button);
   void topCommandRequested(int button);
   void drawSheetCommandRequested(const QString& item);
+  // New or Open replaced ws.axisAtt and the axis settings: the Axis Setup
+  // dialog takes them into its fields.
+  void axisSetupLoaded();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -101,6 +115,11 @@ class MainWindow : public QMainWindow {
  private:
   void BuildWindow();
   void WireFormulaPanel();
+  void WireFileCommands();
+  void FileCommand(int button);
+  void LoadDocument(const EquationDocument& doc);
+  QString DocFolder() const;
+  void ShowOperation(const QString& text);
   void FocusFormulaBox(int slot);
   void BuildDrawFrame();
   void BuildMenuFrame();
@@ -148,6 +167,9 @@ class MainWindow : public QMainWindow {
   QGroupBox* notePad_ = nullptr;
   StatusPanel* status_ = nullptr;
   QLabel* fileName_ = nullptr;
+  QLabel* operation_ = nullptr;  // status bar panel 2
+  QString CurrentFile_;
+  TableEditor* coord_ = nullptr;
   AnimForm* animForm_ = nullptr;
   SoundPlayer* sounds_ = nullptr;
   std::unique_ptr<GuiDrawHooks> hooks_;
