@@ -73,6 +73,7 @@ void MainWindow::NewFile() {
       PromptAnswer::Yes)
     return;
   fileName_->setText(Text(NoFileNameText));
+  timer5_.stop();  // the sample equation belongs to the start-up document
   formulaList_->ClearEquationList();
   ResetDrawAtt(ws.drawAtt);
   formulaList_->AddEquation();
@@ -104,6 +105,7 @@ bool MainWindow::OpenFile(const QString& path) {
 
 void MainWindow::LoadDocument(const EquationDocument& doc) {
   Workspace& ws = *workspace_;
+  timer5_.stop();
   formulaList_->ClearEquationList();
   ResetDrawAtt(ws.drawAtt);
   for (std::size_t i = 0; i < doc.Boxes.size(); ++i) {

@@ -20,8 +20,8 @@ std::optional<EquationDocument> CollectEquationDocument(const Workspace& ws) {
                                                                    DrawAttToFile(ws.drawAtt.DrawAtt3D[k])}});
   }
   AxisAttList att = ws.axisAtt;
-  const bool neverTaken =
-      std::all_of(att.begin(), att.end(), [](const AxisAttValue& v) { return std::holds_alternative<std::monostate>(v); });
+  const bool neverTaken = std::all_of(att.begin(), att.end(),
+                                      [](const AxisAttValue& v) { return std::holds_alternative<std::monostate>(v); });
   if (neverTaken) SnapshotAxisAtt(ws.axis, AxisSnapshot::Ok, att);
   std::vector<std::string>& values = doc.AxisSetup.emplace();
   for (const AxisAttValue& v : att) values.push_back(AxisAttText(v));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 
 #include "app/main_window.h"
 #include "document/box_markup.h"
@@ -27,6 +28,10 @@ struct FileWindow : ::testing::Test {
     window.resize(1000, 700);
     window.show();
     ASSERT_TRUE(dir.isValid());
+    // The start-up types its sample equation into the current box first.
+    const std::string sample = "y=x/3+sin(x)";
+    for (int waited = 0; Markup(0) != sample && waited < 10000; waited += 20) QTest::qWait(20);
+    ASSERT_EQ(Markup(0), sample);
   }
   std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
   QString FileNamePanel() const { return window.findChild<QLabel*>("FileNamePanel")->text(); }
