@@ -61,6 +61,7 @@ MainWindow::MainWindow(StartupOptions options)
   setWindowTitle("Curvella");
   BuildWindow();
   WireFormulaPanel();
+  WireFileCommands();
   hooks_ = std::make_unique<GuiDrawHooks>(
       *status_, GuiDrawHooks::Window{[this] {
                                        drawBox_->repaint();

@@ -32,6 +32,8 @@ class MenuPanel;
 class MessageLineWidget;
 class SoundPlayer;
 class StatusPanel;
+class TableEditor;
+struct EquationDocument;
 
 struct StartupOptions {
   // Skips the splash pause, the progress pause and the sounds (tests; the
@@ -77,6 +79,14 @@ class MainWindow : public QMainWindow {
   // Double click on the 3D area: Axis Setup prepared for 3D, opened at the
   // pointer (global pixels).
   void setAxisSetup3DOpener(std::function<void(QPoint)> open) { openAxisSetup3D_ = std::move(open); }
+  // File commands. Open and Save return whether the document was replaced
+  // or written; a failure leaves the document and the file as they were.
+  void NewFile();
+  bool OpenFile(const QString& path);
+  bool SaveFile(const QString& path);
+  QString currentFile() const { return CurrentFile_; }
+  // The Coordinates Table window of table slot eq, created on first use.
+  TableEditor* OpenTableEditor(int eq);
 
  public slots:
   // The Draw button (and Enter outside power mode): draws, or cancels the
@@ -100,6 +110,9 @@ class MainWindow : public QMainWindow {
   void drawSheetCommandRequested(const QString& item);
   // The help viewer at a keyword (partial search).
   void helpRequested(const QString& keyword);
+  // New or Open replaced ws.axisAtt and the axis settings: the Axis Setup
+  // dialog takes them into its fields.
+  void axisSetupLoaded();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -109,6 +122,11 @@ class MainWindow : public QMainWindow {
  private:
   void BuildWindow();
   void WireFormulaPanel();
+  void WireFileCommands();
+  void FileCommand(int button);
+  void LoadDocument(const EquationDocument& doc);
+  QString DocFolder() const;
+  void ShowOperation(const QString& text);
   void FocusFormulaBox(int slot);
   void BuildDrawFrame();
   void BuildMenuFrame();
@@ -163,6 +181,9 @@ class MainWindow : public QMainWindow {
   QGroupBox* notePad_ = nullptr;
   StatusPanel* status_ = nullptr;
   QLabel* fileName_ = nullptr;
+  QLabel* operation_ = nullptr;  // status bar panel 2
+  QString CurrentFile_;
+  TableEditor* coord_ = nullptr;
   AnimForm* animForm_ = nullptr;
   SoundPlayer* sounds_ = nullptr;
   std::unique_ptr<GuiDrawHooks> hooks_;

@@ -1,0 +1,36 @@
+#include "document/file_commands.h"
+
+#include <algorithm>
+
+#include "document/apply_document.h"
+#include "document/box_markup.h"
+#include "workspace/workspace.h"
+
+namespace curvella {
+
+std::string FileNamePanelText(std::string_view name) { return "File Name:  " + std::string(name); }
+
+std::optional<EquationDocument> CollectEquationDocument(const Workspace& ws) {
+  EquationDocument doc;
+  for (int k = 0; k < FormulaBoxCount; ++k) {
+    if (!ws.equationList.Visible[k]) continue;
+    std::optional<BoxContent> content = FillFormulaBox(ws.equations.StoredLine[k]);
+    if (!content) return std::nullopt;
+    doc.Boxes.push_back(BoxEntry{std::move(*content), DrawAttBlock{DrawAttToFile(ws.drawAtt.DrawAtt2D[k]),
+                                                                   DrawAttToFile(ws.drawAtt.DrawAtt3D[k])}});
+  }
+  AxisAttList att = ws.axisAtt;
+  const bool neverTaken = std::all_of(att.begin(), att.end(),
+                                      [](const AxisAttValue& v) { return std::holds_alternative<std::monostate>(v); });
+  if (neverTaken) SnapshotAxisAtt(ws.axis, AxisSnapshot::Ok, att);
+  std::vector<std::string>& values = doc.AxisSetup.emplace();
+  for (const AxisAttValue& v : att) values.push_back(AxisAttText(v));
+  return doc;
+}
+
+void ApplyAxisSetup(const std::vector<std::string>& values, AxisAttList& att, AxisSettings& axis) {
+  for (std::size_t k = 0; k < values.size() && k < att.size(); ++k) att[k] = values[k];
+  LoadCurrentAtt(att, axis);
+}
+
+}  // namespace curvella

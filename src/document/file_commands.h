@@ -1,0 +1,45 @@
+#pragma once
+// The File commands without the window: their fixed texts, the document
+// that Save writes, and how an opened file's axis setup is taken in.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/equation_document.h"
+#include "view/axis_settings.h"
+
+namespace curvella {
+
+struct Workspace;
+
+inline constexpr const char* EquationFileFilter = "Curvella Equations (*.txt)|*.txt";
+inline constexpr const char* EquationFileSuffix = "txt";
+// Beside the program; the file dialogs start there.
+inline constexpr const char* DocFolderName = "Doc";
+
+inline constexpr const char* NewFileQuestion = "Creating new file ... Are you sure?";
+inline constexpr const char* NewFileTitle = "New";
+inline constexpr const char* OpenFileQuestion = "Opening new file ... Are you sure?";
+inline constexpr const char* OpenFileTitle = "Open";
+inline constexpr const char* SavingText = "Saving ...";
+inline constexpr const char* OpeningText = "Opening ...";
+inline constexpr const char* ErrorOpeningText = "Error Opening File!";
+inline constexpr const char* ErrorSavingText = "Error Saving File!";
+inline constexpr const char* FileErrorTitle = "Curvella";
+inline constexpr const char* NoFileNameText = "File Name:  None";
+
+std::string FileNamePanelText(std::string_view name);
+
+// What Save writes: every shown box in index order, read back from its
+// StoredLine (so CollectFormulaText runs first), with its 2D and 3D styles,
+// and the axis setup list (a fresh OK snapshot of the axis settings when
+// none was ever taken). Empty when a shown box's line does not read back
+// as a box.
+std::optional<EquationDocument> CollectEquationDocument(const Workspace& ws);
+
+// An opened AXIS_SETUP block: the values read replace entries 0.. of the
+// list (later entries keep theirs) and are applied to the axis settings.
+void ApplyAxisSetup(const std::vector<std::string>& values, AxisAttList& att, AxisSettings& axis);
+
+}  // namespace curvella

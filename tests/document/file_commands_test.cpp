@@ -1,0 +1,109 @@
+#include "document/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "document/apply_document.h"
+#include "document/box_markup.h"
+#include "document/equation_file_reader.h"
+#include "document/equation_file_writer.h"
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+// Rows 0-3 in use: y=x^2|+1, a table, a hidden row, 2x=y^3|.
+struct ThreeShownBoxes : ::testing::Test {
+  testing::TestWorkspace t;
+  Workspace& ws = t.ws;
+  void SetUp() override {
+    const std::array<std::string, 4> lines{"y=x^2|+1", "#Table 1:1{(0,0)(1,2.5)}", "y=hidden", "2x=y^3|"};
+    for (int k = 0; k < 4; ++k) {
+      ws.equationList.Visible[k] = k != 2;
+      ws.equations.StoredLine[k] = lines[k];
+      ws.drawAtt.DrawAtt2D[k].Quality = static_cast<std::int16_t>(100 + k);
+      ws.drawAtt.DrawAtt3D[k].Color2 = static_cast<Colour>(0x10 + k);
+    }
+  }
+};
+
+TEST_F(ThreeShownBoxes, SkipsHiddenRowsAndKeepsStylesWithTheirBoxes) {
+  const auto doc = CollectEquationDocument(ws);
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(doc->Boxes.size(), 3u);
+  EXPECT_EQ(EquationMarkup(std::get<EquationBox>(doc->Boxes[0].Content).Chars), "y=x^2|+1");
+  EXPECT_EQ(std::get<TableBox>(doc->Boxes[1].Content), (TableBox{"Table 1", {{0, 0}, {1, 2.5}}}));
+  EXPECT_EQ(EquationMarkup(std::get<EquationBox>(doc->Boxes[2].Content).Chars), "2x=y^3|");
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int row = i == 2 ? 3 : static_cast<int>(i);
+    ASSERT_TRUE(doc->Boxes[i].DrawAtt);
+    EXPECT_EQ(DrawAttFromFile(doc->Boxes[i].DrawAtt->DrawAtt2D), ws.drawAtt.DrawAtt2D[row]);
+    EXPECT_EQ(DrawAttFromFile(doc->Boxes[i].DrawAtt->DrawAtt3D), ws.drawAtt.DrawAtt3D[row]);
+  }
+}
+
+TEST_F(ThreeShownBoxes, ReopenedBoxesArePackedFromRowZero) {
+  const auto doc = CollectEquationDocument(ws);
+  ASSERT_TRUE(doc);
+  const auto bytes = WriteEquationFile(*doc);
+  ASSERT_TRUE(bytes);
+  const OpenResult reopened = ReadEquationFile(*bytes);
+  ASSERT_TRUE(reopened.Ok());
+  testing::TestWorkspace fresh;
+  ApplyDocument(fresh.ws, reopened.Document);
+  EXPECT_EQ(fresh.ws.equations.StoredLine[0], "y=x^2|+1");
+  EXPECT_EQ(fresh.ws.equations.StoredLine[1], "#Table 1:1{(0,0)(1,2.5)}");
+  EXPECT_EQ(fresh.ws.equations.StoredLine[2], "2x=y^3|");
+  EXPECT_EQ(fresh.ws.equations.EqSlots[1].Points, (std::vector<TablePoint>{{0, 0}, {1, 2.5}}));
+  EXPECT_EQ(fresh.ws.drawAtt.DrawAtt2D[2], ws.drawAtt.DrawAtt2D[3]);
+  EXPECT_EQ(fresh.ws.drawAtt.DrawAtt3D[2], ws.drawAtt.DrawAtt3D[3]);
+}
+
+TEST_F(ThreeShownBoxes, AxisSetupIsTheTakenSnapshotOrAFreshOne) {
+  // Never taken: the axis settings as an OK would take them.
+  ws.axis.AxisCenterX = "2.5";
+  ws.axis.ShowArrows = false;
+  AxisAttList expected{};
+  SnapshotAxisAtt(ws.axis, AxisSnapshot::Ok, expected);
+  auto doc = CollectEquationDocument(ws);
+  ASSERT_TRUE(doc && doc->AxisSetup);
+  ASSERT_EQ(doc->AxisSetup->size(), static_cast<std::size_t>(AxisAttCount));
+  for (int i = 0; i < AxisAttCount; ++i) EXPECT_EQ((*doc->AxisSetup)[i], AxisAttText(expected[i])) << i;
+
+  // Taken: the list as it stands, not the live fields.
+  ws.axisAtt = expected;
+  ws.axis.AxisCenterX = "7";
+  doc = CollectEquationDocument(ws);
+  ASSERT_TRUE(doc && doc->AxisSetup);
+  EXPECT_EQ((*doc->AxisSetup)[AxisAttCount - 1], AxisAttText(expected[AxisAttCount - 1]));
+  EXPECT_NE(std::find(doc->AxisSetup->begin(), doc->AxisSetup->end(), "2.5"), doc->AxisSetup->end());
+  EXPECT_EQ(std::find(doc->AxisSetup->begin(), doc->AxisSetup->end(), "7"), doc->AxisSetup->end());
+}
+
+TEST_F(ThreeShownBoxes, ALineThatDoesNotReadBackIsNotSaved) {
+  ws.equations.StoredLine[1] = "#Table 1:x{(0,0)}";
+  EXPECT_FALSE(CollectEquationDocument(ws));
+}
+
+TEST(ApplyAxisSetup, ShortBlockReplacesOnlyTheEntriesItHolds) {
+  testing::TestWorkspace t;
+  AxisAttList att{};
+  SnapshotAxisAtt(t.ws.axis, AxisSnapshot::Ok, att);
+  const AxisAttValue last = att[AxisAttCount - 1];
+  std::vector<std::string> values(att.size());
+  for (std::size_t i = 0; i < att.size(); ++i) values[i] = AxisAttText(att[i]);
+  constexpr int CenterX = 10;
+  values[CenterX] = "4";
+  values.resize(CenterX + 1);
+  ApplyAxisSetup(values, att, t.ws.axis);
+  EXPECT_EQ(t.ws.axis.AxisCenterX, "4");
+  EXPECT_EQ(att[CenterX], AxisAttValue(std::string("4")));
+  EXPECT_EQ(att[AxisAttCount - 1], last);
+}
+
+TEST(FileNamePanel, ShowsTheNameAfterTwoBlanks) {
+  EXPECT_EQ(FileNamePanelText("maths.txt"), "File Name:  maths.txt");
+  EXPECT_EQ(std::string(NoFileNameText), "File Name:  None");
+}
+
+}  // namespace
+}  // namespace curvella
