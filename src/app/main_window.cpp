@@ -62,6 +62,7 @@ MainWindow::MainWindow(StartupOptions options)
   BuildWindow();
   WireFormulaPanel();
   WireFileCommands();
+  WireHelp();
   hooks_ = std::make_unique<GuiDrawHooks>(
       *status_, GuiDrawHooks::Window{[this] {
                                        drawBox_->repaint();

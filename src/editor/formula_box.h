@@ -71,12 +71,14 @@ class FormulaBox : public QTextEdit {
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
 
- private:
+  // The power-mode steps, shared with the equation keyboard's display.
   QTextCharFormat normalFormat() const;
-  QTextCharFormat raisedFormat(const QColor& colour) const;
-  void applyKeyPress(QKeyEvent* event);
   void enterPowerMode();
   void leavePowerMode();
+
+ private:
+  QTextCharFormat raisedFormat(const QColor& colour) const;
+  void applyKeyPress(QKeyEvent* event);
 
   int index_;
   bool table_ = false;
