@@ -9,6 +9,11 @@
 #include "app/help_viewer.h"
 #include "app/main_window.h"
 #include "app/version.h"
+#include "document/box_markup.h"
+#include "document/ui/formula_list.h"
+#include "editor/equ_panel.h"
+#include "editor/formula_box.h"
+#include "editor/functions_list.h"
 #include "support/recording_prompts.h"
 
 namespace curvella {
@@ -61,6 +66,27 @@ TEST(InfoWindows, AboutAndContactShowTheVersion) {
     h.window.MenuCommand(button);
     EXPECT_EQ(shown, expected) << name;
   }
+}
+
+TEST(TypingHelpWindows, KeyboardMirrorsTheCurrentBoxAndTheListOpens) {
+  HelpWindow h;
+  FormulaBox* box = h.window.formulaList()->box(0);
+  box->setBoxChars(EquationFromMarkup("y=x"));
+  emit h.window.formulaList()->equationKeyboardRequested(0);
+  auto* panel = h.window.findChild<EquPanel*>("EquPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->screen()->toPlainText(), "y=x");
+  panel->findChild<QPushButton*>("+")->click();
+  panel->findChild<QPushButton*>("1")->click();
+  EXPECT_EQ(box->toPlainText(), "y=x+1");
+
+  emit h.window.formulaList()->shortKeysRequested();
+  auto* list = h.window.findChild<FunctionsList*>("FunctionsList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->isVisible());
+  list->findChild<QPushButton*>("CloseButton")->click();
+  EXPECT_FALSE(list->isVisible());
 }
 
 }  // namespace
