@@ -24,11 +24,16 @@ class QPlainTextEdit;
 namespace curvella {
 
 class AnimForm;
+class Axis3DDialog;
+class AxisSetupDialog;
+class CalculationSetupDialog;
 class DrawBox;
+class DrawSetupDialog;
 class FormulaList;
 class GuiDrawHooks;
 class ImageButton;
 class MenuPanel;
+class SettingsPanel;
 class SoundPlayer;
 class StatusPanel;
 
@@ -71,6 +76,14 @@ class MainWindow : public QMainWindow {
   // Opens a dialog grown out of menu button b, modally.
   void OpenFromMenuButton(QDialog& dialog, int button);
 
+  SettingsPanel* settingsPanel() const { return settingsPanel_; }
+  AxisSetupDialog* axisSetup() const { return axisSetup_; }
+  // Double click on the 3D area: Axis Setup prepared for 3D, at the pointer.
+  void OpenAxisSetup3D();
+  // After a document was read or reset: the axis dialog's fields, the
+  // settings panel and every row's colour marks.
+  void LoadDocumentSettings();
+
  public slots:
   // The Draw button (and Enter outside power mode): draws, or cancels the
   // running pass while the caption reads "Cancel".
@@ -91,7 +104,6 @@ class MainWindow : public QMainWindow {
   // Commands handed on to the parts that own them.
   void menuCommandRequested(int button);
   void topCommandRequested(int button);
-  void drawSheetCommandRequested(const QString& item);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -115,6 +127,12 @@ class MainWindow : public QMainWindow {
   void RearrangeForm();
   void SetDrawCaption(const QString& caption);
   void ShowDrawSheetMenu(QPoint globalPos);
+  void BuildSettings();
+  void FillSettingFrame();
+  void SettingsMenuCommand(int button);
+  void OpenAtPointer(QDialog& dialog, QPoint globalPos);
+  void ShowGrids(bool on);
+  void UpdateColourMarks();
   void RulerTick();
   void CentreMarkerTick();
   void TypeSampleTick();
@@ -151,6 +169,13 @@ class MainWindow : public QMainWindow {
   AnimForm* animForm_ = nullptr;
   SoundPlayer* sounds_ = nullptr;
   std::unique_ptr<GuiDrawHooks> hooks_;
+  // Made once and hidden between uses; owned by the central widget, so they
+  // go before the workspace.
+  SettingsPanel* settingsPanel_ = nullptr;
+  AxisSetupDialog* axisSetup_ = nullptr;
+  Axis3DDialog* axis3DSetup_ = nullptr;
+  DrawSetupDialog* drawSetup_ = nullptr;
+  CalculationSetupDialog* calculationSetup_ = nullptr;
 
   QString drawCaption_ = "Draw";
   std::optional<WindowLayout> layout_;
