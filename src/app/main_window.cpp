@@ -20,6 +20,7 @@
 #include "app/menu_panel.h"
 #include "app/sound_player.h"
 #include "app/status_panel.h"
+#include "plot/ui/settings_panel.h"
 
 namespace curvella {
 
@@ -63,6 +64,7 @@ MainWindow::MainWindow(StartupOptions options)
   WireFormulaPanel();
   WireFileCommands();
   WireHelp();
+  BuildSettings();
   hooks_ = std::make_unique<GuiDrawHooks>(
       *status_, GuiDrawHooks::Window{[this] {
                                        drawBox_->repaint();
@@ -207,6 +209,7 @@ void MainWindow::ApplyLayout(const WindowLayout& L) {
   notePad_->setGeometry(Pixels(L.notePad));
   notePad_->setVisible(L.notePadVisible);
   status_->setGeometry(Pixels(L.infoPanel));
+  if (settingsPanel_ && started_) settingsPanel_->setVisible(L.settings.visible);
 }
 
 void MainWindow::RearrangeForm() {

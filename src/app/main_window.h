@@ -24,12 +24,17 @@ class QPlainTextEdit;
 namespace curvella {
 
 class AnimForm;
+class Axis3DDialog;
+class AxisSetupDialog;
+class CalculationSetupDialog;
 class DrawBox;
+class DrawSetupDialog;
 class FormulaList;
 class GuiDrawHooks;
 class ImageButton;
 class MenuPanel;
 class MessageLineWidget;
+class SettingsPanel;
 class SoundPlayer;
 class StatusPanel;
 class TableEditor;
@@ -87,6 +92,8 @@ class MainWindow : public QMainWindow {
   QString currentFile() const { return CurrentFile_; }
   // The Coordinates Table window of table slot eq, created on first use.
   TableEditor* OpenTableEditor(int eq);
+  SettingsPanel* settingsPanel() const { return settingsPanel_; }
+  AxisSetupDialog* axisSetup() const { return axisSetup_; }
 
  public slots:
   // The Draw button (and Enter outside power mode): draws, or cancels the
@@ -107,7 +114,6 @@ class MainWindow : public QMainWindow {
   void drawCaptionChanged(const QString& caption);
   // Commands handed on to the parts that own them.
   void menuCommandRequested(int button);
-  void drawSheetCommandRequested(const QString& item);
   // The help viewer at a keyword (partial search).
   void helpRequested(const QString& keyword);
   // New or Open replaced ws.axisAtt and the axis settings: the Axis Setup
@@ -142,6 +148,12 @@ class MainWindow : public QMainWindow {
   void RearrangeForm();
   void SetDrawCaption(const QString& caption);
   void ShowDrawSheetMenu(QPoint globalPos);
+  void BuildSettings();
+  void FillSettingFrame();
+  void SettingsMenuCommand(int button);
+  void OpenAtPointer(QDialog& dialog, QPoint globalPos);
+  void ShowGrids(bool on);
+  void UpdateColourMarks();
   void RulerTick();
   void CentreMarkerTick();
   void TypeSampleTick();
@@ -188,6 +200,13 @@ class MainWindow : public QMainWindow {
   AnimForm* animForm_ = nullptr;
   SoundPlayer* sounds_ = nullptr;
   std::unique_ptr<GuiDrawHooks> hooks_;
+  // Made once and hidden between uses; owned by the central widget, so they
+  // go before the workspace.
+  SettingsPanel* settingsPanel_ = nullptr;
+  AxisSetupDialog* axisSetup_ = nullptr;
+  Axis3DDialog* axis3DSetup_ = nullptr;
+  DrawSetupDialog* drawSetup_ = nullptr;
+  CalculationSetupDialog* calculationSetup_ = nullptr;
 
   QString drawCaption_ = "Draw";
   std::optional<WindowLayout> layout_;

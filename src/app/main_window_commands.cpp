@@ -16,6 +16,9 @@
 #include "app/menu_panel.h"
 #include "app/sound_player.h"
 #include "app/status_panel.h"
+#include "plot/ui/draw_setup_dialog.h"
+#include "view/ui/axis3d_dialog.h"
+#include "view/ui/axis_setup_dialog.h"
 #include "plot/draw_driver.h"
 #include "view/axis_derivation.h"
 #include "tools/overlay_shapes.h"
@@ -164,17 +167,21 @@ void MainWindow::ShowDrawSheetMenu(QPoint globalPos) {
     clipboard->setImage(drawBox(view3D)->surface().Composite());
   });
   menu.addSeparator();
-  // Their dialogs come with the axis, 3D and draw setup work.
-  for (const char* item : {"&Axis Setup...", "&3D Setup..."}) {
-    QAction* a = menu.addAction(item, this, [this, item] { emit drawSheetCommandRequested(item); });
-    a->setEnabled(view3D && QString(item) == "&3D Setup...");
-  }
-  QAction* grids = menu.addAction("&Show Grids", this, [this] { emit drawSheetCommandRequested("&Show Grids"); });
+  menu.addAction("&Axis Setup...", this, [this, globalPos] {
+    axisSetup_->InitForMode3D();
+    OpenAtPointer(*axisSetup_, globalPos);
+  });
+  menu.addAction("&3D Setup...", this, [this, globalPos] { OpenAtPointer(*axis3DSetup_, globalPos); })
+      ->setEnabled(view3D);
+  QAction* grids = menu.addAction("&Show Grids", this, [this](bool on) { ShowGrids(on); });
   grids->setCheckable(true);
   grids->setChecked(!view3D && workspace_->axis.Check1);
-  grids->setEnabled(false);
+  grids->setEnabled(!view3D);
   menu.addSeparator();
-  menu.addAction("&Draw Setup...")->setEnabled(false);
+  menu.addAction("&Draw Setup...", this, [this, globalPos] {
+    drawSetup_->LoadDrawAtt();
+    OpenAtPointer(*drawSetup_, globalPos);
+  });
   menu.exec(globalPos);
 }
 

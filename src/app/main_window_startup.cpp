@@ -91,6 +91,7 @@ void MainWindow::Startup() {
   bug_.add("Filling Color Combo...", false);
   bug_.add("done", true);
   bug_.add("Updating setting frame...", true);
+  FillSettingFrame();
   workspace_->equations.Selected[0] = true;
   formulaList_->syncRows();
 
@@ -152,11 +153,6 @@ void MainWindow::InitBothAxis() {
   PlaceRulers(view3D ? RulersFor(ws.view, true) : rulers);
   drawBox_->update();
   drawBox3D_->update();
-}
-
-void MainWindow::ApplyAxisSettings() {
-  SnapshotAxisAtt(workspace_->axis, AxisSnapshot::Ok, workspace_->axisAtt);
-  InitAxisVal(*workspace_, drawBox_->surface());
 }
 
 void MainWindow::UpdateStatus() { status_->UpdateStatus(*workspace_); }

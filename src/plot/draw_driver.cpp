@@ -96,9 +96,10 @@ bool DrawAll(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, bool useMa
     used = ws.draw.DrawTarget;
     const auto dc = PrepareSlot(ws, slot, *ws.draw.DrawTarget, centre);
     if (!dc) return false;  // a Quality of 0 has no step
+    // Showing the area re-derives the view, which resets the pen: set it after.
+    hooks.SelectArea(ws.view.View3D);
     for (Surface* area : {areas.area2D, areas.area3D})
       if (area) area->SetPenWidth(ws.drawAtt.CurrentDrawAtt.DrawWidth);
-    hooks.SelectArea(ws.view.View3D);
     RunPlotter({ws, *dc, hooks, slot}, type);
   }
   if (!hooks.PreviewShowing()) hooks.FocusSlot(remembered);

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/draw_box.h"
+#include "app/main_window.h"
+#include "document/box_markup.h"
+#include "document/ui/formula_list.h"
+#include "editor/formula_box.h"
+#include "plot/ui/settings_panel.h"
+#include "support/recording_prompts.h"
+#include "view/mapping.h"
+#include "view/view_center.h"
+
+namespace curvella {
+namespace {
+
+struct QuickWindow {
+  testing::RecordingPrompts prompts;
+  MainWindow window{StartupOptions{true, 1024, &prompts}};
+  QuickWindow() {
+    window.resize(1000, 700);
+    window.show();
+    // The start-up types its sample equation into box 0: let it finish so
+    // that it does not type into the equations of the test.
+    const bool typed = QTest::qWaitFor(
+        [this] { return EquationMarkup(window.formulaList()->box(0)->formulaChars()) == "y=x/3+sin(x)"; });
+    if (!typed) ADD_FAILURE() << "the sample equation was not typed";
+  }
+
+  template <typename T>
+  T* Find(const char* dialog, const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String(dialog)) return w->findChild<T*>(QLatin1String(name));
+    return nullptr;
+  }
+
+  // Runs the command; `inside` acts on the modal dialog while it is open
+  // and must leave it closed.
+  void WhileOpen(int button, const std::function<void()>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      ran = true;
+      inside();
+    });
+    window.MenuCommand(button);
+    EXPECT_TRUE(ran);
+  }
+
+  // Rows of the 2D area at pixel column x that show the colour.
+  int RowsOfColour(double worldX, double worldY, QColor colour) {
+    const QImage image = window.drawBox(false)->surface().Composite();
+    const Workspace& ws = window.workspace();
+    const PixelPos p = WorldToPixel2D(ws.view, ViewCenterOf(ws.axis), worldX, worldY);
+    int rows = 0;
+    for (int dy = -6; dy <= 6; ++dy) rows += image.pixelColor(qRound(p.x), qRound(p.y) + dy) == colour;
+    return rows;
+  }
+};
+
+TEST(MainWindowSettings, AxisSetupFromTheMenuRedrawsTheAreaWithoutGrids) {
+  QuickWindow q;
+  const QColor grid(0xC0, 0xC0, 0xC0);
+  ASSERT_GT(q.RowsOfColour(0.5, 1, grid), 0);
+  q.WhileOpen(9, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), "AxisSet");
+    q.Find<QCheckBox>("AxisSet", "Check1")->click();
+    q.Find<QPushButton>("AxisSet", "OKButton")->click();
+    EXPECT_FALSE(dialog->isVisible());
+  });
+  EXPECT_FALSE(q.window.workspace().axis.Check1);
+  EXPECT_EQ(q.RowsOfColour(0.5, 1, grid), 0);
+  EXPECT_TRUE(q.prompts.messages.empty());
+}
+
+TEST(MainWindowSettings, PopUpShowGridsSwitchesTheGridOffIn2D) {
+  QuickWindow q;
+  const QColor grid(0xC0, 0xC0, 0xC0);
+  bool setupEnabled = true;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions()) {
+      if (a->text() == "&3D Setup...") setupEnabled = a->isEnabled();
+      if (a->text() == "&Show Grids") {
+        EXPECT_TRUE(a->isChecked());
+        a->trigger();
+      }
+    }
+    menu->close();
+  });
+  QTest::mouseClick(q.window.drawBox(false), Qt::RightButton, {}, QPoint(20, 20));
+  EXPECT_FALSE(setupEnabled);
+  EXPECT_FALSE(q.window.workspace().axis.Check1);
+  EXPECT_EQ(q.RowsOfColour(0.5, 1, grid), 0);
+}
+
+TEST(MainWindowSettings, RowZeroShowsItsDefaultColourAfterStartUp) {
+  QuickWindow q;
+  const auto* swatch = q.window.formulaList()->findChild<QWidget*>("EqColor(0)");
+  ASSERT_NE(swatch, nullptr);
+  EXPECT_TRUE(swatch->styleSheet().contains("background-color: rgb(0,0,255)")) << swatch->styleSheet().toStdString();
+  EXPECT_EQ(q.window.settingsPanel()->findChild<QLabel*>("SettingLabel")->text(), " 2D Draw Setting ");
+}
+
+TEST(MainWindowSettings, PanelPenWidthReachesTheRecordAndTheNextDrawing) {
+  QuickWindow q;
+  Workspace& ws = q.window.workspace();
+  q.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=1"));
+  ws.equations.Selected[0] = true;
+  const QColor blue(0, 0, 255);
+  q.window.DrawButtonClicked();
+  const int thin = q.RowsOfColour(1.5, 1, blue);
+
+  auto* combo = q.window.settingsPanel()->findChild<QComboBox*>("LineCombo");
+  ASSERT_NE(combo, nullptr);
+  combo->setCurrentIndex(4);
+  emit combo->activated(4);
+  EXPECT_EQ(ws.drawAtt.DrawAtt2D[0].DrawWidth, 5);
+  q.window.DrawButtonClicked();
+  EXPECT_EQ(ws.drawAtt.CurrentDrawAtt.DrawWidth, 5);
+  EXPECT_GT(q.RowsOfColour(1.5, 1, blue), thin + 2);
+}
+
+TEST(MainWindowSettings, PanelFollowsTheCurrentBoxIntoThreeD) {
+  QuickWindow q;
+  Workspace& ws = q.window.workspace();
+  FormulaList* list = q.window.formulaList();
+  const int row = list->AddEquation();
+  ASSERT_EQ(row, 1);
+  list->box(row)->setBoxChars(EquationFromMarkup("z=x*y"));
+  emit list->settingsRefreshRequested(row);
+  EXPECT_EQ(q.window.settingsPanel()->findChild<QLabel*>("SettingLabel")->text(), " 3D Draw Setting ");
+  EXPECT_EQ(q.window.settingsPanel()->findChild<QComboBox*>("DrawCombo")->count(), 4);
+  EXPECT_TRUE(ws.view.View3D);
+}
+
+TEST(MainWindowSettings, DrawSetupRefusesQualityZeroAndStaysOpen) {
+  QuickWindow q;
+  const auto before = q.window.workspace().drawAtt.DrawAtt2D[0].Quality;
+  q.WhileOpen(8, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->objectName(), "DrawSetup");
+    auto* quality = q.Find<QLineEdit>("DrawSetup", "QualityText");
+    quality->selectAll();
+    QTest::keyClicks(quality, "0");
+    q.Find<QPushButton>("DrawSetup", "OKButton")->click();
+    EXPECT_TRUE(dialog->isVisible());
+    q.Find<QPushButton>("DrawSetup", "CancelButton")->click();
+  });
+  ASSERT_EQ(q.prompts.messages.size(), 1u);
+  EXPECT_EQ(q.prompts.messages[0].text, "The resolution value must be greater than zero.");
+  EXPECT_EQ(q.prompts.messages[0].title, "Bad Value");
+  EXPECT_EQ(q.window.workspace().drawAtt.DrawAtt2D[0].Quality, before);
+}
+
+}  // namespace
+}  // namespace curvella
