@@ -123,6 +123,7 @@ class MainWindow : public QMainWindow {
   void BuildWindow();
   void WireFormulaPanel();
   void WireFileCommands();
+  void WirePrint();
   void FileCommand(int button);
   void LoadDocument(const EquationDocument& doc);
   QString DocFolder() const;

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <deque>
+
+#include "print/preview.h"
+#include "print/printer_form.h"
+#include "support/workspace_fixture.h"
+
+namespace curvella {
+namespace {
+
+constexpr PaperSize A4{11906, 16838};
+
+struct PreviewFixture : ::testing::Test {
+  testing::TestWorkspace t;
+  std::deque<std::optional<LabelText>> answers;
+  std::unique_ptr<Preview> preview;
+  QTemporaryDir dir;
+
+  void SetUp() override {
+    PreviewContext context;
+    context.paper = [] { return std::optional<PaperSize>(A4); };
+    context.mainPenWidth = [] { return 1; };
+    context.askText = [this](const LabelText&) {
+      if (answers.empty()) return std::optional<LabelText>();
+      auto a = answers.front();
+      answers.pop_front();
+      return a;
+    };
+    context.pictureFolder = dir.path();
+    preview = std::make_unique<Preview>(t.ws, std::move(context));
+  }
+
+  void Insert(const std::string& text) {
+    answers.push_back(LabelText{text, FontSpec{"DejaVu Sans", 18}, MakeColour(0, 0, 255)});
+    preview->InsertText();
+  }
+};
+
+TEST_F(PreviewFixture, PortraitSwapsThePageAndKeepsTheMainView) {
+  ASSERT_TRUE(t.Compile("y=x"));
+  const ViewState before = t.ws.view;
+  preview->Refresh();
+  EXPECT_EQ(preview->page().Width(), 989);
+  EXPECT_EQ(preview->page().Height(), 660);
+  preview->SetPortrait(true);
+  EXPECT_EQ(preview->page().Width(), 660);
+  EXPECT_EQ(preview->page().Height(), 989);
+  EXPECT_EQ(t.ws.view.CenterPixelX, before.CenterPixelX);
+  EXPECT_EQ(t.ws.draw.DrawTarget, nullptr);
+}
+
+TEST_F(PreviewFixture, QuarterSizeDrawsOnlyInTheTopLeftQuarter) {
+  ASSERT_TRUE(t.Compile("y=x"));
+  preview->SelectSize(3);  // 25%
+  const QImage page = preview->page().Composite();
+  const int w = page.width(), h = page.height();
+  int inside = 0, outside = 0;
+  for (int y = 0; y < h; y += 2)
+    for (int x = 0; x < w; x += 2) {
+      if (page.pixelColor(x, y) == Qt::white) continue;
+      (x <= w / 4 + 1 && y <= h / 4 + 1 ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 50);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(PreviewFixture, LabelsGoWhereRightClickedOrTopLeftAndTheTwelfthIsRefused) {
+  preview->PageRightRelease(30, 40);
+  Insert("at the pointer");
+  EXPECT_EQ(preview->labelWidget(0)->pos(), QPoint(30, 40));
+  Insert("from the menu");
+  EXPECT_EQ(preview->labelWidget(1)->pos(), QPoint(2, 2));
+  for (int i = 2; i < PreviewLabelCount; ++i) Insert("more");
+  Insert("twelfth");
+  int shown = 0;
+  for (const PreviewLabel& l : preview->labels()) shown += l.shown;
+  EXPECT_EQ(shown, PreviewLabelCount);
+  for (const PreviewLabel& l : preview->labels()) EXPECT_NE(l.caption, "twelfth");
+
+  preview->ClickLabel(1);
+  preview->MoveLabel();
+  preview->PagePointerMove(300, 200);
+  const QLabel* moved = preview->labelWidget(1);
+  EXPECT_EQ(moved->pos(), QPoint(300 - moved->width() / 2, 201));
+  preview->PageClick();
+  EXPECT_FALSE(preview->moving());
+  preview->ClickLabel(1);
+  preview->DeleteLabel();
+  EXPECT_FALSE(preview->labels()[1].shown);
+}
+
+TEST_F(PreviewFixture, SavingBurnsLabelsInAndCancelWritesNothing) {
+  preview->Refresh();
+  Insert("LABEL");
+  const QString first = dir.filePath("first.bmp"), second = dir.filePath("second.png");
+  t.prompts.fileNames = {first.toStdString(), second.toStdString(), std::nullopt};
+  ASSERT_TRUE(preview->SaveAsPicture());
+  ASSERT_TRUE(preview->SaveAsPicture());
+  EXPECT_FALSE(preview->SaveAsPicture());
+  const QImage a(first, "BMP"), b(second, "PNG");
+  ASSERT_FALSE(a.isNull());
+  ASSERT_FALSE(b.isNull());
+  auto inked = [](const QImage& image) {
+    int n = 0;
+    for (int y = 2; y < 40; ++y)
+      for (int x = 2; x < 150; ++x) n += image.pixelColor(x, y).blue() > 150 && image.pixelColor(x, y).red() < 100;
+    return n;
+  };
+  EXPECT_GT(inked(a), 20);
+  EXPECT_GE(inked(b), inked(a));
+  EXPECT_TRUE(t.prompts.messages.empty());
+}
+
+struct PrinterFixture : ::testing::Test {
+  testing::RecordingPrompts prompts;
+  PrinterForm form{prompts};
+  QTemporaryDir dir;
+  void SetUp() override {
+    form.setSource([] {
+      QImage picture(300, 200, QImage::Format_RGB32);
+      picture.fill(Qt::red);
+      return picture;
+    });
+  }
+};
+
+TEST_F(PrinterFixture, PrintsToPdfCentredByThePlacementRule) {
+  const QString file = dir.filePath("page.pdf");
+  prompts.fileNames = {file.toStdString()};
+  form.setPortrait(true);
+  const auto paper = form.SelectedPaper();
+  ASSERT_TRUE(paper);
+  ASSERT_TRUE(form.Print());
+  EXPECT_TRUE(prompts.messages.empty());
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pdf.read(4), QByteArray("%PDF"));
+  const Placement expected = PlacePicture(Oriented(*paper, true), 300 * 15.0, 200 * 15.0, true);
+  ASSERT_TRUE(form.lastPlacement());
+  EXPECT_NEAR(form.lastPlacement()->x, expected.x, 1.0);
+  EXPECT_NEAR(form.lastPlacement()->y, expected.y, 1.0);
+  EXPECT_NEAR(expected.x, (std::min(paper->width, paper->height) - 4500) / 2 - 283.5, 1.0);
+}
+
+TEST_F(PrinterFixture, NoPrinterSelectedFailsUnderPrintingError) {
+  form.findChild<QComboBox*>("Combo1")->setCurrentIndex(-1);
+  EXPECT_FALSE(form.Print());
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, NoPrinterText);
+  EXPECT_EQ(prompts.messages[0].title, "Printing Error");
+  EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Error);
+}
+
+}  // namespace
+}  // namespace curvella
