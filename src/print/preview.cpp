@@ -158,11 +158,13 @@ void Preview::DrawPage() {
   const ViewState mainView = ws_.view;
   Surface* mainTarget = ws_.draw.DrawTarget;
   page_->Clear(MakeColour(255, 255, 255));
-  ws_.view.CenterPixelX = page_->Width() / 2.0;
-  ws_.view.CenterPixelY = page_->Height() / 2.0;
+  // The drawing area is the page scaled from its top-left corner, with the
+  // centre in the middle of that area.
   const double factor = SizeFactors[sizeIndex_];
   float height = static_cast<float>(page_->Height() * factor);
   float width = static_cast<float>(page_->Width() * factor);
+  ws_.view.CenterPixelX = width / 2.0;
+  ws_.view.CenterPixelY = height / 2.0;
   InitAxisParam(ws_, *page_, ws_.view.View3D, height, width);
   page_->SetPenWidth(context_.mainPenWidth ? context_.mainPenWidth() : 1);
   ws_.draw.DrawTarget = page_.get();
