@@ -54,6 +54,12 @@ TEST_F(PreviewFixture, PortraitSwapsThePageAndKeepsTheMainView) {
   EXPECT_EQ(preview->page().Height(), 989);
   EXPECT_EQ(t.ws.view.CenterPixelX, before.CenterPixelX);
   EXPECT_EQ(t.ws.draw.DrawTarget, nullptr);
+  // The graph is on the page: another equation gives another picture.
+  const QImage first = preview->page().Composite();
+  ASSERT_TRUE(t.Compile("y=-x"));
+  preview->Refresh();
+  EXPECT_NE(preview->page().Composite(), first);
+  EXPECT_TRUE(t.prompts.messages.empty());
 }
 
 TEST_F(PreviewFixture, QuarterSizeDrawsOnlyInTheTopLeftQuarter) {
