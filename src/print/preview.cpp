@@ -11,7 +11,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
+#include <QGridLayout>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "plot/draw_driver.h"
@@ -78,12 +79,25 @@ Preview::Preview(Workspace& ws, PreviewContext context, QWidget* parent)
   setObjectName("Preview");
   setWindowTitle("Preview");
   page_ = std::make_unique<QPainterSurface>(QSize(pageSize_.width, pageSize_.height));
-  auto* scroll = new QScrollArea(this);
-  scroll->setAlignment(Qt::AlignCenter);
-  pageWidget_ = new PreviewPage(*this, scroll);
+  auto* central = new QWidget(this);
+  auto* grid = new QGridLayout(central);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(0);
+  viewport_ = new QWidget(central);
+  viewport_->installEventFilter(this);
+  pageWidget_ = new PreviewPage(*this, viewport_);
   pageWidget_->setFixedSize(pageSize_.width, pageSize_.height);
-  scroll->setWidget(pageWidget_);
-  setCentralWidget(scroll);
+  for (int i = 0; i < 2; ++i) {
+    auto* bar = new QScrollBar(i == 0 ? Qt::Horizontal : Qt::Vertical, central);
+    bar->setObjectName(i == 0 ? "HScroll1" : "VScroll1");
+    bar->setRange(-10, 10);
+    connect(bar, &QScrollBar::valueChanged, this, [this] { PlacePage(); });
+    scrollBars_[i] = bar;
+  }
+  grid->addWidget(viewport_, 0, 0);
+  grid->addWidget(scrollBars_[1], 0, 1);
+  grid->addWidget(scrollBars_[0], 1, 0);
+  setCentralWidget(central);
   for (int i = 0; i < PreviewLabelCount; ++i) {
     auto* label = new QLabel(pageWidget_);
     label->setObjectName(QString("Label(%1)").arg(i));
@@ -129,6 +143,7 @@ void Preview::BuildMenus() {
     a->setCheckable(true);
     a->setChecked(upright == portrait_);
     group->addAction(a);
+    orientationActions_[upright ? 0 : 1] = a;
   }
   menuBar()->addMenu("Insert")->addAction("Text...", this, [this] { InsertText(); });
 
@@ -150,12 +165,20 @@ void Preview::SizePage() {
     page_->SetFont({"Arial", 18});
   }
   pageWidget_->setFixedSize(pageSize_.width, pageSize_.height);
+  PlacePage();
+}
+
+void Preview::PlacePage() {
+  pageWidget_->move(PageOffset(viewport_->width(), pageSize_.width, scrollBars_[0]->value()),
+                    PageOffset(viewport_->height(), pageSize_.height, scrollBars_[1]->value()));
 }
 
 void Preview::DrawPage() {
   // The main window's view and target come back afterwards: the page is
   // a guest of the draw pass.
   const ViewState mainView = ws_.view;
+  const RangeSettings mainRange = ws_.range;
+  const int polygonVertices = ws_.tools.PolygonVertexCount;
   Surface* mainTarget = ws_.draw.DrawTarget;
   page_->Clear(MakeColour(255, 255, 255));
   // The drawing area is the page scaled from its top-left corner, with the
@@ -172,6 +195,8 @@ void Preview::DrawPage() {
   PreviewDrawHooks hooks(*pageWidget_);
   DrawAll(ws_, {}, hooks, false);
   ws_.view = mainView;
+  ws_.range = mainRange;
+  ws_.tools.PolygonVertexCount = polygonVertices;
   ws_.draw.DrawTarget = mainTarget;
 }
 
@@ -202,6 +227,7 @@ void Preview::SelectSize(int index) {
 
 void Preview::SetPortrait(bool portrait) {
   portrait_ = portrait;
+  orientationActions_[portrait ? 0 : 1]->setChecked(true);
   Refresh();
 }
 
@@ -320,6 +346,7 @@ void Preview::resizeEvent(QResizeEvent* event) {
 }
 
 bool Preview::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == viewport_ && event->type() == QEvent::Resize) PlacePage();
   if (event->type() == QEvent::MouseButtonPress) {
     for (int i = 0; i < PreviewLabelCount; ++i)
       if (watched == labelWidgets_[i]) {

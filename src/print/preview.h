@@ -16,6 +16,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QScrollBar;
 
 namespace curvella {
 
@@ -77,6 +78,8 @@ class Preview : public QMainWindow {
   void BuildMenus();
   QMenu* SizeMenu(QMenu* parent);
   void SizePage();
+  // Centres the page in the window, or shows the part the scroll bars pick.
+  void PlacePage();
   void DrawPage();
   void ShowLabel(int index);
   void BurnLabelsIn();
@@ -84,7 +87,10 @@ class Preview : public QMainWindow {
   Workspace& ws_;
   PreviewContext context_;
   std::unique_ptr<QPainterSurface> page_;
+  QWidget* viewport_ = nullptr;
   PreviewPage* pageWidget_ = nullptr;
+  std::array<QScrollBar*, 2> scrollBars_{};  // horizontal, vertical
+  std::array<QAction*, 2> orientationActions_{};  // portrait, landscape
   PagePixels pageSize_{800, 600};
   int sizeIndex_ = 0;
   bool portrait_ = false;

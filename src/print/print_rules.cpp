@@ -19,6 +19,12 @@ PagePixels PreviewPageSize(PaperSize paper, bool landscape) {
   return {pixels(p.width), pixels(p.height)};
 }
 
+int PageOffset(int window, int page, int scroll) {
+  const double centred = (window - page) / 2.0;
+  const double overhang = std::max(0, page - window);
+  return static_cast<int>(std::lround(centred - scroll * overhang / 20.0));
+}
+
 Placement PlacePicture(PaperSize orientedPaper, double w, double h, bool portrait) {
   Placement p{(orientedPaper.width - w) / 2.0, (orientedPaper.height - h) / 2.0};
   (portrait ? p.x : p.y) -= PlacementShiftTwips;

@@ -35,6 +35,11 @@ PagePixels PreviewPageSize(PaperSize paper, bool landscape);
 // The paper's width and height in the chosen orientation.
 PaperSize Oriented(PaperSize paper, bool portrait);
 
+// The page's left (or top) edge in a window (or its height) for a scroll
+// bar at -10 ... 10: centred at 0; when the page overhangs, each step moves
+// it by a tenth of the overhang on one side, so the ends show its edges.
+int PageOffset(int window, int page, int scroll);
+
 struct Placement {
   double x = 0;  // twips from the paper's top-left corner
   double y = 0;

@@ -5,6 +5,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -22,6 +25,18 @@ constexpr const char* QualityTexts[] = {"Draft resolution", "Low resolution", "M
                                         "High resolution"};
 constexpr int MediumQuality = 2;
 constexpr double TwipsPerPoint = 20.0;
+
+// A sheet with a few lines of print on it, upright or lying.
+QPixmap SheetPicture(bool portrait) {
+  const QSize size = portrait ? QSize(24, 32) : QSize(32, 24);
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  p.fillRect(picture.rect().adjusted(0, 0, -1, -1), Qt::white);
+  p.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+  for (int y = 5; y < size.height() - 4; y += 4) p.drawLine(4, y, size.width() - 5, y);
+  return picture;
+}
 
 PaperSize PaperOf(const QPageSize& size) {
   const QSizeF points = size.size(QPageSize::Point);
@@ -60,9 +75,19 @@ PrinterForm::PrinterForm(Prompts& prompts, QWidget* parent) : QDialog(parent), p
   portrait_->setObjectName("Portrait");
   landscape_ = new QRadioButton("Landscape", orientation);
   landscape_->setObjectName("Landscape");
+  auto* pictures = new QHBoxLayout;
+  for (const bool upright : {true, false}) {
+    auto* picture = new QLabel(orientation);
+    picture->setObjectName(upright ? "Picture1" : "Picture2");
+    picture->setPixmap(SheetPicture(upright));
+    pictures->addWidget(picture);
+    connect(upright ? portrait_ : landscape_, &QRadioButton::toggled, picture, &QLabel::setVisible);
+  }
   portrait_->setChecked(true);
+  findChild<QLabel*>("Picture2")->setVisible(false);
   orientationBox->addWidget(portrait_);
   orientationBox->addWidget(landscape_);
+  orientationBox->addLayout(pictures);
 
   auto* print = new QPushButton("Print", this);
   print->setObjectName("Command1");

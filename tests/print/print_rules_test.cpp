@@ -39,6 +39,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"LargerThanPaper", true, 20000, 20000, {(11906 - 20000) / 2.0 - 283.5, (16838 - 20000) / 2.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PrintRules, PageCentredAndScrolledEdgeToEdge) {
+  EXPECT_EQ(PageOffset(1000, 600, 0), 200);
+  EXPECT_EQ(PageOffset(1000, 600, 10), 200);  // nothing overhangs
+  EXPECT_EQ(PageOffset(600, 1000, 0), -200);
+  EXPECT_EQ(PageOffset(600, 1000, -10), 0);     // left edge at the window's
+  EXPECT_EQ(PageOffset(600, 1000, 10), -400);   // right edge at the window's
+  EXPECT_EQ(PageOffset(600, 1000, 1), -220);
+}
+
 TEST(PrintRules, QualityAndOrientationCodes) {
   EXPECT_EQ(PrintQualityCode(0), -1);
   EXPECT_EQ(PrintQualityCode(3), -4);
