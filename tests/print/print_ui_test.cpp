@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <deque>
 
 #include "print/preview.h"
 #include "print/printer_form.h"
+#include "print/text_dialog.h"
 #include "support/workspace_fixture.h"
 
 namespace curvella {
@@ -46,6 +50,7 @@ struct PreviewFixture : ::testing::Test {
 TEST_F(PreviewFixture, PortraitSwapsThePageAndKeepsTheMainView) {
   ASSERT_TRUE(t.Compile("y=x"));
   const ViewState before = t.ws.view;
+  const auto rangeBefore = t.ws.range.Text1;
   preview->Refresh();
   EXPECT_EQ(preview->page().Width(), 989);
   EXPECT_EQ(preview->page().Height(), 660);
@@ -53,6 +58,7 @@ TEST_F(PreviewFixture, PortraitSwapsThePageAndKeepsTheMainView) {
   EXPECT_EQ(preview->page().Width(), 660);
   EXPECT_EQ(preview->page().Height(), 989);
   EXPECT_EQ(t.ws.view.CenterPixelX, before.CenterPixelX);
+  EXPECT_EQ(t.ws.range.Text1, rangeBefore);
   EXPECT_EQ(t.ws.draw.DrawTarget, nullptr);
   // The graph is on the page: another equation gives another picture.
   const QImage first = preview->page().Composite();
@@ -122,6 +128,31 @@ TEST_F(PreviewFixture, SavingBurnsLabelsInAndCancelWritesNothing) {
   EXPECT_GT(inked(a), 20);
   EXPECT_GE(inked(b), inked(a));
   EXPECT_TRUE(t.prompts.messages.empty());
+}
+
+TEST(TextDialog, OkGivesTextFontAndColourCancelGivesNothing) {
+  const FontSpec chosenFont{"DejaVu Serif", 14, true};
+  Choosers choosers{[](Colour, QWidget*) { return std::optional<Colour>(MakeColour(0, 128, 0)); },
+                    [&](const FontSpec&, QWidget*) { return std::optional<FontSpec>(chosenFont); }};
+  TextDialog dialog(choosers);
+  auto answerWith = [&dialog](const char* button) {
+    QTimer::singleShot(0, [&dialog, button] {
+      dialog.findChild<QPlainTextEdit*>("Text1")->setPlainText("Note");
+      dialog.findChild<QPushButton*>("ColorButton")->click();
+      dialog.findChild<QPushButton*>("FontButton")->click();
+      dialog.findChild<QPushButton*>(button)->click();
+    });
+  };
+  answerWith("OKButton");
+  const auto text = AskLabelText(dialog, {"", FontSpec{"Arial", 18}, 0});
+  ASSERT_TRUE(text);
+  EXPECT_FALSE(dialog.isCancelled);
+  EXPECT_EQ(text->text, "Note");
+  EXPECT_EQ(text->font, chosenFont);
+  EXPECT_EQ(text->colour, MakeColour(0, 128, 0));
+  answerWith("CancelButton");
+  EXPECT_FALSE(AskLabelText(dialog, *text));
+  EXPECT_TRUE(dialog.isCancelled);
 }
 
 struct PrinterFixture : ::testing::Test {
