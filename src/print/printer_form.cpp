@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 
 #include "platform/qpainter_surface.h"
@@ -44,6 +45,18 @@ PaperSize PaperOf(const QPageSize& size) {
 }
 
 }  // namespace
+
+void PaintOnPaper(QPainterSurface& paper, const QImage& picture, Placement at, double devicePerTwip, bool border) {
+  const double w = picture.width() * TwipsPerPixel, h = picture.height() * TwipsPerPixel;
+  paper.DrawPicture(at.x * devicePerTwip, at.y * devicePerTwip, w * devicePerTwip, h * devicePerTwip, picture);
+  if (!border) return;
+  paper.SetPenWidth(2);
+  const int left = static_cast<int>(std::lround(at.x * devicePerTwip));
+  const int top = static_cast<int>(std::lround(at.y * devicePerTwip));
+  const int right = static_cast<int>(std::lround((at.x + w) * devicePerTwip));
+  const int bottom = static_cast<int>(std::lround((at.y + h) * devicePerTwip));
+  paper.Polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, false, 0, 0);
+}
 
 PrinterForm::PrinterForm(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
   setObjectName("PrinterForm");
@@ -159,14 +172,7 @@ bool PrinterForm::Print() {
   const Placement at = PlacePicture(paper, w, h, upright);
   QPainterSurface page(*printer);
   if (!page.IsActive()) return Fail(PrinterFailedText);
-  const double scale = printer->resolution() / TwipsPerInch;
-  page.DrawPicture(at.x * scale, at.y * scale, w * scale, h * scale, picture);
-  if (border_->isChecked()) {
-    page.SetPenWidth(2);
-    const int left = static_cast<int>(at.x * scale), top = static_cast<int>(at.y * scale);
-    const int right = static_cast<int>((at.x + w) * scale), bottom = static_cast<int>((at.y + h) * scale);
-    page.Polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, false, 0, 0);
-  }
+  PaintOnPaper(page, picture, at, printer->resolution() / TwipsPerInch, border_->isChecked());
   page.Finish();
   lastPlacement_ = at;
   hide();

@@ -22,6 +22,12 @@ inline constexpr const char* NoPrinterText = "No printer is selected.";
 inline constexpr const char* PrinterFailedText = "The printer could not be started.";
 inline constexpr const char* NoPictureText = "There is no picture to print.";
 
+class QPainterSurface;
+
+// The picture at its screen size (15 twips a pixel) at the place on the
+// paper, with a frame of pen width 2 exactly around it when asked.
+void PaintOnPaper(QPainterSurface& paper, const QImage& picture, Placement at, double devicePerTwip, bool border);
+
 class PrinterForm : public QDialog {
   Q_OBJECT
  public:

@@ -186,6 +186,26 @@ TEST_F(PrinterFixture, PrintsToPdfCentredByThePlacementRule) {
   EXPECT_NEAR(expected.x, (std::min(paper->width, paper->height) - 4500) / 2 - 283.5, 1.0);
 }
 
+TEST(PaintOnPaper, PictureSitsWhereThePlacementSaysWithTheBorderAroundIt) {
+  // The paper at screen resolution, so one pixel of the picture is one here.
+  const PaperSize paper = Oriented(A4, true);
+  QPainterSurface sheet(QSize(qRound(paper.width / 15), qRound(paper.height / 15)));
+  QImage picture(300, 200, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  const Placement at = PlacePicture(paper, 300 * 15.0, 200 * 15.0, true);
+  PaintOnPaper(sheet, picture, at, 1.0 / 15, true);
+  const QImage out = sheet.Composite();
+  const int left = qRound(at.x / 15), top = qRound(at.y / 15);
+  EXPECT_EQ(left, (794 - 300) / 2 - 19);  // centred, then 0.5 cm / 2 (18.9 pixels) to the left
+  EXPECT_EQ(top, (1123 - 200) / 2);
+  EXPECT_EQ(out.pixelColor(left + 150, top + 100), QColor(Qt::red));
+  EXPECT_EQ(out.pixelColor(left + 300 + 3, top + 100), QColor(Qt::white));
+  EXPECT_EQ(out.pixelColor(left - 3, top + 100), QColor(Qt::white));
+  for (const QPoint edge : {QPoint(left, top + 100), QPoint(left + 300, top + 100), QPoint(left + 150, top),
+                            QPoint(left + 150, top + 200)})
+    EXPECT_EQ(out.pixelColor(edge), QColor(Qt::black)) << edge.x() << "," << edge.y();
+}
+
 TEST_F(PrinterFixture, NoPrinterSelectedFailsUnderPrintingError) {
   form.findChild<QComboBox*>("Combo1")->setCurrentIndex(-1);
   EXPECT_FALSE(form.Print());
