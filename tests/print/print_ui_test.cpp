@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -128,6 +130,21 @@ TEST_F(PreviewFixture, SavingBurnsLabelsInAndCancelWritesNothing) {
   EXPECT_GT(inked(a), 20);
   EXPECT_GE(inked(b), inked(a));
   EXPECT_TRUE(t.prompts.messages.empty());
+}
+
+TEST_F(PreviewFixture, ClosingDuringARefreshStopsItAndUnloadsTheWindow) {
+  // Scanned equations: a pass long enough to yield to the close.
+  ASSERT_TRUE(t.CompileBoxes({"sin(x*y)=cos(x+y)", "x^2+y^2=25", "sin(x)=cos(y)"}));
+  QPointer<Preview> window = preview.release();
+  bool closedWhileRefreshing = false;
+  QTimer::singleShot(0, [&] {
+    closedWhileRefreshing = window->refreshing();
+    window->close();
+  });
+  window->Refresh();
+  EXPECT_TRUE(closedWhileRefreshing);
+  EXPECT_TRUE(t.ws.draw.StopDrawing);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 1000));
 }
 
 TEST(TextDialog, OkGivesTextFontAndColourCancelGivesNothing) {
