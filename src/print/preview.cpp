@@ -7,11 +7,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QGridLayout>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -22,9 +22,14 @@
 
 namespace curvella {
 
-inline constexpr const char* PictureFilter = "Bitmap Files  (*.bmp);;PNG Files (*.png)|*.bmp";
-inline constexpr const char* PrintFailedText = "An error occured while trying to print!";
-inline constexpr const char* SizeTexts[] = {"100%", "75%", "50%", "25%"};
+namespace {
+
+// Bitmaps as always, PNG offered beside them.
+constexpr const char* PictureFilter = "Bitmap Files  (*.bmp);;PNG Files (*.png)|*.bmp";
+constexpr const char* PrintFailedText = "An error occured while trying to print!";
+constexpr const char* SizeTexts[] = {"100%", "75%", "50%", "25%"};
+
+}  // namespace
 
 // The page (DrawBox): its picture, the border, and the pointer handed on.
 class PreviewPage : public QWidget {
