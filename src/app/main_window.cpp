@@ -75,6 +75,7 @@ MainWindow::MainWindow(StartupOptions options)
   hooks_->setQuick(options_.quick);
   WireViewCommands();
   WireTools();
+  WirePrint();
   animForm_->setQuick(options_.quick);
   sounds_->setMuted(options_.quick);
   ConnectTimers();

@@ -130,6 +130,7 @@ class MainWindow : public QMainWindow {
   void WireFormulaPanel();
   void WireFileCommands();
   void WireHelp();
+  void WirePrint();
   void FileCommand(int button);
   void LoadDocument(const EquationDocument& doc);
   QString DocFolder() const;

@@ -55,6 +55,10 @@ QImage QPainterSurface::Composite() const {
   return out;
 }
 
+void QPainterSurface::DrawPicture(double x, double y, double w, double h, const QImage& picture) {
+  picturePainter_.drawImage(QRectF(x, y, w, h), picture);
+}
+
 int QPainterSurface::Width() const { return device_->width(); }
 int QPainterSurface::Height() const { return device_->height(); }
 

@@ -27,6 +27,11 @@ class QPainterSurface : public Surface {
   QImage Composite() const;
   // Ends painting; a PDF or SVG device writes its file then.
   void Finish();
+  // False when the device refused painting (an unwritable file, a printer
+  // that failed to start).
+  bool IsActive() const { return picturePainter_.isActive(); }
+  // A picture stretched onto the rectangle, on the persistent layer.
+  void DrawPicture(double x, double y, double w, double h, const QImage& picture);
 
   int Width() const override;
   int Height() const override;

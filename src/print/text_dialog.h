@@ -1,0 +1,35 @@
+#pragma once
+// "Insert Text": the text, font and colour of a preview label.
+#include <QDialog>
+
+#include "platform/choosers.h"
+#include "print/preview_labels.h"
+
+class QPlainTextEdit;
+
+namespace curvella {
+
+class TextDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TextDialog(Choosers choosers, QWidget* parent = nullptr);
+
+  // Fills the box with the text in its font and colour.
+  void SetContent(const LabelText& content);
+  LabelText Content() const;
+
+  bool isCancelled = true;
+
+ private:
+  void ApplyLook();
+
+  Choosers choosers_;
+  QPlainTextEdit* text_ = nullptr;
+  FontSpec font_{"Arial", 18};
+  Colour colour_ = 0;
+};
+
+// Shows the dialog modally with the content; nothing after "Cancel".
+std::optional<LabelText> AskLabelText(TextDialog& dialog, const LabelText& initial);
+
+}  // namespace curvella
