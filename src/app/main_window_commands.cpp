@@ -24,6 +24,7 @@
 #include "tools/overlay_shapes.h"
 #include "view/view_center.h"
 #include "view/zoom_commands.h"
+#include "view/ui/zoom_setup_dialog.h"
 
 namespace curvella {
 
@@ -181,6 +182,12 @@ void MainWindow::ShowDrawSheetMenu(QPoint globalPos) {
   menu.addAction("&Draw Setup...", this, [this, globalPos] {
     drawSetup_->LoadDrawAtt();
     OpenAtPointer(*drawSetup_, globalPos);
+  });
+  // The zoom factors' dialog has no menu button of its own; it lives here.
+  menu.addAction("&Zoom Setup...", this, [this, globalPos] {
+    auto* zoomSetup = findChild<ZoomSetupDialog*>("ZoomSetup");
+    if (!zoomSetup) zoomSetup = new ZoomSetupDialog(*workspace_, this);
+    OpenAtPointer(*zoomSetup, globalPos);
   });
   menu.exec(globalPos);
 }
