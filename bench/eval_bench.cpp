@@ -73,15 +73,8 @@ std::array<std::array<double, 2>, kPoints> Points() {
   return p;
 }
 
-class NullPrompts : public Prompts {
- public:
-  PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
-    return PromptAnswer::Ok;
-  }
-};
-
 struct Compiled {
-  NullPrompts prompts;
+  SilentPrompts prompts;
   Workspace ws{prompts};
   bool implicit;
   explicit Compiled(const BenchCase& c) {

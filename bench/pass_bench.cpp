@@ -14,13 +14,6 @@
 namespace curvella {
 namespace {
 
-class SilentPrompts : public Prompts {
- public:
-  PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
-    return PromptAnswer::Ok;
-  }
-};
-
 struct PassCase {
   const char* name;
   const char* equation;

@@ -11,17 +11,6 @@
 
 namespace curvella {
 
-namespace {
-
-class SilentPrompts : public Prompts {
- public:
-  PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
-    return PromptAnswer::Ok;
-  }
-};
-
-}  // namespace
-
 double MeasureSpeed(Surface& area2D, Colour foreground, StartupLog& log, const std::function<double()>& now,
                     double duration) {
   log.add("UpdateSpeed - START", true);

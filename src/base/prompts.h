@@ -28,4 +28,13 @@ class Prompts {
   }
 };
 
+// Answers every message with OK and every file dialog with a cancel: for
+// work that runs without a user (measurements, benchmarks).
+class SilentPrompts : public Prompts {
+ public:
+  PromptAnswer Message(const std::string&, const std::string&, PromptIcon, PromptButtons) override {
+    return PromptAnswer::Ok;
+  }
+};
+
 }  // namespace curvella

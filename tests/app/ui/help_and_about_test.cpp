@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/quick_window.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -19,13 +21,8 @@
 namespace curvella {
 namespace {
 
-struct HelpWindow {
-  testing::RecordingPrompts prompts;
-  MainWindow window{StartupOptions{true, 1024, &prompts}};
-  HelpWindow() {
-    window.resize(1000, 700);
-    window.show();
-  }
+struct HelpWindow : testing::QuickWindow {
+  HelpWindow() : QuickWindow(false) {}
   QTextBrowser* Browser() const {
     auto* viewer = window.findChild<HelpViewer*>("HelpViewer");
     return viewer && viewer->isVisible() ? viewer->findChild<QTextBrowser*>("HelpBrowser") : nullptr;

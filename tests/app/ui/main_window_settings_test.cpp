@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/quick_window.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,19 +27,7 @@
 namespace curvella {
 namespace {
 
-struct QuickWindow {
-  testing::RecordingPrompts prompts;
-  MainWindow window{StartupOptions{true, 1024, &prompts}};
-  QuickWindow() {
-    window.resize(1000, 700);
-    window.show();
-    // The start-up types its sample equation into box 0: let it finish so
-    // that it does not type into the equations of the test.
-    const bool typed = QTest::qWaitFor(
-        [this] { return EquationMarkup(window.formulaList()->box(0)->formulaChars()) == "y=x/3+sin(x)"; });
-    if (!typed) ADD_FAILURE() << "the sample equation was not typed";
-  }
-
+struct SettingsWindow : testing::QuickWindow {
   template <typename T>
   T* Find(const char* dialog, const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -69,7 +59,7 @@ struct QuickWindow {
 };
 
 TEST(MainWindowSettings, AxisSetupFromTheMenuRedrawsTheAreaWithoutGrids) {
-  QuickWindow q;
+  SettingsWindow q;
   const QColor grid(0xC0, 0xC0, 0xC0);
   ASSERT_GT(q.RowsOfColour(0.5, 1, grid), 0);
   q.WhileOpen(9, [&] {
@@ -86,7 +76,7 @@ TEST(MainWindowSettings, AxisSetupFromTheMenuRedrawsTheAreaWithoutGrids) {
 }
 
 TEST(MainWindowSettings, PopUpShowGridsSwitchesTheGridOffIn2D) {
-  QuickWindow q;
+  SettingsWindow q;
   const QColor grid(0xC0, 0xC0, 0xC0);
   bool setupEnabled = true;
   QTimer::singleShot(0, [&] {
@@ -108,7 +98,7 @@ TEST(MainWindowSettings, PopUpShowGridsSwitchesTheGridOffIn2D) {
 }
 
 TEST(MainWindowSettings, RowZeroShowsItsDefaultColourAfterStartUp) {
-  QuickWindow q;
+  SettingsWindow q;
   const auto* swatch = q.window.formulaList()->findChild<QWidget*>("EqColor(0)");
   ASSERT_NE(swatch, nullptr);
   EXPECT_TRUE(swatch->styleSheet().contains("background-color: rgb(0,0,255)")) << swatch->styleSheet().toStdString();
@@ -116,7 +106,7 @@ TEST(MainWindowSettings, RowZeroShowsItsDefaultColourAfterStartUp) {
 }
 
 TEST(MainWindowSettings, PanelPenWidthReachesTheRecordAndTheNextDrawing) {
-  QuickWindow q;
+  SettingsWindow q;
   Workspace& ws = q.window.workspace();
   q.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=1"));
   ws.equations.Selected[0] = true;
@@ -135,7 +125,7 @@ TEST(MainWindowSettings, PanelPenWidthReachesTheRecordAndTheNextDrawing) {
 }
 
 TEST(MainWindowSettings, PanelFollowsTheCurrentBoxIntoThreeD) {
-  QuickWindow q;
+  SettingsWindow q;
   Workspace& ws = q.window.workspace();
   FormulaList* list = q.window.formulaList();
   const int row = list->AddEquation();
@@ -148,7 +138,7 @@ TEST(MainWindowSettings, PanelFollowsTheCurrentBoxIntoThreeD) {
 }
 
 TEST(MainWindowSettings, DrawSetupRefusesQualityZeroAndStaysOpen) {
-  QuickWindow q;
+  SettingsWindow q;
   const auto before = q.window.workspace().drawAtt.DrawAtt2D[0].Quality;
   q.WhileOpen(8, [&] {
     QWidget* dialog = QApplication::activeModalWidget();

@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include <gtest/gtest.h>
+
+#include "support/quick_window.h"
 #include "editor/formula_box.h"
 #include "document/ui/formula_list.h"
 #include "document/box_markup.h"
@@ -18,14 +20,7 @@
 namespace curvella {
 namespace {
 
-struct QuickWindow {
-  testing::RecordingPrompts prompts;
-  MainWindow window{StartupOptions{true, 1024, &prompts}};
-  QuickWindow() {
-    window.resize(1000, 700);
-    window.show();
-  }
-};
+using testing::QuickWindow;
 
 TEST(MainWindowStartup, LogRunsInOrderAndEndsSuccessfully) {
   QuickWindow q;

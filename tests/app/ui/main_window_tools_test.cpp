@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/quick_window.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -25,29 +27,7 @@ namespace {
 
 constexpr char SampleEquation[] = "y=x/3+sin(x)";
 
-struct ToolWindow {
-  testing::RecordingPrompts prompts;
-  MainWindow window{StartupOptions{true, 1024, &prompts}};
-  Workspace& ws = window.workspace();
-
-  ToolWindow() {
-    window.resize(1000, 700);
-    window.show();
-    // The start-up types its sample equation into box 0: let it finish so
-    // that it does not type into the equations of the test.
-    const bool typed = QTest::qWaitFor([this] {
-      ws.CollectFormulaText();
-      return ws.equations.SourceText[0] == SampleEquation;
-    });
-    if (!typed) ADD_FAILURE() << "the sample equation was not typed";
-  }
-
-  void Draw(const char* equation) {
-    window.formulaList()->box(0)->setBoxChars(EquationFromMarkup(equation));
-    ws.equations.Selected[0] = true;
-    window.DrawButtonClicked();
-  }
-
+struct ToolWindow : testing::QuickWindow {
   QPointF PixelOf(double x, double y) const {
     const PixelPos p = WorldToPixel2D(ws.view, ViewCenterOf(ws.axis), x, y);
     return {p.x, p.y};
