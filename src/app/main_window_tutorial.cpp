@@ -28,6 +28,7 @@ void MainWindow::WireTutorial() {
   hooks.draw = [this] {
     if (drawCaption_ == "Draw") DrawButtonClicked();
   };
+  hooks.closed = [this] { return !isVisible(); };
   auto tutorial = std::make_shared<Tutorial>(workspace_->prompts, std::move(hooks), options_.quick ? 0.0 : 1.0);
 
   auto* button = new QPushButton("Tutorial", menu_);

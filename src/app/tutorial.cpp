@@ -30,11 +30,15 @@ bool Tutorial::Run() {
   running_ = true;
   bool finished = true;
   for (const TutorialStep& step : TutorialScript()) {
-    if (prompts_.Message(step.text, step.title, PromptIcon::Information, step.buttons) == PromptAnswer::Cancel) {
+    if (hooks_.closed() ||
+        prompts_.Message(step.text, step.title, PromptIcon::None, step.buttons) == PromptAnswer::Cancel) {
       finished = false;
       break;
     }
-    for (const TutorialOp& op : step.ops) Perform(op);
+    for (const TutorialOp& op : step.ops) {
+      if (hooks_.closed()) break;
+      Perform(op);
+    }
   }
   running_ = false;
   return finished;
@@ -56,6 +60,7 @@ void Tutorial::Perform(const TutorialOp& op) {
 
 void Tutorial::TypeKeys(std::string_view keys) {
   for (const char key : keys) {
+    if (hooks_.closed()) return;
     // The box is looked up per key: the user may have moved the focus or
     // the list may have changed during the pause.
     if (FormulaBox* box = hooks_.currentBox()) {

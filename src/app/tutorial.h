@@ -18,6 +18,8 @@ struct TutorialHooks {
   std::function<void()> focusDrawButton;
   std::function<void()> clearAxes2D;
   std::function<void()> draw;
+  // True once the window has been closed: the tutorial ends there.
+  std::function<bool()> closed;
 };
 
 // Waits milliseconds scaled by delayFactor; with events, window events run
@@ -29,7 +31,8 @@ class Tutorial {
   // delayFactor scales every pause (0 in tests).
   Tutorial(Prompts& prompts, TutorialHooks hooks, double delayFactor = 1.0);
 
-  // Runs the script; false when the user cancelled a box. A call while a
+  // Runs the script; false when the user cancelled a box or closed the
+  // window during a pause. A call while a
   // run is in progress (reached through the events of a pause) is ignored.
   bool Run();
   bool running() const { return running_; }

@@ -91,5 +91,35 @@ TEST(Tutorial, FullRunLeavesBothTypedEquationsDrawn) {
   EXPECT_EQ(t.window.drawCaption(), "Draw");
 }
 
+// Answers No to the new-document question and closes the window there, as
+// a user leaving in the middle of the tutorial would.
+class ClosingPrompts : public testing::RecordingPrompts {
+ public:
+  PromptAnswer Message(const std::string& text, const std::string& title, PromptIcon icon,
+                       PromptButtons buttons) override {
+    RecordingPrompts::Message(text, title, icon, buttons);
+    if (buttons != PromptButtons::YesNo) return PromptAnswer::Ok;
+    if (window) window->hide();
+    return PromptAnswer::No;
+  }
+  QWidget* window = nullptr;
+};
+
+TEST(Tutorial, EndsWhenTheWindowIsClosed) {
+  ClosingPrompts prompts;
+  MainWindow window{StartupOptions{true, 1024, &prompts}};
+  window.resize(1000, 700);
+  window.show();
+  prompts.window = &window;
+  const std::string before = EquationMarkup(window.formulaList()->box(0)->formulaChars());
+  prompts.messages.clear();
+
+  window.findChild<QPushButton*>("Command1")->click();
+
+  ASSERT_EQ(prompts.messages.size(), 4u);
+  EXPECT_EQ(prompts.messages.back().buttons, PromptButtons::YesNo);
+  EXPECT_EQ(EquationMarkup(window.formulaList()->box(0)->formulaChars()), before);
+}
+
 }  // namespace
 }  // namespace curvella
