@@ -76,6 +76,7 @@ MainWindow::MainWindow(StartupOptions options)
   WireViewCommands();
   WireTools();
   WirePrint();
+  WireTutorial();
   animForm_->setQuick(options_.quick);
   sounds_->setMuted(options_.quick);
   ConnectTimers();

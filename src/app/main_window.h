@@ -131,6 +131,7 @@ class MainWindow : public QMainWindow {
   void WireFileCommands();
   void WireHelp();
   void WirePrint();
+  void WireTutorial();
   void FileCommand(int button);
   void LoadDocument(const EquationDocument& doc);
   QString DocFolder() const;

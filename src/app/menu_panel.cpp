@@ -28,7 +28,11 @@ MenuPanel::MenuPanel(QWidget* parent) : QFrame(parent) {
   tabs_->setObjectName("MenuTabStrip");
   tabs_->setDrawBase(false);
   for (auto caption : MenuTabCaptions) tabs_->addTab(Name(caption));
-  layout->addWidget(tabs_);
+  tabLine_ = new QHBoxLayout;
+  tabLine_->setSpacing(4);
+  tabLine_->addWidget(tabs_);
+  tabLine_->addStretch();
+  layout->addLayout(tabLine_);
   tabs_->installEventFilter(this);
   for (int r = 0; r < 4; ++r) {
     rows_[r] = new QWidget(this);
@@ -72,6 +76,8 @@ MenuPanel::MenuPanel(QWidget* parent) : QFrame(parent) {
   tabs_->setMouseTracking(true);
   SelectTab(0);
 }
+
+void MenuPanel::addBesideTabs(QWidget* widget) { tabLine_->insertWidget(tabLine_->count() - 1, widget); }
 
 void MenuPanel::SelectTab(int tab) {
   if (tabs_->currentIndex() != tab) tabs_->setCurrentIndex(tab);

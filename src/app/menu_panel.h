@@ -6,6 +6,7 @@
 
 #include "app/menu_hover.h"
 
+class QHBoxLayout;
 class QLabel;
 class QTabBar;
 class QDir;
@@ -25,6 +26,8 @@ class MenuPanel : public QFrame {
   void RestoreHotMenuButton();
   void ReleaseIdleToolButtons();
   void SelectTab(int tab);
+  // Places a widget on the tab strip's line, right of the tabs.
+  void addBesideTabs(QWidget* widget);
 
   ImageButton* button(int i) const { return buttons_[i]; }
   const MenuButtonsState& state() const { return state_; }
@@ -40,6 +43,7 @@ class MenuPanel : public QFrame {
   void ApplyLooks();
 
   QTabBar* tabs_;
+  QHBoxLayout* tabLine_;
   std::array<QWidget*, 4> rows_{};
   std::array<ImageButton*, MenuButtonCount> buttons_{};
   QLabel* hint_;
