@@ -27,6 +27,12 @@ MenuPanel::MenuPanel(QWidget* parent) : QFrame(parent) {
   tabs_ = new QTabBar(this);
   tabs_->setObjectName("MenuTabStrip");
   tabs_->setDrawBase(false);
+  // All four tabs stay readable beside the Tutorial button: no scroll arrows.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->setStyleSheet(
+      "QTabBar::tab { padding: 3px 6px; border: 1px solid rgb(170, 170, 170); border-bottom: none;"
+      " border-top-left-radius: 3px; border-top-right-radius: 3px; background: rgb(225, 225, 225); }"
+      "QTabBar::tab:selected { background: white; font-weight: bold; }");
   for (auto caption : MenuTabCaptions) tabs_->addTab(Name(caption));
   tabLine_ = new QHBoxLayout;
   tabLine_->setSpacing(4);
