@@ -26,6 +26,8 @@ MainWindow::ToolWiring::ToolWiring(MainWindow& window)
           *window.workspace_, [&window]() -> Surface& { return window.drawBox_->surface(); }, *window.view_, *this),
       followUp2D(pointer2D, [this] { ShowReadout(); }) {
   messageLine = new MessageLineWidget(*w.workspace_);
+  // A few lines of results are enough; the rows of formulas need the room.
+  messageLine->setMaximumHeight(84);
   w.formulaList_->insertPanelWidget(messageLine);
   answer = new QLabel(FromCodePage(w.workspace_->readout.Answer), w.drawBox_);
   answer->setObjectName("Answer");
