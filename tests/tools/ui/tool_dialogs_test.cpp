@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/find_control.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +24,7 @@ namespace {
 
 using testing::TestWorkspace;
 
-template <typename T>
-T* Find(QWidget& dialog, const QString& name) {
-  T* w = dialog.findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name.toStdString();
-  return w;
-}
+using testing::Find;
 
 void Click(QWidget& dialog, const char* name) {
   QTest::mouseClick(Find<QPushButton>(dialog, QString::fromLatin1(name)), Qt::LeftButton);

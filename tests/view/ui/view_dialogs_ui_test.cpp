@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/find_control.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,12 +21,7 @@ namespace {
 
 using testing::TestWorkspace;
 
-template <typename T>
-T* Find(QWidget& dialog, const QString& name) {
-  T* w = dialog.findChild<T*>(name);
-  EXPECT_NE(w, nullptr) << name.toStdString();
-  return w;
-}
+using testing::Find;
 
 QLineEdit* Edit(QWidget& d, const QString& name) { return Find<QLineEdit>(d, name); }
 void Press(QWidget& d, const QString& name) { Find<QPushButton>(d, name)->click(); }
