@@ -59,7 +59,9 @@ void ToolActions::runAreaCommand(double zoomBoxWidth) {
   areaForm_->exec();
   emit zoomBoxVisible(false);
   if (areaForm_->tag() != QStringLiteral("OK")) return;
-  emitMessage(AreaCommandRun(ws_, areas_, hooks_));
+  const auto message = AreaCommandRun(ws_, areas_, hooks_);
+  hooks_.Refresh();  // show the whole redrawn graph, not what the last yield painted
+  emitMessage(message);
 }
 
 }  // namespace curvella
