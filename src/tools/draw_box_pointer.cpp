@@ -24,9 +24,7 @@ bool DrawBoxPointer::PointerToWorld(double x, double y) {
 }
 
 void DrawBoxPointer::MouseDown(int /*button*/, double x, double y) {
-  DragRectangle& d = ws_.tools.DragRect;
-  d.DownX = x, d.DownY = y;
-  d.UpX = 0, d.UpY = 0;
+  BeginDrag(ws_.tools.DragRect, x, y);
 }
 
 void DrawBoxPointer::MouseMove(int buttons, double x, double y) {

@@ -17,6 +17,12 @@ struct DragRectangle {
   double DownX = 0, UpX = 0, DownY = 0, UpY = 0;
 };
 
+// A button went down at (x, y): a new drag starts there.
+inline void BeginDrag(DragRectangle& d, double x, double y) {
+  d.DownX = x, d.DownY = y;
+  d.UpX = 0, d.UpY = 0;
+}
+
 // The Area Options fields, with the copy that Cancel restores.
 struct AreaOptions {
   bool EachDivision = true;  // Option1(0); false: Option1(1)

@@ -10,9 +10,7 @@ DrawBox3DPointer::DrawBox3DPointer(Workspace& ws, std::function<Surface&()> area
     : ws_(ws), area_(std::move(area)), window_(window) {}
 
 void DrawBox3DPointer::MouseDown(int /*button*/, double x, double y) {
-  DragRectangle& d = ws_.tools.DragRect;
-  d.DownX = x, d.DownY = y;
-  d.UpX = 0, d.UpY = 0;
+  BeginDrag(ws_.tools.DragRect, x, y);
 }
 
 void DrawBox3DPointer::MouseMove(int buttons, double x, double y) {
