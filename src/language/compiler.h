@@ -16,11 +16,10 @@ void ExtractNumbers(Workspace& ws, int slot);
 void TokeniseEquation(Workspace& ws, int slot, bool reportErrors);
 void ClassifyEquation(Workspace& ws, int slot);
 
-// The text with "(" before the base of the power whose caret is at the
-// 1-based position p, or with ")" after its exponent; false when the scan
-// runs off the text.
-bool FindPowerBase(std::string& text, int p);
-bool FindPowerExponent(std::string& text, int p);
+// Gives every power of the text the form (base^exponent), caret by caret
+// from the left; false when a caret's base or exponent cannot be found,
+// leaving the brackets placed before it.
+bool BracketEveryPower(std::string& text);
 
 // Upper case in the program's code page (Windows-1252).
 std::string UpperCaseText(const std::string& text);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "base/numbers.h"
 #include "language/compiler.h"
 #include "language/numeric_run.h"
@@ -5,7 +7,12 @@
 
 namespace curvella {
 
-double NumericRunValue(const std::string& run) { return ToSingle(ReadLenient(run)); }
+// A run beyond the range of a double is infinite, so it is refused as too
+// large however many digits it has.
+double NumericRunValue(const std::string& run) {
+  const auto value = ReadLeadingNumber(run);
+  return value ? ToSingle(*value) : std::numeric_limits<double>::infinity();
+}
 
 void ExtractNumbers(Workspace& ws, int slot) {
   EqSlot& s = ws.equations.EqSlots[slot];

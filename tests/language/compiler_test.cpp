@@ -111,6 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"y=(x+", "The end of equation is invalid! An expression is expect on the right side of function or operator."},
         FaultCase{"y=99999999999999999999999999999999999999999", "The number 99999999999999999999999999999999999999999 is too large!"}));
 
+// Past the range of a double the reader gives no number at all; that must
+// still read as too large, not as 0.
+TEST(Compiler, NumbersOfAnyLengthPastTheRangeAreTooLarge) {
+  for (int zeros : {40, 308, 309, 400, 5000}) {
+    const std::string number = "1" + std::string(static_cast<std::size_t>(zeros), '0');
+    TestWorkspace t;
+    EXPECT_FALSE(t.Compile("y=" + number)) << zeros;
+    EXPECT_EQ(t.prompts.Texts().at(0), "Error in equation 1: The number " + number + " is too large!") << zeros;
+  }
+  TestWorkspace small;
+  EXPECT_TRUE(small.Compile("y=0." + std::string(400, '0') + "1"));
+}
+
 TEST(Compiler, AcceptedNearMisses) {
   for (const char* ok : {"y=x*(-2)", "y=(x", "y=-x", "y=x^(-x)"}) {
     TestWorkspace t;
