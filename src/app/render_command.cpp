@@ -84,9 +84,11 @@ class BoundedHooks : public DrawHooks {
       : stopDrawing_(stopDrawing), timeout_(timeoutSeconds), signals_(stopSignals) {}
 
   void Yield() override {
-    if (signal_ || timedOut_) return;
-    signal_ = signals_ ? signals_->Caught() : 0;
-    timedOut_ = !signal_ && timeout_ && std::chrono::duration<double>(Clock::now() - start_).count() >= *timeout_;
+    if (!signal_ && !timedOut_) {
+      signal_ = signals_ ? signals_->Caught() : 0;
+      timedOut_ = !signal_ && timeout_ && std::chrono::duration<double>(Clock::now() - start_).count() >= *timeout_;
+    }
+    // Set again each time: a new pass clears the flag when it starts.
     if (signal_ || timedOut_) stopDrawing_ = true;
   }
   int Signal() const { return signal_; }
