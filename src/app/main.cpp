@@ -17,7 +17,8 @@ int Render(int argc, char** argv) {
     std::cerr << parsed.error << "\n";
     return 2;
   }
-  return curvella::RunRender(*parsed.request, std::cerr);
+  curvella::StopSignals stopSignals;
+  return curvella::RunRender(*parsed.request, std::cerr, &stopSignals);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "document/apply_document.h"
 #include "document/equation_file_io.h"
@@ -60,13 +63,59 @@ bool Configure(Workspace& ws, const RenderRequest& r) {
 }
 
 // Both areas get their frames as at start-up, then one pass runs.
-bool DrawOnto(Workspace& ws, Surface& area2D, Surface& area3D) {
+bool DrawOnto(Workspace& ws, Surface& area2D, Surface& area3D, DrawHooks& hooks) {
   ws.view.View3D = true;
   InitAxis(ws, area3D);
   ws.view.View3D = false;
   InitAxis(ws, area2D);
-  DrawHooks hooks;
   return DrawButtonPass(ws, {&area2D, &area3D}, hooks);
+}
+
+bool DrawOnto(Workspace& ws, Surface& area2D, Surface& area3D) {
+  DrawHooks unbounded;
+  return DrawOnto(ws, area2D, area3D, unbounded);
+}
+
+// The pass stops at its next yield once the time is up or a stop signal
+// came, through the same flag as the window's Cancel.
+class BoundedHooks : public DrawHooks {
+ public:
+  BoundedHooks(bool& stopDrawing, std::optional<double> timeoutSeconds, const StopSignals* stopSignals)
+      : stopDrawing_(stopDrawing), timeout_(timeoutSeconds), signals_(stopSignals) {}
+
+  void Yield() override {
+    if (!signal_ && !timedOut_) {
+      signal_ = signals_ ? signals_->Caught() : 0;
+      timedOut_ = !signal_ && timeout_ && std::chrono::duration<double>(Clock::now() - start_).count() >= *timeout_;
+    }
+    // Set again each time: a new pass clears the flag when it starts.
+    if (signal_ || timedOut_) stopDrawing_ = true;
+  }
+  int Signal() const { return signal_; }
+  bool TimedOut() const { return timedOut_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  bool& stopDrawing_;
+  std::optional<double> timeout_;
+  const StopSignals* signals_;
+  Clock::time_point start_ = Clock::now();
+  int signal_ = 0;
+  bool timedOut_ = false;
+};
+
+// The exit code of a pass that was stopped, after its message; 0 when the
+// pass ran to its end.
+int StoppedCode(const BoundedHooks& hooks, const RenderRequest& r, std::ostream& err) {
+  if (const int signal = hooks.Signal()) {
+    err << "Render stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << "; nothing was written.\n";
+    return 128 + signal;
+  }
+  if (hooks.TimedOut()) {
+    err << "Render timed out after " << *r.timeoutSeconds << " s; nothing was written.\n";
+    return TimedOutExit;
+  }
+  return 0;
 }
 
 bool WriteRaster(const QImage& image, const QString& path, const char* format) {
@@ -109,7 +158,7 @@ bool WriteVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& er
 
 }  // namespace
 
-int RunRender(const RenderRequest& r, std::ostream& err) {
+int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignals) {
   StreamPrompts prompts(err);
   auto ws = std::make_unique<Workspace>(prompts);
   if (!Configure(*ws, r)) {
@@ -118,7 +167,19 @@ int RunRender(const RenderRequest& r, std::ostream& err) {
   }
   const QSize size(r.width, r.height);
   QPainterSurface area2D(size), area3D(size);
-  if (!DrawOnto(*ws, area2D, area3D) || prompts.shown()) return 1;
+  if (!area2D.IsActive() || !area3D.IsActive()) {
+    err << "Not enough memory for a " << r.width << "x" << r.height << " picture.\n";
+    return 1;
+  }
+  BoundedHooks hooks(ws->draw.StopDrawing, r.timeoutSeconds, stopSignals);
+  const bool drawn = DrawOnto(*ws, area2D, area3D, hooks);
+  // Only writing is left: a signal now takes its usual course, and a file
+  // being saved is then never committed.
+  if (stopSignals) stopSignals->Release();
+  hooks.Yield();  // a stop that came after the pass's last yield
+  if (const int code = StoppedCode(hooks, r, err)) return code;
+  if (!drawn && !prompts.shown()) err << "Nothing was drawn.\n";
+  if (!drawn || prompts.shown()) return 1;
   const bool view3D = r.view3D.value_or(ws->view.View3D);
   const QString path = QString::fromStdString(r.output);
   const QString suffix = path.section('.', -1).toLower();

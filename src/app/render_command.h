@@ -3,11 +3,18 @@
 #include <ostream>
 
 #include "app/render_request.h"
+#include "app/render_signals.h"
 
 namespace curvella {
 
+// Exit codes besides 0: 1 a fault, 2 a bad command line, TimedOutExit when
+// --timeout ended the pass, 128 + the signal number when a signal did.
+inline constexpr int TimedOutExit = 124;
+
 // Draws as the drawing area of that size would and writes the picture.
 // Faults print the program's message text to err; returns the exit code.
-int RunRender(const RenderRequest& request, std::ostream& err);
+// With stopSignals, a caught SIGINT or SIGTERM ends the pass at its next yield;
+// they are released once the pass is over.
+int RunRender(const RenderRequest& request, std::ostream& err, StopSignals* stopSignals = nullptr);
 
 }  // namespace curvella

@@ -1,5 +1,7 @@
 #include "app/render_request.h"
 
+#include <charconv>
+#include <cmath>
 #include <regex>
 
 namespace curvella {
@@ -18,12 +20,32 @@ bool KnownExtension(const std::string& path) {
   return std::regex_match(path, kExtension);
 }
 
+// "WxH" with each side within the limits; a message when not.
+std::string ReadSize(const std::string& text, int& width, int& height) {
+  static const std::regex kSize(R"((-?\d{1,9})x(-?\d{1,9}))");
+  std::smatch m;
+  if (!std::regex_match(text, m, kSize)) return "bad size " + text + " (give WIDTHxHEIGHT in pixels)";
+  width = std::stoi(m[1]), height = std::stoi(m[2]);
+  const auto side = std::to_string(MinRenderSide) + " to " + std::to_string(MaxRenderSide);
+  if (width < MinRenderSide || height < MinRenderSide || width > MaxRenderSide || height > MaxRenderSide)
+    return "size " + text + " out of range: each side must be " + side + " pixels";
+  return {};
+}
+
+std::optional<double> PositiveSeconds(const std::string& text) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, fault] = std::from_chars(text.data(), end, v);
+  if (fault != std::errc() || stop != end || !std::isfinite(v) || v <= 0) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 std::string RenderUsage() {
   return "usage: curvella render [INPUT.txt] -o OUT.(png|bmp|svg|pdf) [--size WxH] [--view 2d|3d]\n"
          "       [--calc2d simple|advanced|automatic] [--calc3d simple|advanced|automatic]\n"
-         "       [--scan h|v|hv] [--eq \"TEXT\"]...";
+         "       [--scan h|v|hv] [--eq \"TEXT\"]... [--timeout SECONDS]";
 }
 
 ParsedRequest ParseRenderRequest(const std::vector<std::string>& args) {
@@ -36,12 +58,10 @@ ParsedRequest ParseRenderRequest(const std::vector<std::string>& args) {
     if (a == "-o") {
       r.output = args[++i];
     } else if (a == "--size") {
-      std::smatch m;
-      const std::string& v = args[++i];
-      static const std::regex kSize(R"((\d{1,5})x(\d{1,5}))");
-      if (!std::regex_match(v, m, kSize)) return fail("bad size " + v);
-      r.width = std::stoi(m[1]), r.height = std::stoi(m[2]);
-      if (r.width < 16 || r.height < 16 || r.width > 10000 || r.height > 10000) return fail("size out of range " + v);
+      if (const std::string why = ReadSize(args[++i], r.width, r.height); !why.empty()) return fail(why);
+    } else if (a == "--timeout") {
+      r.timeoutSeconds = PositiveSeconds(args[++i]);
+      if (!r.timeoutSeconds) return fail("bad timeout " + args[i] + " (give a positive number of seconds)");
     } else if (a == "--view") {
       const std::string& v = args[++i];
       if (v != "2d" && v != "3d") return fail("bad view " + v);

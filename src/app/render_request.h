@@ -8,6 +8,11 @@
 
 namespace curvella {
 
+// Pixels a side of the picture: each area is an image this size, so the
+// upper bound caps what one render allocates.
+inline constexpr int MinRenderSide = 16;
+inline constexpr int MaxRenderSide = 8192;
+
 struct RenderRequest {
   std::string input;                 // an equation file, or empty with --eq
   std::vector<std::string> equations;  // --eq texts (UTF-8), boxes in order
@@ -16,6 +21,7 @@ struct RenderRequest {
   std::optional<bool> view3D;        // empty: the area the pass ended on
   std::optional<CalcMode> calc2D, calc3D;
   std::optional<bool> scanHorizontally, scanVertically;
+  std::optional<double> timeoutSeconds;  // positive; empty: no limit
 };
 
 struct ParsedRequest {

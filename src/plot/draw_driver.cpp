@@ -13,6 +13,10 @@
 
 namespace curvella {
 
+std::string BadQualityText(int slot) {
+  return "Invalid Quality for Equation" + std::to_string(slot + 1) + "! It should be greater than zero.";
+}
+
 bool AnyEquationTicked(const Workspace& ws) {
   for (int i = 0; i < FormulaBoxCount; ++i)
     if (ws.equations.Selected[i]) return true;
@@ -90,12 +94,19 @@ bool DrawAll(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, bool useMa
       hooks.FocusSlot(slot);
       hooks.Yield();
     }
-    if (!PrepareAreas(ws, areas, type, useMainArea)) return false;
+    if (!PrepareAreas(ws, areas, type, useMainArea)) {
+      ws.prompts.Message(BadAxisSetupText, "Curvella", PromptIcon::Warning);
+      return false;
+    }
     if (useMainArea) ws.draw.DrawTarget = ws.view.View3D ? areas.area3D : areas.area2D;
     if (!ws.draw.DrawTarget) return false;
     used = ws.draw.DrawTarget;
     const auto dc = PrepareSlot(ws, slot, *ws.draw.DrawTarget, centre);
-    if (!dc) return false;  // a Quality of 0 has no step
+    // A Quality of 0 has no step and a negative one steps away from the range.
+    if (!dc || ws.drawAtt.CurrentDrawAtt.Quality < 1) {
+      ws.prompts.Message(BadQualityText(slot), "Curvella", PromptIcon::Warning);
+      return false;
+    }
     // Showing the area re-derives the view, which resets the pen: set it after.
     hooks.SelectArea(ws.view.View3D);
     for (Surface* area : {areas.area2D, areas.area3D})

@@ -54,9 +54,10 @@ void SampleGrid(const PlotJob& job, Sample sample) {
   double mark = vis.xMin + span / 200;
   ClearRowBuffers(ws);
   StepLoop(vis.xMin, vis.xMax, step, [&](double x) {
+    // A root search per sample makes a row long: a cancel ends it early.
     StepLoop(vis.yMin, vis.yMax, step, [&](double y) {
       sample(x, y);
-      return true;
+      return !ws.draw.StopDrawing;
     });
     job.hooks.Yield();
     job.hooks.Refresh();

@@ -5,13 +5,18 @@
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
+#include <csignal>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "platform/qpainter_surface.h"
 #include "plot/draw_driver.h"
+#include "support/quick_window.h"
 #include "support/workspace_fixture.h"
+#include "view/axis_settings.h"
 #include "view/mapping.h"
 #include "view/view_center.h"
 
@@ -38,6 +43,58 @@ TEST(RenderRequest, ParsesOptionsAndRefusesBadOnes) {
       {"in.txt", "-o"},
   };
   for (const auto& args : bad) EXPECT_FALSE(ParseRenderRequest(args).request) << args.back();
+}
+
+struct RefusedRequest {
+  const char* name;
+  std::vector<std::string> options;  // after "in.txt -o out.png"
+  std::string message;               // the first line of the error
+};
+
+void PrintTo(const RefusedRequest& c, std::ostream* os) { *os << c.name; }
+
+class RefusedRequests : public ::testing::TestWithParam<RefusedRequest> {};
+
+TEST_P(RefusedRequests, SayWhyAndNameTheLimit) {
+  std::vector<std::string> args = {"in.txt", "-o", "out.png"};
+  args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+  const ParsedRequest parsed = ParseRenderRequest(args);
+  EXPECT_FALSE(parsed.request);
+  EXPECT_EQ(parsed.error, GetParam().message + "\n" + RenderUsage());
+}
+
+const std::string kSides = "each side must be 16 to 8192 pixels";
+const std::string kSeconds = " (give a positive number of seconds)";
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderRequest, RefusedRequests,
+    ::testing::Values(
+        // Two areas of 10000 x 10000 took minutes and gigabytes.
+        RefusedRequest{"TooWide", {"--size", "8193x600"}, "size 8193x600 out of range: " + kSides},
+        RefusedRequest{"TooTall", {"--size", "800x10000"}, "size 800x10000 out of range: " + kSides},
+        RefusedRequest{"Zero", {"--size", "0x600"}, "size 0x600 out of range: " + kSides},
+        RefusedRequest{"Negative", {"--size", "800x-600"}, "size 800x-600 out of range: " + kSides},
+        RefusedRequest{"TooSmall", {"--size", "15x600"}, "size 15x600 out of range: " + kSides},
+        // Ten digits would overflow an int before the range check.
+        RefusedRequest{"Overflow", {"--size", "4294967296x600"},
+                       "bad size 4294967296x600 (give WIDTHxHEIGHT in pixels)"},
+        RefusedRequest{"NotASize", {"--size", "800*600"}, "bad size 800*600 (give WIDTHxHEIGHT in pixels)"},
+        RefusedRequest{"ZeroTimeout", {"--timeout", "0"}, "bad timeout 0" + kSeconds},
+        RefusedRequest{"NegativeTimeout", {"--timeout", "-1"}, "bad timeout -1" + kSeconds},
+        RefusedRequest{"EndlessTimeout", {"--timeout", "inf"}, "bad timeout inf" + kSeconds},
+        RefusedRequest{"NaNTimeout", {"--timeout", "nan"}, "bad timeout nan" + kSeconds},
+        RefusedRequest{"HugeTimeout", {"--timeout", "1e999"}, "bad timeout 1e999" + kSeconds},
+        RefusedRequest{"WordTimeout", {"--timeout", "10s"}, "bad timeout 10s" + kSeconds},
+        RefusedRequest{"MissingTimeout", {"--timeout"}, "missing value after --timeout"}),
+    [](const ::testing::TestParamInfo<RefusedRequest>& info) { return std::string(info.param.name); });
+
+TEST(RenderRequest, TakesTheLargestSizeAndAFractionOfASecond) {
+  const auto ok = ParseRenderRequest({"in.txt", "-o", "out.png", "--size", "8192x16", "--timeout", "0.05"});
+  ASSERT_TRUE(ok.request) << ok.error;
+  EXPECT_EQ(ok.request->width, 8192);
+  EXPECT_EQ(ok.request->height, 16);
+  EXPECT_EQ(ok.request->timeoutSeconds, 0.05);
+  EXPECT_FALSE(ParseRenderRequest({"in.txt", "-o", "out.png"}).request->timeoutSeconds);
 }
 
 struct Rendered {
@@ -131,6 +188,138 @@ TEST(RenderCommand, ReadsEquationFilesWithTheirStyles) {
   const QImage image(QString::fromStdString(r.output));
   EXPECT_TRUE(ColourNear(image, PixelOf(-2.5, 1), QColor(0, 255, 0)));
 }
+
+// One box with its 2D and 3D Quality; with axis values, the 51 values of a
+// fresh window with those entries replaced.
+std::string EquationFile(const std::string& equation, int quality2D, int quality3D,
+                         const std::map<int, std::string>& axis = {}) {
+  auto record = [](int quality) { return " " + std::to_string(quality) + " \r\n 0 \r\n 255 \r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n 0 \r\n"; };
+  std::string text = equation + "\r\nDRAW_ATT {\r\n" + record(quality2D) + record(quality3D) + "}\r\n";
+  if (axis.empty()) return text;
+  AxisAttList att{};
+  SnapshotAxisAtt(AxisSettings{}, AxisSnapshot::Ok, att);
+  text += "AXIS_SETUP {\r\n";
+  for (int k = 0; k < AxisAttCount; ++k) text += (axis.contains(k) ? axis.at(k) : AxisAttText(att[k])) + "\r\n";
+  return text + "}\r\n";
+}
+
+// A surface pass of about 10^9 samples: minutes unless something stops it.
+const std::string kHeavyFile = EquationFile("z=sin(x)*cos(y)", 100, 32767);
+
+struct HeavyRender {
+  QTemporaryDir dir;
+  RenderRequest request;
+  explicit HeavyRender(const char* output) {
+    const std::string in = dir.filePath("heavy.txt").toStdString();
+    std::ofstream(in, std::ios::binary) << kHeavyFile;
+    request.input = in;
+    request.output = dir.filePath(output).toStdString();
+    request.width = request.height = 64;
+  }
+  bool Written() const { return QFile::exists(QString::fromStdString(request.output)); }
+};
+
+TEST(RenderCommand, TimeLimitStopsAHeavyPassAndWritesNothing) {
+  for (const char* output : {"out.png", "out.svg"}) {
+    HeavyRender heavy(output);
+    heavy.request.timeoutSeconds = 0.05;
+    const Rendered r = Render(heavy.request);
+    EXPECT_EQ(r.code, TimedOutExit) << output;
+    EXPECT_EQ(r.err, "Render timed out after 0.05 s; nothing was written.\n");
+    EXPECT_FALSE(heavy.Written()) << output;
+  }
+}
+
+TEST(RenderCommand, ATimeLimitThatIsNotReachedChangesNothing) {
+  QTemporaryDir dir;
+  RenderRequest r;
+  r.equations = {"y=2"};
+  r.output = dir.filePath("out.png").toStdString();
+  r.timeoutSeconds = 600;
+  const Rendered result = Render(r);
+  EXPECT_EQ(result.code, 0) << result.err;
+  EXPECT_TRUE(QFile::exists(dir.filePath("out.png")));
+}
+
+struct StopSignal {
+  int number;
+  int code;
+  const char* message;
+};
+
+void PrintTo(const StopSignal& s, std::ostream* os) { *os << s.message; }
+
+class StoppedBySignal : public ::testing::TestWithParam<StopSignal> {};
+
+TEST_P(StoppedBySignal, WritesNothingAndExitsWithTheSignalsCode) {
+  HeavyRender heavy("out.png");
+  // A safety net only: without it a signal that is missed would run for minutes.
+  heavy.request.timeoutSeconds = 120;
+  StopSignals stopSignals;
+  const int number = GetParam().number;
+  std::thread sender([number] { std::raise(number); });
+  std::ostringstream err;
+  const int code = RunRender(heavy.request, err, &stopSignals);
+  sender.join();
+  EXPECT_EQ(code, GetParam().code);
+  EXPECT_EQ(err.str(), GetParam().message);
+  EXPECT_FALSE(heavy.Written());
+}
+
+INSTANTIATE_TEST_SUITE_P(RenderCommand, StoppedBySignal,
+                         ::testing::Values(StopSignal{SIGINT, 130, "Render stopped by SIGINT; nothing was written.\n"},
+                                           StopSignal{SIGTERM, 143,
+                                                      "Render stopped by SIGTERM; nothing was written.\n"}),
+                         [](const ::testing::TestParamInfo<StopSignal>& info) {
+                           return std::string(info.param.number == SIGINT ? "Interrupt" : "Terminate");
+                         });
+
+// Files that no dialog writes but an editor can: each used to end the pass
+// without a word, in the window and in render alike.
+struct SilentFile {
+  const char* name;
+  std::string bytes;
+  std::string message;
+};
+
+void PrintTo(const SilentFile& f, std::ostream* os) { *os << f.name; }
+
+const std::map<int, std::string> kZeroDivisions = {{0, "0"}, {1, "0"}, {2, "0"}, {3, "0"}};
+const std::map<int, std::string> kHugeUnits = {{4, "1e300"}, {5, "1e300"}, {6, "1e300"}, {7, "1e300"}};
+
+class SilentFiles : public ::testing::TestWithParam<SilentFile> {};
+
+TEST_P(SilentFiles, RenderSaysWhyAndWritesNothing) {
+  QTemporaryDir dir;
+  RenderRequest r;
+  r.input = dir.filePath("in.txt").toStdString();
+  std::ofstream(r.input, std::ios::binary) << GetParam().bytes;
+  r.output = dir.filePath("out.png").toStdString();
+  const Rendered result = Render(r);
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.err, GetParam().message + "\n");
+  EXPECT_FALSE(QFile::exists(dir.filePath("out.png")));
+}
+
+TEST_P(SilentFiles, TheWindowSaysTheSame) {
+  QTemporaryDir dir;
+  const QString in = dir.filePath("in.txt");
+  std::ofstream(in.toStdString(), std::ios::binary) << GetParam().bytes;
+  testing::QuickWindow quick;
+  quick.prompts.answers = {PromptAnswer::Yes};  // to "open a file?"
+  ASSERT_TRUE(quick.window.OpenFile(in)) << (quick.prompts.Texts().empty() ? "" : quick.prompts.Texts().back());
+  quick.prompts.messages.clear();
+  quick.window.DrawButtonClicked();
+  EXPECT_EQ(quick.prompts.Texts(), std::vector<std::string>{GetParam().message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RenderCommand, SilentFiles,
+    ::testing::Values(SilentFile{"QualityZero", EquationFile("y=x", 0, 10), BadQualityText(0)},
+                      SilentFile{"QualityNegative", EquationFile("y=x", -5, 10), BadQualityText(0)},
+                      SilentFile{"DivisionsZero", EquationFile("y=x", 100, 10, kZeroDivisions), BadAxisSetupText},
+                      SilentFile{"UnitsTooLarge", EquationFile("y=x", 100, 10, kHugeUnits), BadAxisSetupText}),
+    [](const ::testing::TestParamInfo<SilentFile>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curvella

@@ -82,6 +82,7 @@ TEST(DrawAll, FaultsDrawNothingAndQualityZeroEndsThePass) {
   zero.ws.drawAtt.DrawAtt2D[1].Quality = 0;
   EXPECT_FALSE(zero.Draw({"y=x", "y=2x", "y=3x"}));
   EXPECT_EQ(zero.hooks.focused, (std::vector<int>{0, 1}));
+  EXPECT_EQ(zero.prompts.Texts(), std::vector<std::string>{BadQualityText(1)});
 }
 
 TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {

@@ -161,6 +161,15 @@ TEST(PlotSurface3D, CancelEndsAfterTheCurrentRow) {
   EXPECT_EQ(Quads(f) % 40, 0);  // whole rows only
 }
 
+TEST(PlotImplicit3D, CancelEndsWithinTheRow) {
+  PlotFixture f;
+  f.Style3D().Quality = 40;
+  f.hooks.cancelAfterYields = 5;  // each sample yields
+  f.Prepare("x^(2)+y^(2)+z^(2)=16", true);
+  PlotImplicit3D(f.Job());
+  EXPECT_LT(f.hooks.yields, 41);  // fewer than one row of samples
+}
+
 TEST(PlotImplicit3D, SphereShowsItsLowerHalfWithHoles) {
   PlotFixture f;
   f.Style3D().DrawMode = DrawPolygons;
