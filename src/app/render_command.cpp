@@ -1,11 +1,12 @@
 #include "app/render_command.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <filesystem>
 #include <memory>
 
+#include "base/file_writer.h"
 #include "document/apply_document.h"
 #include "document/equation_file_io.h"
 #include "plot/draw_driver.h"
@@ -69,10 +70,18 @@ bool DrawOnto(Workspace& ws, Surface& area2D, Surface& area3D) {
   return DrawButtonPass(ws, {&area2D, &area3D}, hooks);
 }
 
+// Pictures are made in memory and handed over whole, so no failed write
+// can go unnoticed inside a Qt stream and leave a cut-off file.
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  const std::string_view whole(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return !WriteFileAtomically(std::filesystem::path(path.toStdU16String()), whole);
+}
+
 bool WriteRaster(const QImage& image, const QString& path, const char* format) {
-  QSaveFile file(path);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   // Light compression: pictures are mostly flat colour, and time matters more.
-  return file.open(QIODevice::WriteOnly) && image.save(&file, format, 80) && file.commit();
+  return image.save(&buffer, format, 80) && WriteBytes(path, buffer.data());
 }
 
 // Vector output: the pass runs again, painting straight onto the device.
@@ -80,18 +89,18 @@ bool WriteVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& er
   StreamPrompts prompts(err);
   auto ws = std::make_unique<Workspace>(prompts);
   if (!Configure(*ws, r)) return false;
-  QSaveFile file(QString::fromStdString(r.output));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   std::unique_ptr<QPaintDevice> device;
   if (pdf) {
-    auto writer = std::make_unique<QPdfWriter>(&file);
+    auto writer = std::make_unique<QPdfWriter>(&buffer);
     writer->setResolution(72);
     writer->setPageSize(QPageSize(QSizeF(r.width, r.height), QPageSize::Point));
     writer->setPageMargins(QMarginsF(0, 0, 0, 0));
     device = std::move(writer);
   } else {
     auto svg = std::make_unique<QSvgGenerator>();
-    svg->setOutputDevice(&file);
+    svg->setOutputDevice(&buffer);
     svg->setSize(QSize(r.width, r.height));
     svg->setViewBox(QRect(0, 0, r.width, r.height));
     svg->setTitle("Curvella");
@@ -104,7 +113,7 @@ bool WriteVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& er
     onDevice.Finish();
   }
   device.reset();
-  return file.commit();
+  return WriteBytes(QString::fromStdString(r.output), buffer.data());
 }
 
 }  // namespace
