@@ -331,9 +331,10 @@ bool Preview::SaveAsPicture() {
   // Made in memory and written whole, so a failed write keeps the old picture.
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
+  const QByteArray& bytes = buffer.data();
   const bool saved = page_->Composite().save(&buffer, png ? "PNG" : "BMP") &&
-                     !WriteFileAtomically(std::filesystem::path(path.toStdU16String()),
-                                          std::string_view(buffer.data().constData(), buffer.data().size()));
+                     !WriteFileAtomically(std::filesystem::path(*name),
+                                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   if (!saved) ws_.prompts.Message(ErrorSavingText, FileErrorTitle, PromptIcon::Warning);
   return saved;
 }
