@@ -137,6 +137,7 @@ TEST(RenderCommand, ReadsEquationFilesWithTheirStyles) {
 }
 
 enum class WriteFault { DiskFull, ReadOnly };
+void PrintTo(WriteFault f, std::ostream* os) { *os << (f == WriteFault::DiskFull ? "disk full" : "read-only"); }
 
 class RenderWriteFault : public ::testing::TestWithParam<std::tuple<const char*, WriteFault>> {};
 
