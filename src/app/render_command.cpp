@@ -1,7 +1,7 @@
 #include "app/render_command.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <chrono>
 #include <csignal>
@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/file_writer.h"
 #include "document/apply_document.h"
 #include "document/equation_file_io.h"
 #include "plot/draw_driver.h"
@@ -71,17 +72,15 @@ bool DrawOnto(Workspace& ws, Surface& area2D, Surface& area3D, DrawHooks& hooks)
   return DrawButtonPass(ws, {&area2D, &area3D}, hooks);
 }
 
-bool DrawOnto(Workspace& ws, Surface& area2D, Surface& area3D) {
-  DrawHooks unbounded;
-  return DrawOnto(ws, area2D, area3D, unbounded);
-}
-
 // The pass stops at its next yield once the time is up or a stop signal
 // came, through the same flag as the window's Cancel.
 class BoundedHooks : public DrawHooks {
  public:
-  BoundedHooks(bool& stopDrawing, std::optional<double> timeoutSeconds, const StopSignals* stopSignals)
-      : stopDrawing_(stopDrawing), timeout_(timeoutSeconds), signals_(stopSignals) {}
+  BoundedHooks(std::optional<double> timeoutSeconds, const StopSignals* stopSignals)
+      : timeout_(timeoutSeconds), signals_(stopSignals) {}
+
+  // The flag of the workspace whose pass runs next.
+  void Watch(bool& stopDrawing) { stopDrawing_ = &stopDrawing; }
 
   void Yield() override {
     if (!signal_ && !timedOut_) {
@@ -89,14 +88,14 @@ class BoundedHooks : public DrawHooks {
       timedOut_ = !signal_ && timeout_ && std::chrono::duration<double>(Clock::now() - start_).count() >= *timeout_;
     }
     // Set again each time: a new pass clears the flag when it starts.
-    if (signal_ || timedOut_) stopDrawing_ = true;
+    if ((signal_ || timedOut_) && stopDrawing_) *stopDrawing_ = true;
   }
   int Signal() const { return signal_; }
   bool TimedOut() const { return timedOut_; }
 
  private:
   using Clock = std::chrono::steady_clock;
-  bool& stopDrawing_;
+  bool* stopDrawing_ = nullptr;
   std::optional<double> timeout_;
   const StopSignals* signals_;
   Clock::time_point start_ = Clock::now();
@@ -118,29 +117,41 @@ int StoppedCode(const BoundedHooks& hooks, const RenderRequest& r, std::ostream&
   return 0;
 }
 
-bool WriteRaster(const QImage& image, const QString& path, const char* format) {
-  QSaveFile file(path);
-  // Light compression: pictures are mostly flat colour, and time matters more.
-  return file.open(QIODevice::WriteOnly) && image.save(&file, format, 80) && file.commit();
+// Pictures are made in memory and handed over whole, so no failed write
+// can go unnoticed inside a Qt stream and leave a cut-off file.
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  const std::string_view whole(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return !WriteFileAtomically(std::filesystem::path(path.toStdU16String()), whole);
 }
 
-// Vector output: the pass runs again, painting straight onto the device.
-bool WriteVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& err) {
+std::optional<QByteArray> EncodeRaster(const QImage& image, const char* format) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  // Light compression: pictures are mostly flat colour, and time matters more.
+  if (!image.save(&buffer, format, 80)) return std::nullopt;
+  return buffer.data();
+}
+
+// Vector output: the pass runs again, painting straight onto the device,
+// under the same time limit and stop signals as the first.
+std::optional<QByteArray> DrawVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& err,
+                                     BoundedHooks& hooks) {
   StreamPrompts prompts(err);
   auto ws = std::make_unique<Workspace>(prompts);
-  if (!Configure(*ws, r)) return false;
-  QSaveFile file(QString::fromStdString(r.output));
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!Configure(*ws, r)) return std::nullopt;
+  hooks.Watch(ws->draw.StopDrawing);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
   std::unique_ptr<QPaintDevice> device;
   if (pdf) {
-    auto writer = std::make_unique<QPdfWriter>(&file);
+    auto writer = std::make_unique<QPdfWriter>(&buffer);
     writer->setResolution(72);
     writer->setPageSize(QPageSize(QSizeF(r.width, r.height), QPageSize::Point));
     writer->setPageMargins(QMarginsF(0, 0, 0, 0));
     device = std::move(writer);
   } else {
     auto svg = std::make_unique<QSvgGenerator>();
-    svg->setOutputDevice(&file);
+    svg->setOutputDevice(&buffer);
     svg->setSize(QSize(r.width, r.height));
     svg->setViewBox(QRect(0, 0, r.width, r.height));
     svg->setTitle("Curvella");
@@ -149,11 +160,11 @@ bool WriteVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& er
   {
     QPainterSurface onDevice(*device);
     QPainterSurface other(QSize(r.width, r.height));
-    if (!DrawOnto(*ws, view3D ? other : onDevice, view3D ? onDevice : other)) return false;
+    if (!DrawOnto(*ws, view3D ? other : onDevice, view3D ? onDevice : other, hooks)) return std::nullopt;
     onDevice.Finish();
   }
   device.reset();
-  return file.commit();
+  return buffer.data();
 }
 
 }  // namespace
@@ -171,24 +182,29 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
     err << "Not enough memory for a " << r.width << "x" << r.height << " picture.\n";
     return 1;
   }
-  BoundedHooks hooks(ws->draw.StopDrawing, r.timeoutSeconds, stopSignals);
-  const bool drawn = DrawOnto(*ws, area2D, area3D, hooks);
+  BoundedHooks hooks(r.timeoutSeconds, stopSignals);
+  hooks.Watch(ws->draw.StopDrawing);
+  const bool drawn = DrawOnto(*ws, area2D, area3D, hooks) && !prompts.shown();
+  const bool view3D = r.view3D.value_or(ws->view.View3D);
+  const QString path = QString::fromStdString(r.output);
+  const QString suffix = path.section('.', -1).toLower();
+  std::optional<QByteArray> picture;
+  if (drawn) {
+    if (suffix == "png" || suffix == "bmp")
+      picture = EncodeRaster((view3D ? area3D : area2D).Composite(), suffix == "png" ? "PNG" : "BMP");
+    else
+      picture = DrawVector(r, view3D, suffix == "pdf", err, hooks);
+  }
   // Only writing is left: a signal now takes its usual course, and a file
   // being saved is then never committed.
   if (stopSignals) stopSignals->Release();
   hooks.Yield();  // a stop that came after the pass's last yield
   if (const int code = StoppedCode(hooks, r, err)) return code;
-  if (!drawn && !prompts.shown()) err << "Nothing was drawn.\n";
-  if (!drawn || prompts.shown()) return 1;
-  const bool view3D = r.view3D.value_or(ws->view.View3D);
-  const QString path = QString::fromStdString(r.output);
-  const QString suffix = path.section('.', -1).toLower();
-  bool written;
-  if (suffix == "png" || suffix == "bmp")
-    written = WriteRaster((view3D ? area3D : area2D).Composite(), path, suffix == "png" ? "PNG" : "BMP");
-  else
-    written = WriteVector(r, view3D, suffix == "pdf", err);
-  if (!written) {
+  if (!drawn) {
+    if (!prompts.shown()) err << "Nothing was drawn.\n";
+    return 1;
+  }
+  if (!picture || !WriteBytes(path, *picture)) {
     err << "Error Saving File!\n";
     return 1;
   }

@@ -11,7 +11,7 @@ namespace curvella {
 enum class SaveFailure {
   None,
   NotStorable,  // the document would not read back as written
-  WriteFailed,  // folder missing, file locked, disk full, ...
+  WriteFailed,  // folder missing, file read-only, disk full, ...
 };
 
 SaveFailure SaveEquationFile(const std::filesystem::path& path, const EquationDocument& doc);

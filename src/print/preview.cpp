@@ -1,6 +1,7 @@
 #include "print/preview.h"
 
 #include <QActionGroup>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -14,7 +15,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <filesystem>
 
+#include "base/file_writer.h"
+#include "document/file_commands.h"
 #include "plot/draw_driver.h"
 #include "plot/draw_hooks.h"
 #include "view/init_axis_param.h"
@@ -324,7 +328,15 @@ bool Preview::SaveAsPicture() {
   BurnLabelsIn();
   const QString path = QString::fromStdString(*name);
   const bool png = QFileInfo(path).suffix().compare("png", Qt::CaseInsensitive) == 0;
-  return page_->Composite().save(path, png ? "PNG" : "BMP");
+  // Made in memory and written whole, so a failed write keeps the old picture.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  const QByteArray& bytes = buffer.data();
+  const bool saved = page_->Composite().save(&buffer, png ? "PNG" : "BMP") &&
+                     !WriteFileAtomically(std::filesystem::path(*name),
+                                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (!saved) ws_.prompts.Message(ErrorSavingText, FileErrorTitle, PromptIcon::Warning);
+  return saved;
 }
 
 void Preview::Print() {

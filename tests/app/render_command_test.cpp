@@ -9,12 +9,16 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <sstream>
 #include <thread>
 
 #include "platform/qpainter_surface.h"
 #include "plot/draw_driver.h"
+#include "support/file_size_limit.h"
 #include "support/quick_window.h"
+#include "support/scratch_folder.h"
 #include "support/workspace_fixture.h"
 #include "view/axis_settings.h"
 #include "view/mapping.h"
@@ -320,6 +324,58 @@ INSTANTIATE_TEST_SUITE_P(
                       SilentFile{"DivisionsZero", EquationFile("y=x", 100, 10, kZeroDivisions), BadAxisSetupText},
                       SilentFile{"UnitsTooLarge", EquationFile("y=x", 100, 10, kHugeUnits), BadAxisSetupText}),
     [](const ::testing::TestParamInfo<SilentFile>& info) { return std::string(info.param.name); });
+
+enum class WriteFault { DiskFull, ReadOnly };
+void PrintTo(WriteFault f, std::ostream* os) { *os << (f == WriteFault::DiskFull ? "disk full" : "read-only"); }
+
+class RenderWriteFault : public ::testing::TestWithParam<std::tuple<const char*, WriteFault>> {};
+
+// The picture is complete in memory before anything is written, so a fault
+// while writing is reported and the old file stays byte for byte.
+TEST_P(RenderWriteFault, SaysSoAndKeepsTheOldFile) {
+  const auto [name, fault] = GetParam();
+  testing::ScratchFolder dir;
+  const auto target = dir / name;
+  testing::Put(target, "old picture");
+  if (fault == WriteFault::ReadOnly) std::filesystem::permissions(target, std::filesystem::perms(0444));
+  const auto before = dir.Snapshot();
+  RenderRequest r;
+  r.equations = {"y=x", "z=x*y"};
+  r.output = target.string();
+  std::optional<testing::FileSizeLimit> limit;
+  if (fault == WriteFault::DiskFull) limit.emplace(16);
+  const Rendered result = Render(r);
+  limit.reset();
+  EXPECT_EQ(result.code, 1);
+  EXPECT_EQ(result.err, "Error Saving File!\n");
+  EXPECT_EQ(dir.Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RenderWriteFault,
+                         ::testing::Combine(::testing::Values("out.png", "out.bmp", "out.svg", "out.pdf"),
+                                            ::testing::Values(WriteFault::DiskFull, WriteFault::ReadOnly)),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param);
+                           name[3] = '_';
+                           return name + (std::get<1>(info.param) == WriteFault::DiskFull ? "_DiskFull" : "_ReadOnly");
+                         });
+
+// As Save does: the link stays and the private file it names is replaced.
+TEST(RenderCommand, WritesThroughALinkAndKeepsTheMode) {
+  testing::ScratchFolder dir;
+  std::filesystem::create_directory(dir / "real");
+  testing::Put(dir / "real/out.svg", "old");
+  std::filesystem::permissions(dir / "real/out.svg", std::filesystem::perms(0600));
+  std::filesystem::create_symlink("real/out.svg", dir / "out.svg");
+  RenderRequest r;
+  r.equations = {"y=x"};
+  r.output = (dir / "out.svg").string();
+  ASSERT_EQ(Render(r).code, 0);
+  const auto after = dir.Snapshot();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_EQ(after.at("out.svg"), "link to real/out.svg");
+  EXPECT_TRUE(after.at("real/out.svg").starts_with("mode 600: <?xml")) << after.at("real/out.svg").substr(0, 40);
+}
 
 }  // namespace
 }  // namespace curvella

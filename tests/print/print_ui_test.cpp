@@ -12,10 +12,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
+#include <optional>
 
 #include "print/preview.h"
 #include "print/printer_form.h"
 #include "print/text_dialog.h"
+#include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
 #include "support/workspace_fixture.h"
 
 namespace curvella {
@@ -130,6 +133,26 @@ TEST_F(PreviewFixture, SavingBurnsLabelsInAndCancelWritesNothing) {
   EXPECT_GT(inked(a), 20);
   EXPECT_GE(inked(b), inked(a));
   EXPECT_TRUE(t.prompts.messages.empty());
+}
+
+TEST_F(PreviewFixture, AFailedSaveSaysSoAndKeepsTheOldPicture) {
+  preview->Refresh();
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "disk full" : "read-only");
+    testing::ScratchFolder folder;
+    const auto target = folder / "old.png";
+    testing::Put(target, "old picture");
+    if (!full) std::filesystem::permissions(target, std::filesystem::perms(0444));
+    const auto before = folder.Snapshot();
+    t.prompts.messages.clear();
+    t.prompts.fileNames = {target.string()};
+    std::optional<testing::FileSizeLimit> limit;
+    if (full) limit.emplace(16);
+    EXPECT_FALSE(preview->SaveAsPicture());
+    limit.reset();
+    EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{"Error Saving File!"});
+    EXPECT_EQ(folder.Snapshot(), before);
+  }
 }
 
 TEST_F(PreviewFixture, ClosingDuringARefreshStopsItAndUnloadsTheWindow) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <filesystem>
+#include <optional>
 
 #include "app/main_window.h"
 #include "document/box_markup.h"
@@ -12,6 +15,7 @@
 #include "document/ui/formula_list.h"
 #include "document/ui/table_editor.h"
 #include "editor/formula_box.h"
+#include "support/file_size_limit.h"
 #include "support/recording_prompts.h"
 
 namespace curvella {
@@ -205,6 +209,29 @@ TEST_F(FileWindow, FailedSaveKeepsTheFileOnDiskWhole) {
   EXPECT_EQ(prompts.messages.size(), 2u);
   EXPECT_EQ(window.currentFile().toStdString(), path);
   EXPECT_EQ(FileNamePanel(), "File Name:  whole.txt");
+}
+
+// Save onto a file made read-only, or with the disk filling part way: the
+// message, and the file as it was.
+TEST_F(FileWindow, SaveThatCannotWriteSaysSoAndKeepsTheFile) {
+  TwoBoxes();
+  const std::string path = PathOf("kept.txt");
+  SaveAs(path);
+  const QByteArray saved = Bytes(path);
+  ASSERT_FALSE(saved.isEmpty());
+  list.box(1)->setBoxChars(EquationFromMarkup("y=5"));
+  for (const bool full : {true, false}) {
+    SCOPED_TRACE(full ? "disk full" : "read-only");
+    prompts.messages.clear();
+    if (!full) std::filesystem::permissions(path, std::filesystem::perms(0444));
+    std::optional<testing::FileSizeLimit> limit;
+    if (full) limit.emplace(4);
+    window.MenuCommand(2);
+    limit.reset();
+    EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Error Saving File!"});
+    EXPECT_EQ(Bytes(path), saved);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kept.txt"});
+  }
 }
 
 }  // namespace
