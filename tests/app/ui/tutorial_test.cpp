@@ -17,7 +17,8 @@ template <typename PromptsType = testing::RecordingPrompts>
 struct TutorialWindow : testing::QuickWindowWith<PromptsType> {
   using testing::QuickWindowWith<PromptsType>::window;
   void ClickTutorial() {
-    auto* button = window.findChild<QPushButton*>("Command1");
+    MainWindow& w = window;
+    auto* button = w.findChild<QPushButton*>("Command1");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Tutorial");
     button->click();
