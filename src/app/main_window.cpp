@@ -234,7 +234,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   lastH_ = H;
   if (firstResize_) {
     firstResize_ = false;
-    timer5_.start();
+    if (!options_.sampleAtOnce) timer5_.start();
   }
 }
 

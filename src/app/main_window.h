@@ -48,6 +48,9 @@ struct StartupOptions {
   int screenWidth = 0;
   // Messages go here instead of real message boxes when set.
   Prompts* prompts = nullptr;
+  // The sample equation is in box 0 when the constructor returns instead of
+  // being typed by a timer, so nothing types into a box later (tests).
+  bool sampleAtOnce = false;
 };
 
 class MainWindow : public QMainWindow {
@@ -159,6 +162,7 @@ class MainWindow : public QMainWindow {
   void RulerTick();
   void CentreMarkerTick();
   void TypeSampleTick();
+  void TypeWholeSample();
   void PlaceRulers(const struct RulerLayout& rulers);
   QRect ScreenRect() const;
 

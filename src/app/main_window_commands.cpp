@@ -135,6 +135,10 @@ void MainWindow::TypeSampleTick() {
   sampleTyper_(sample[typed_++]);
 }
 
+void MainWindow::TypeWholeSample() {
+  while (sampleTyper_ && typed_ < QString(SampleEquation).size()) TypeSampleTick();
+}
+
 void MainWindow::ShowCentreMarker() {
   markerTicks_ = 0;
   timer9_.start();

@@ -104,6 +104,7 @@ void MainWindow::Startup() {
   bug_.add("Initialization completed successfully!", true);
   started_ = true;
   statusTimer_.start();
+  if (options_.sampleAtOnce) TypeWholeSample();
 }
 
 void MainWindow::ShowSplashWhile(int milliseconds) {

@@ -18,6 +18,8 @@ struct ZoomCase {
   const char* divisionLine;
 };
 
+void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
+
 class StatusLinesAtZoom : public ::testing::TestWithParam<ZoomCase> {};
 
 TEST_P(StatusLinesAtZoom, ZoomAndDivisionLines) {

@@ -13,6 +13,8 @@ struct SizeCase {
   bool settingsFrame;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
 class LayoutThresholds : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(LayoutThresholds, ShowsAndHidesByWindowSize) {

@@ -16,6 +16,8 @@ struct EquationCase {
   const char* compile;
 };
 
+void PrintTo(const EquationCase& c, std::ostream* os) { *os << c.name; }
+
 class EquationForms : public testing::TestWithParam<EquationCase> {};
 
 TEST_P(EquationForms, MarkupAndCompileTextAndBack) {

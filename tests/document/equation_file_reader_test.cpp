@@ -107,6 +107,8 @@ struct BadInput {
   OpenFailure failure;
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
 std::string ManyBoxes(int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += "y=x\r\n";

@@ -35,6 +35,8 @@ struct TypingCase {
   const char* markup;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
 class FormulaTypingTest : public ::testing::TestWithParam<TypingCase> {};
 
 TEST_P(FormulaTypingTest, TypesLikeTheCalculatorDisplay) {

@@ -18,6 +18,8 @@ struct KeyDownCase {
   KeyDownRule rule;
 };
 
+void PrintTo(const KeyDownCase& c, std::ostream* os) { *os << c.name; }
+
 class KeyDownTest : public ::testing::TestWithParam<KeyDownCase> {};
 
 TEST_P(KeyDownTest, GivesTheRule) {
@@ -60,6 +62,8 @@ struct KeyPressCase {
   const char* text;
   bool sound;
 };
+
+void PrintTo(const KeyPressCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyPressTest : public ::testing::TestWithParam<KeyPressCase> {};
 

@@ -10,10 +10,13 @@ namespace {
 using testing::TestWorkspace;
 
 struct CheckCase {
+  const char* name;
   const char* equation;
   CalcMode mode2D;
   const char* message;  // empty when the check passes
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class Check : public ::testing::TestWithParam<CheckCase> {};
 
@@ -41,19 +44,20 @@ const char* kSimple2D =
 INSTANTIATE_TEST_SUITE_P(
     CheckEquations, Check,
     ::testing::Values(
-        CheckCase{"y=(x+1", CalcMode::Automatic, "Error in Equation2: missing right parenthesis ')'"},
-        CheckCase{"y=x)+(1", CalcMode::Automatic, "Error in Equations number2: unexpected close parenthesis ')'"},
+        CheckCase{"MissingRightBracket", "y=(x+1", CalcMode::Automatic, "Error in Equation2: missing right parenthesis ')'"},
+        CheckCase{"UnexpectedCloseBracket", "y=x)+(1", CalcMode::Automatic, "Error in Equations number2: unexpected close parenthesis ')'"},
         // Blanks vanish before tokenising, so only a line break keeps two names apart.
-        CheckCase{"y=sin\rcos x", CalcMode::Automatic,
+        CheckCase{"FunctionNamesSideBySide", "y=sin\rcos x", CalcMode::Automatic,
                   "Error in Equations number2: 'SC' is not valid! An operator or number between them is missing!"},
-        CheckCase{"y=x mod\rsin x", CalcMode::Automatic,
+        CheckCase{"ModBeforeFunction", "y=x mod\rsin x", CalcMode::Automatic,
                   "Error in Equations number2: 'MS' is not valid! An operator or number between them is missing!"},
-        CheckCase{"y=sin(cos x)", CalcMode::Automatic, ""},
-        CheckCase{"y=2*sin x+ln x", CalcMode::Automatic, ""},
-        CheckCase{"x^(2)+y^(2)=1", CalcMode::Simple, kSimple2D},
-        CheckCase{"x^(2)+y^(2)=1", CalcMode::Automatic, ""},
-        CheckCase{"x^(2)+y^(2)=1", CalcMode::Advanced, ""},
-        CheckCase{"y=x^(2)", CalcMode::Simple, ""}));
+        CheckCase{"NestedFunctions", "y=sin(cos x)", CalcMode::Automatic, ""},
+        CheckCase{"FunctionsWithTimesAndPlus", "y=2*sin x+ln x", CalcMode::Automatic, ""},
+        CheckCase{"ImplicitInSimpleMode", "x^(2)+y^(2)=1", CalcMode::Simple, kSimple2D},
+        CheckCase{"ImplicitInAutomaticMode", "x^(2)+y^(2)=1", CalcMode::Automatic, ""},
+        CheckCase{"ImplicitInAdvancedMode", "x^(2)+y^(2)=1", CalcMode::Advanced, ""},
+        CheckCase{"ExplicitInSimpleMode", "y=x^(2)", CalcMode::Simple, ""}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckEquations, Simple3DRefusesImplicitSurfacesAndTablesAreSkipped) {
   TestWorkspace t;

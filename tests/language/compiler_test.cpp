@@ -21,11 +21,14 @@ std::string TokenList(const EqSlot& s) {
 }
 
 struct TokenCase {
+  const char* name;
   const char* source;
   const char* text;
   const char* tokens;
   int type;
 };
+
+void PrintTo(const TokenCase& c, std::ostream* os) { *os << c.name; }
 
 class Tokens : public ::testing::TestWithParam<TokenCase> {};
 
@@ -41,26 +44,27 @@ TEST_P(Tokens, CompileToTheExpectedForm) {
 INSTANTIATE_TEST_SUITE_P(
     Compiler, Tokens,
     ::testing::Values(
-        TokenCase{"y=x^(2)+3x", "Y=(X^(2))+3X", "Y = ( X ^ ( #2 ) ) + #3 X", 1},
-        TokenCase{"y=2.5^(2)", "Y=(2.5^(2))", "Y = ( #2.5 ^ ( #2 ) )", 1},
-        TokenCase{"y=sin(x)^(2)", "Y=SIN((X)^(2))", "Y = S ( ( X ) ^ ( #2 ) )", 1},
-        TokenCase{"x", "Y=X", "Y = X", 1},
-        TokenCase{"sinx", "Y=SINX", "Y = S X", 1},
-        TokenCase{"sin(x)", "Y=SIN(X)", "Y = S ( X )", 1},
-        TokenCase{"x mod y", "Y=XMODY", "Y = X M Y", 1},
-        TokenCase{"y=|x+1&", "Y=|X+1&", "Y = ( X + #1 )", 1},
-        TokenCase{"y=007+1.2.3", "Y=007+1.2.3", "Y = #7 + #1.20000004768372", 1},
-        TokenCase{"y=asin x+acos x+atan x+log x+ln x+abs x+tan x+cos x",
+        TokenCase{"PowerBracketedPlusImplicitTimes", "y=x^(2)+3x", "Y=(X^(2))+3X", "Y = ( X ^ ( #2 ) ) + #3 X", 1},
+        TokenCase{"DecimalPower", "y=2.5^(2)", "Y=(2.5^(2))", "Y = ( #2.5 ^ ( #2 ) )", 1},
+        TokenCase{"FunctionPowerInside", "y=sin(x)^(2)", "Y=SIN((X)^(2))", "Y = S ( ( X ) ^ ( #2 ) )", 1},
+        TokenCase{"BareExpression", "x", "Y=X", "Y = X", 1},
+        TokenCase{"FunctionWithoutBrackets", "sinx", "Y=SINX", "Y = S X", 1},
+        TokenCase{"FunctionWithBrackets", "sin(x)", "Y=SIN(X)", "Y = S ( X )", 1},
+        TokenCase{"ModBetweenVariables", "x mod y", "Y=XMODY", "Y = X M Y", 1},
+        TokenCase{"AbsoluteBars", "y=|x+1&", "Y=|X+1&", "Y = ( X + #1 )", 1},
+        TokenCase{"LeadingZerosAndSecondPoint", "y=007+1.2.3", "Y=007+1.2.3", "Y = #7 + #1.20000004768372", 1},
+        TokenCase{"AllFunctionNames", "y=asin x+acos x+atan x+log x+ln x+abs x+tan x+cos x",
                   "Y=ASINX+ACOSX+ATANX+LOGX+LNX+ABSX+TANX+COSX",
                   "Y = As X + Ac X + At X + Log X + Ln X + A X + T X + C X", 1},
-        TokenCase{"y=2\xD6(9)", "Y=2\xD6(9)", "Y = #2 R ( #9 )", 1},
-        TokenCase{"y=2p+e", "Y=2P+E", "Y = #2 #3.14159202575684 + #2.71828198432922", 1},
-        TokenCase{"x^(2)+y^(2)=25", "(X^(2))+(Y^(2))=25", "( X ^ ( #2 ) ) + ( Y ^ ( #2 ) ) = #25", 2},
-        TokenCase{"y^(2)=x", "(Y^(2))=X", "( Y ^ ( #2 ) ) = X", 2},
-        TokenCase{"z=x*y", "Z=X*Y", "Z = X * Y", 3},
-        TokenCase{"x+y+z=1", "X+Y+Z=1", "X + Y + Z = #1", 4},
-        TokenCase{"y=x^(2)^(3)", "Y=((X^(2))^(3))", "Y = ( ( X ^ ( #2 ) ) ^ ( #3 ) )", 1},
-        TokenCase{"y=0.1", "Y=0.1", "Y = #0.100000001490116", 1}));
+        TokenCase{"RootSign", "y=2\xD6(9)", "Y=2\xD6(9)", "Y = #2 R ( #9 )", 1},
+        TokenCase{"PiAndE", "y=2p+e", "Y=2P+E", "Y = #2 #3.14159202575684 + #2.71828198432922", 1},
+        TokenCase{"ImplicitCircle", "x^(2)+y^(2)=25", "(X^(2))+(Y^(2))=25", "( X ^ ( #2 ) ) + ( Y ^ ( #2 ) ) = #25", 2},
+        TokenCase{"ImplicitSquareOfY", "y^(2)=x", "(Y^(2))=X", "( Y ^ ( #2 ) ) = X", 2},
+        TokenCase{"Explicit3D", "z=x*y", "Z=X*Y", "Z = X * Y", 3},
+        TokenCase{"Implicit3D", "x+y+z=1", "X+Y+Z=1", "X + Y + Z = #1", 4},
+        TokenCase{"PowerOfPower", "y=x^(2)^(3)", "Y=((X^(2))^(3))", "Y = ( ( X ^ ( #2 ) ) ^ ( #3 ) )", 1},
+        TokenCase{"SinglePrecisionTenth", "y=0.1", "Y=0.1", "Y = #0.100000001490116", 1}),
+    [](const ::testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.name); });
 
 TEST(Compiler, TheViewChoosesTheDefaultPrefix) {
   TestWorkspace t;
@@ -75,9 +79,12 @@ TEST(Compiler, UpperCaseCoversTheWholeCodePage) {
 }
 
 struct FaultCase {
+  const char* name;
   const char* source;
   const char* message;
 };
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class Faults : public ::testing::TestWithParam<FaultCase> {};
 
@@ -94,22 +101,23 @@ TEST_P(Faults, ReportTheLastFaultOfTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Compiler, Faults,
     ::testing::Values(
-        FaultCase{"y=", "The end of equation is invalid! An expression is expect on the right side of function or operator."},
-        FaultCase{"=x", "The left and right side of = sign cannot be empty!"},
-        FaultCase{"y==x", "The left and right side of = sign cannot be empty!"},
-        FaultCase{"y=x=1", "There are too many = signs in the equation!"},
-        FaultCase{"x+*y", "Before and after the operator * there must be a numeric or variable expression!"},
-        FaultCase{"y=x*-2", "Before and after the operator - there must be a numeric or variable expression!"},
-        FaultCase{"y=2^-x", "Before and after the operator - there must be a numeric or variable expression!"},
-        FaultCase{"y=(mod x)", "Before and after the operator MOD there must be a numeric or variable expression!"},
-        FaultCase{"y=sec x", "The function 'SEC' is not supported!"},
-        FaultCase{"y=sin cos x", "The function 'SINCOS' is not supported!"},
-        FaultCase{"y=sinxx", "The function 'SINX' is not supported!"},
-        FaultCase{"y=sinp", "The function 'SINP' is not supported!"},
-        FaultCase{"y=x;2", "The character ';' is not an acceptable character in equations!"},
-        FaultCase{"y=x\t", "The character '\t' is not an acceptable character in equations!"},
-        FaultCase{"y=(x+", "The end of equation is invalid! An expression is expect on the right side of function or operator."},
-        FaultCase{"y=99999999999999999999999999999999999999999", "The number 99999999999999999999999999999999999999999 is too large!"}));
+        FaultCase{"EmptyRightSide", "y=", "The end of equation is invalid! An expression is expect on the right side of function or operator."},
+        FaultCase{"EmptyLeftSide", "=x", "The left and right side of = sign cannot be empty!"},
+        FaultCase{"DoubleEquals", "y==x", "The left and right side of = sign cannot be empty!"},
+        FaultCase{"TwoEqualsSigns", "y=x=1", "There are too many = signs in the equation!"},
+        FaultCase{"TwoOperators", "x+*y", "Before and after the operator * there must be a numeric or variable expression!"},
+        FaultCase{"MinusAfterTimes", "y=x*-2", "Before and after the operator - there must be a numeric or variable expression!"},
+        FaultCase{"MinusAfterPower", "y=2^-x", "Before and after the operator - there must be a numeric or variable expression!"},
+        FaultCase{"ModWithoutLeftSide", "y=(mod x)", "Before and after the operator MOD there must be a numeric or variable expression!"},
+        FaultCase{"UnknownFunction", "y=sec x", "The function 'SEC' is not supported!"},
+        FaultCase{"TwoFunctionsRunTogether", "y=sin cos x", "The function 'SINCOS' is not supported!"},
+        FaultCase{"FunctionOfXX", "y=sinxx", "The function 'SINX' is not supported!"},
+        FaultCase{"FunctionOfPi", "y=sinp", "The function 'SINP' is not supported!"},
+        FaultCase{"Semicolon", "y=x;2", "The character ';' is not an acceptable character in equations!"},
+        FaultCase{"Tab", "y=x\t", "The character '\t' is not an acceptable character in equations!"},
+        FaultCase{"OpenBracketAtEnd", "y=(x+", "The end of equation is invalid! An expression is expect on the right side of function or operator."},
+        FaultCase{"NumberTooLarge", "y=99999999999999999999999999999999999999999", "The number 99999999999999999999999999999999999999999 is too large!"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // Past the range of a double the reader gives no number at all; that must
 // still read as too large, not as 0.

@@ -24,6 +24,8 @@ struct ResolutionCase {
   int stored;
 };
 
+void PrintTo(const ResolutionCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawSetupResolution : public DrawSetupTest, public ::testing::WithParamInterface<ResolutionCase> {};
 
 TEST_P(DrawSetupResolution, OkChecksTheResolution) {

@@ -102,6 +102,8 @@ struct BadQuality {
   const char* text;
 };
 
+void PrintTo(const BadQuality& c, std::ostream* os) { *os << c.name; }
+
 class PanelQualityRefused : public SettingsPanelTest, public ::testing::WithParamInterface<BadQuality> {};
 
 TEST_P(PanelQualityRefused, ShowsTheQualityMessageAndKeepsTheRecord) {

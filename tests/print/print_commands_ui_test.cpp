@@ -6,23 +6,22 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <memory>
 
 #include "app/main_window.h"
 #include "print/preview.h"
-#include "support/recording_prompts.h"
+#include "support/quick_window.h"
+#include "support/when_open.h"
 
 namespace curvella {
 namespace {
 
 // Presses "Print" in the Printer Setup dialog once it is open, noting
 // whether it came up in portrait.
-void PrintWhenOpen(std::optional<bool>& portrait) {
-  QTimer::singleShot(0, [&portrait] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr || dialog->objectName() != "PrinterForm") return;
-    portrait = dialog->findChild<QRadioButton*>("Portrait")->isChecked();
-    dialog->findChild<QPushButton*>("Command1")->click();
+std::unique_ptr<testing::WhenOpen> PrintWhenOpen(std::optional<bool>& portrait) {
+  return std::make_unique<testing::WhenOpen>(testing::ModalNamed("PrinterForm"), [&portrait](QWidget& dialog) {
+    portrait = dialog.findChild<QRadioButton*>("Portrait")->isChecked();
+    dialog.findChild<QPushButton*>("Command1")->click();
   });
 }
 
@@ -32,10 +31,9 @@ bool IsPdf(const QString& path) {
 }
 
 TEST(PrintCommands, PreviewAndPrintFromTheMenuButtons) {
-  testing::RecordingPrompts prompts;
-  MainWindow window{StartupOptions{true, 1024, &prompts}};
-  window.resize(1000, 700);
-  window.show();
+  testing::QuickWindow q;
+  MainWindow& window = q.window;
+  testing::RecordingPrompts& prompts = q.prompts;
   QTemporaryDir dir;
 
   window.MenuCommand(12);
@@ -48,18 +46,18 @@ TEST(PrintCommands, PreviewAndPrintFromTheMenuButtons) {
   const QString fromPreview = dir.filePath("preview.pdf");
   prompts.fileNames = {fromPreview.toStdString()};
   std::optional<bool> portrait;
-  PrintWhenOpen(portrait);
+  auto printer = PrintWhenOpen(portrait);
   preview->Print();
   EXPECT_EQ(portrait, true);
   EXPECT_TRUE(IsPdf(fromPreview));
 
   preview->close();
-  QTest::qWait(10);
-  EXPECT_EQ(window.findChild<Preview*>("Preview"), nullptr);
+  // The closed preview deletes itself later.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.findChild<Preview*>("Preview") == nullptr; }, 10000));
 
   const QString fromArea = dir.filePath("area.pdf");
   prompts.fileNames = {fromArea.toStdString()};
-  PrintWhenOpen(portrait);
+  printer = PrintWhenOpen(portrait);
   window.MenuCommand(13);
   EXPECT_TRUE(IsPdf(fromArea));
   EXPECT_TRUE(prompts.messages.empty());

@@ -25,6 +25,8 @@ struct PlacementCase {
   Placement expected;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
 class PlacePictureTest : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(PlacePictureTest, CentredThenShiftedAlongShortSide) {

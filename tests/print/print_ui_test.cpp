@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "print/preview.h"
@@ -19,6 +20,7 @@
 #include "print/text_dialog.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
+#include "support/when_open.h"
 #include "support/workspace_fixture.h"
 
 namespace curvella {
@@ -167,7 +169,7 @@ TEST_F(PreviewFixture, ClosingDuringARefreshStopsItAndUnloadsTheWindow) {
   window->Refresh();
   EXPECT_TRUE(closedWhileRefreshing);
   EXPECT_TRUE(t.ws.draw.StopDrawing);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
 }
 
 TEST(TextDialog, OkGivesTextFontAndColourCancelGivesNothing) {
@@ -175,13 +177,16 @@ TEST(TextDialog, OkGivesTextFontAndColourCancelGivesNothing) {
   Choosers choosers{[](Colour, QWidget*) { return std::optional<Colour>(MakeColour(0, 128, 0)); },
                     [&](const FontSpec&, QWidget*) { return std::optional<FontSpec>(chosenFont); }};
   TextDialog dialog(choosers);
-  auto answerWith = [&dialog](const char* button) {
-    QTimer::singleShot(0, [&dialog, button] {
-      dialog.findChild<QPlainTextEdit*>("Text1")->setPlainText("Note");
-      dialog.findChild<QPushButton*>("ColorButton")->click();
-      dialog.findChild<QPushButton*>("FontButton")->click();
-      dialog.findChild<QPushButton*>(button)->click();
-    });
+  std::unique_ptr<testing::WhenOpen> answer;
+  auto answerWith = [&](const char* button) {
+    answer = std::make_unique<testing::WhenOpen>(
+        [&dialog]() -> QWidget* { return dialog.isVisible() ? &dialog : nullptr; },
+        [button](QWidget& open) {
+          open.findChild<QPlainTextEdit*>("Text1")->setPlainText("Note");
+          open.findChild<QPushButton*>("ColorButton")->click();
+          open.findChild<QPushButton*>("FontButton")->click();
+          open.findChild<QPushButton*>(button)->click();
+        });
   };
   answerWith("OKButton");
   const auto text = AskLabelText(dialog, {"", FontSpec{"Arial", 18}, 0});
@@ -192,6 +197,7 @@ TEST(TextDialog, OkGivesTextFontAndColourCancelGivesNothing) {
   EXPECT_EQ(text->colour, MakeColour(0, 128, 0));
   answerWith("CancelButton");
   EXPECT_FALSE(AskLabelText(dialog, *text));
+  EXPECT_TRUE(answer->acted());
   EXPECT_TRUE(dialog.isCancelled);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// The main window started quickly (no splash, no pauses, no sounds) with
-// recorded messages, shown at a fixed size.
-#include <QTest>
+// The main window as every window test starts it: no splash, no pauses, no
+// sounds, recorded messages, the sample equation already in box 0 (no timer
+// types into the boxes of the test), shown at a fixed size.
+#include <gtest/gtest.h>
+
+#include <string>
 
 #include "app/main_window.h"
 #include "document/box_markup.h"
@@ -11,19 +14,18 @@
 
 namespace curvella::testing {
 
-struct QuickWindow {
-  RecordingPrompts prompts;
-  MainWindow window{StartupOptions{true, 1024, &prompts}};
+inline constexpr const char* SampleMarkup = "y=x/3+sin(x)";
+
+template <typename PromptsType>
+struct QuickWindowWith {
+  PromptsType prompts;
+  MainWindow window{StartupOptions{.quick = true, .screenWidth = 1024, .prompts = &prompts, .sampleAtOnce = true}};
   Workspace& ws = window.workspace();
 
-  // waitForSample: let the start-up finish typing its sample equation into
-  // box 0, so that it does not type into the equations of the test.
-  explicit QuickWindow(bool waitForSample = true) {
+  QuickWindowWith() {
     window.resize(1000, 700);
     window.show();
-    if (!waitForSample) return;
-    const bool typed = QTest::qWaitFor([this] { return Markup(0) == "y=x/3+sin(x)"; }, 10000);
-    if (!typed) ADD_FAILURE() << "the sample equation was not typed";
+    if (Markup(0) != SampleMarkup) ADD_FAILURE() << "box 0 holds " << Markup(0) << " instead of the sample";
   }
 
   std::string Markup(int box) const { return EquationMarkup(window.formulaList()->box(box)->formulaChars()); }
@@ -35,5 +37,7 @@ struct QuickWindow {
     window.DrawButtonClicked();
   }
 };
+
+using QuickWindow = QuickWindowWith<RecordingPrompts>;
 
 }  // namespace curvella::testing

@@ -152,6 +152,8 @@ struct BadOk {
   const char* text;
 };
 
+void PrintTo(const BadOk& c, std::ostream* os) { *os << c.name; }
+
 class AxisSetupOkRefused : public AxisSetupModelTest, public ::testing::WithParamInterface<BadOk> {};
 
 TEST_P(AxisSetupOkRefused, ShowsTheCoordinatesMessageAndStaysOpen) {

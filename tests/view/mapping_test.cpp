@@ -67,6 +67,8 @@ struct NumberCase {
   const char* text;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
 class ViewNumber : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ViewNumber, RoundsToTheViewsDecimals) {

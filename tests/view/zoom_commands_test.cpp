@@ -179,6 +179,8 @@ struct BandCase {
   ShapeRect band;
 };
 
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
+
 class RubberBandTest : public ::testing::TestWithParam<BandCase> {};
 
 TEST_P(RubberBandTest, FollowsTheDrag) {

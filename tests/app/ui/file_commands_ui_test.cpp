@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
 #include <filesystem>
 #include <optional>
 
@@ -16,30 +15,18 @@
 #include "document/ui/table_editor.h"
 #include "editor/formula_box.h"
 #include "support/file_size_limit.h"
-#include "support/recording_prompts.h"
+#include "support/quick_window.h"
 
 namespace curvella {
 namespace {
 
-struct FileWindow : ::testing::Test {
-  testing::RecordingPrompts prompts;
-  MainWindow window{StartupOptions{true, 1024, &prompts}};
-  Workspace& ws = window.workspace();
+struct FileWindow : ::testing::Test, testing::QuickWindow {
   FormulaList& list = *window.formulaList();
   QTemporaryDir dir;
 
-  void SetUp() override {
-    window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(dir.isValid());
-    // The start-up types its sample equation into the current box first.
-    const std::string sample = "y=x/3+sin(x)";
-    for (int waited = 0; Markup(0) != sample && waited < 10000; waited += 20) QTest::qWait(20);
-    ASSERT_EQ(Markup(0), sample);
-  }
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
   QString FileNamePanel() const { return window.findChild<QLabel*>("FileNamePanel")->text(); }
-  std::string Markup(int row) const { return EquationMarkup(list.box(row)->formulaChars()); }
   std::vector<int> ShownRows() const {
     std::vector<int> rows;
     for (int k = 0; k < FormulaBoxCount; ++k)

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "support/quick_window.h"
+#include "support/when_open.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTimer>
 
 #include "app/help_viewer.h"
 #include "app/main_window.h"
@@ -22,7 +22,6 @@ namespace curvella {
 namespace {
 
 struct HelpWindow : testing::QuickWindow {
-  HelpWindow() : QuickWindow(false) {}
   QTextBrowser* Browser() const {
     auto* viewer = window.findChild<HelpViewer*>("HelpViewer");
     return viewer && viewer->isVisible() ? viewer->findChild<QTextBrowser*>("HelpBrowser") : nullptr;
@@ -54,11 +53,9 @@ TEST(InfoWindows, AboutAndContactShowTheVersion) {
   for (const auto& [button, name] : {std::pair{6, "frmAbout"}, std::pair{5, "frmContact"}}) {
     HelpWindow h;
     QString shown;
-    QTimer::singleShot(0, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      if (dialog == nullptr) return;
-      if (dialog->objectName() == name) shown = dialog->findChild<QLabel*>("VersionLabel")->text();
-      dialog->findChild<QPushButton*>()->click();
+    const testing::WhenOpen answer(testing::ModalNamed(name), [&](QWidget& dialog) {
+      shown = dialog.findChild<QLabel*>("VersionLabel")->text();
+      dialog.findChild<QPushButton*>()->click();
     });
     h.window.MenuCommand(button);
     EXPECT_EQ(shown, expected) << name;

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "app/draw_box.h"
@@ -21,6 +20,7 @@
 #include "editor/formula_box.h"
 #include "plot/ui/settings_panel.h"
 #include "support/recording_prompts.h"
+#include "support/when_open.h"
 #include "view/mapping.h"
 #include "view/view_center.h"
 
@@ -38,13 +38,9 @@ struct SettingsWindow : testing::QuickWindow {
   // Runs the command; `inside` acts on the modal dialog while it is open
   // and must leave it closed.
   void WhileOpen(int button, const std::function<void()>& inside) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-      ran = true;
-      inside();
-    });
+    const testing::WhenOpen open(QApplication::activeModalWidget, [&](QWidget&) { inside(); });
     window.MenuCommand(button);
-    EXPECT_TRUE(ran);
+    EXPECT_TRUE(open.acted());
   }
 
   // Rows of the 2D area at pixel column x that show the colour.
@@ -79,8 +75,8 @@ TEST(MainWindowSettings, PopUpShowGridsSwitchesTheGridOffIn2D) {
   SettingsWindow q;
   const QColor grid(0xC0, 0xC0, 0xC0);
   bool setupEnabled = true;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  const testing::WhenOpen open(testing::OpenPopup, [&](QWidget& popup) {
+    auto* menu = qobject_cast<QMenu*>(&popup);
     ASSERT_NE(menu, nullptr);
     for (QAction* a : menu->actions()) {
       if (a->text() == "&3D Setup...") setupEnabled = a->isEnabled();

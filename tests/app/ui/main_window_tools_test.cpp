@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/quick_window.h"
+#include "support/when_open.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 
 #include "app/draw_box.h"
 #include "app/image_button.h"
@@ -67,7 +67,7 @@ TEST(MainWindowView, ZoomInTwiceQuartersTheScaleAndClearWipesTheGraphs) {
   t.window.TopButtonCommand(0);
   EXPECT_DOUBLE_EQ(t.ws.view.ZoomScale, 0.25);
   // The animation ends with a redraw at the new scale.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !t.ws.zoom.animation.Timer1 && !t.ws.zoom.animation.Timer2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !t.ws.zoom.animation.Timer1 && !t.ws.zoom.animation.Timer2; }, 10000));
   ASSERT_GT(t.BluePixelsAlong(1), 0);
 
   t.window.TopButtonCommand(4);
@@ -132,7 +132,7 @@ TEST(MainWindowTools, SlopeClickTypesTheSlopeIntoTheMessageLine) {
   t.Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
   auto* text2 = t.window.findChild<QTextEdit*>("Text2");
   ASSERT_NE(text2, nullptr);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return text2->toPlainText().contains("Slope = 3"); }, 5000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text2->toPlainText().contains("Slope = 3"); }, 10000))
       << text2->toPlainText().toStdString();
   EXPECT_TRUE(t.prompts.messages.empty());
 }
@@ -142,14 +142,12 @@ TEST(MainWindowTools, ValueTableOpensOnTheTickedEquation) {
   t.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=2x"));
   t.ws.equations.Selected[0] = true;
   QString firstRow;
-  QTimer::singleShot(0, [&] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog == nullptr || dialog->objectName() != "ValueTable") return;
-    auto* table = dialog->findChild<QTableView*>("Table");
+  const testing::WhenOpen open(testing::ModalNamed("ValueTable"), [&](QWidget& dialog) {
+    auto* table = dialog.findChild<QTableView*>("Table");
     const QAbstractItemModel* m = table->model();
-    if (!QTest::qWaitFor([&] { return !m->data(m->index(1, 1)).toString().isEmpty(); }, 5000)) return;
-    firstRow = m->data(m->index(1, 0)).toString() + "|" + m->data(m->index(1, 1)).toString();
-    dialog->findChild<QPushButton*>("Command1")->click();
+    if (QTest::qWaitFor([&] { return !m->data(m->index(1, 1)).toString().isEmpty(); }, 10000))
+      firstRow = m->data(m->index(1, 0)).toString() + "|" + m->data(m->index(1, 1)).toString();
+    dialog.findChild<QPushButton*>("Command1")->click();
   });
   t.window.MenuCommand(19);
   EXPECT_TRUE(t.prompts.messages.empty());

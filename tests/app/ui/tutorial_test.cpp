@@ -8,20 +8,17 @@
 #include "document/ui/formula_list.h"
 #include "editor/formula_box.h"
 #include "plot/draw_att.h"
-#include "support/recording_prompts.h"
+#include "support/quick_window.h"
 
 namespace curvella {
 namespace {
 
-struct TutorialWindow {
-  testing::RecordingPrompts prompts;
-  MainWindow window{StartupOptions{true, 1024, &prompts}};
-  TutorialWindow() {
-    window.resize(1000, 700);
-    window.show();
-  }
+template <typename PromptsType = testing::RecordingPrompts>
+struct TutorialWindow : testing::QuickWindowWith<PromptsType> {
+  using testing::QuickWindowWith<PromptsType>::window;
   void ClickTutorial() {
-    auto* button = window.findChild<QPushButton*>("Command1");
+    MainWindow& w = window;
+    auto* button = w.findChild<QPushButton*>("Command1");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->text(), "Tutorial");
     button->click();
@@ -37,7 +34,7 @@ struct TutorialWindow {
 };
 
 TEST(Tutorial, CancelInTheFirstBoxChangesNothing) {
-  TutorialWindow t;
+  TutorialWindow<> t;
   Workspace& ws = t.window.workspace();
   t.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=1"));
   t.window.DrawButtonClicked();
@@ -61,7 +58,7 @@ TEST(Tutorial, CancelInTheFirstBoxChangesNothing) {
 }
 
 TEST(Tutorial, FullRunLeavesBothTypedEquationsDrawn) {
-  TutorialWindow t;
+  TutorialWindow<> t;
   Workspace& ws = t.window.workspace();
   t.prompts.messages.clear();
   // Three boxes, then Yes to the new-document question; OK from then on.
@@ -106,19 +103,15 @@ class ClosingPrompts : public testing::RecordingPrompts {
 };
 
 TEST(Tutorial, EndsWhenTheWindowIsClosed) {
-  ClosingPrompts prompts;
-  MainWindow window{StartupOptions{true, 1024, &prompts}};
-  window.resize(1000, 700);
-  window.show();
-  prompts.window = &window;
-  const std::string before = EquationMarkup(window.formulaList()->box(0)->formulaChars());
-  prompts.messages.clear();
+  TutorialWindow<ClosingPrompts> t;
+  t.prompts.window = &t.window;
+  t.prompts.messages.clear();
 
-  window.findChild<QPushButton*>("Command1")->click();
+  t.ClickTutorial();
 
-  ASSERT_EQ(prompts.messages.size(), 4u);
-  EXPECT_EQ(prompts.messages.back().buttons, PromptButtons::YesNo);
-  EXPECT_EQ(EquationMarkup(window.formulaList()->box(0)->formulaChars()), before);
+  ASSERT_EQ(t.prompts.messages.size(), 4u);
+  EXPECT_EQ(t.prompts.messages.back().buttons, PromptButtons::YesNo);
+  EXPECT_EQ(t.Markup(0), testing::SampleMarkup);
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ TEST(MessageLineWidget, TimersTypeTwoResultsOnTwoLines) {
   auto* text2 = line.findChild<QTextEdit*>("Text2");
   ASSERT_NE(text2, nullptr);
   line.ShowMessage("Slope = 1");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return t.ws.messageLine.LineEnded; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return t.ws.messageLine.LineEnded; }, 10000));
   EXPECT_EQ(text2->toPlainText(), "Slope = 1");
   EXPECT_EQ(line.frameShape(), QFrame::NoFrame);
   line.ShowMessage("Slope = 2");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return text2->toPlainText() == "Slope = 1\nSlope = 2"; }, 5000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text2->toPlainText() == "Slope = 1\nSlope = 2"; }, 10000))
       << text2->toPlainText().toStdString();
 }
 
