@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "support/box_text.h"
 #include "support/file_size_limit.h"
@@ -14,6 +12,8 @@ namespace curvella {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contents;
+using testing::Put;
 
 class EquationFileOnDisk : public ::testing::Test {
  protected:
@@ -24,14 +24,6 @@ class EquationFileOnDisk : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
-
-  static std::string Contents(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  static void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
   fs::path dir_;
 };
@@ -71,7 +63,7 @@ TEST(SaveEquationFile, RefusedWritesChangeNothing) {
     SCOPED_TRACE(full ? "disk full" : "read-only");
     testing::ScratchFolder dir;
     const fs::path file = dir / "graphs.txt";
-    testing::Put(file, "y=1\r\n");
+    Put(file, "y=1\r\n");
     if (!full) fs::permissions(file, fs::perms(0444));
     const auto before = dir.Snapshot();
     std::optional<testing::FileSizeLimit> limit;
@@ -88,10 +80,10 @@ TEST(SaveEquationFile, RefusedWritesChangeNothing) {
 TEST(SaveEquationFile, WritesThroughALinkAndNeverFollowsAPlantedOne) {
   testing::ScratchFolder dir;
   fs::create_directory(dir / "real");
-  testing::Put(dir / "real/graphs.txt", "y=1\r\n");
+  Put(dir / "real/graphs.txt", "y=1\r\n");
   fs::permissions(dir / "real/graphs.txt", fs::perms(0600));
   fs::create_symlink("real/graphs.txt", dir / "graphs.txt");
-  testing::Put(dir / "victim.txt", "keep\r\n");
+  Put(dir / "victim.txt", "keep\r\n");
   fs::create_symlink("../victim.txt", dir / "real/.graphs.txt.saving");
   fs::create_symlink("victim.txt", dir / ".graphs.txt.saving");
   auto expected = dir.Snapshot();
