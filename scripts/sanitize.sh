@@ -5,17 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-sanitize
-mkdir -p "$build"
-# Leaks inside the system's Qt and font libraries are theirs, not ours.
-cat >"$build/lsan.supp" <<'SUPP'
-leak:libfontconfig.so
-leak:libQt6Core.so
-leak:libQt6Gui.so
-leak:libQt6Widgets.so
-SUPP
+# Leaks count as faults; offscreen Qt and fontconfig report none, so nothing is suppressed.
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS="suppressions=$PWD/$build/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
