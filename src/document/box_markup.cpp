@@ -99,8 +99,9 @@ std::optional<TableBox> TableFromMarkup(std::string_view line) {
         table.Name = acc;
         break;
       case '{': {
+        // The size comes once: each one would allocate a whole table again.
         const auto size = TableSize(acc);
-        if (!size) return std::nullopt;
+        if (!size || !table.Points.empty()) return std::nullopt;
         table.Points.assign(*size, TablePoint{});
         break;
       }

@@ -147,6 +147,8 @@ std::vector<BadInput> BadInputs() {
       {"TableOfAMillionPoints", text("#T:1000000{(0,0)}\r\n"), OpenFailure::BadTable},
       {"TableSizeNotANumber", text("#T:many{(0,0)}\r\n"), OpenFailure::BadTable},
       {"TableCoordinateNotANumber", text("#T:0{(0,y)}\r\n"), OpenFailure::BadTable},
+      // Each further size allocated the whole table again: a line of them hung the reader.
+      {"TableSizeGivenTwice", text("#T:0{9999{(0,0)}\r\n"), OpenFailure::BadTable},
   };
 }
 

@@ -1,0 +1,129 @@
+// Feeds arbitrary bytes to the compiler as the text of a formula box. A
+// refused text must say why; a compiled one must evaluate to the same bits
+// and fail in the same cases through the token walker, the two compiled
+// sides and the root search's distance program.
+//
+// Bytes after the last NUL (which no equation may hold) are not text: up to
+// three doubles taken from them make one more point to evaluate at.
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/compiler.h"
+#include "language/evaluator.h"
+#include "support/recording_prompts.h"
+#include "workspace/workspace.h"
+
+namespace {
+
+using namespace curvella;
+
+struct Point {
+  double x, y, z;
+};
+
+struct Outcome {
+  double value;
+  bool failed;
+};
+
+// Zero of both signs, whole and fractional values, the ends of the double
+// range, and the edges of the remainder's 32-bit operands.
+constexpr double kValues[] = {
+    0.0,   -0.0,   1,       -1,         0.5,        -2.5,   3,         7,          0.1,
+    1e-8,  1e-300, -5e-324, 1e200,      -1e155,     1e18,   -12345.678, 2147483647.5, -2147483648.5,
+    3.141592653589793, 2.718281828459045,
+};
+constexpr std::size_t kValueCount = std::size(kValues);
+
+std::vector<Point> FixedPoints() {
+  std::vector<Point> points;
+  for (std::size_t i = 0; i < kValueCount; ++i)
+    points.push_back({kValues[i], kValues[(i * 7 + 3) % kValueCount], kValues[(i * 11 + 5) % kValueCount]});
+  return points;
+}
+
+[[noreturn]] void Differ(const std::string& text, const char* what, const Point& p, Outcome a, Outcome b) {
+  std::fprintf(stderr, "%s differs for \"%s\" at x=%.17g y=%.17g z=%.17g: walk %.17g%s, compiled %.17g%s\n", what,
+               text.c_str(), p.x, p.y, p.z, a.value, a.failed ? " (failed)" : "", b.value,
+               b.failed ? " (failed)" : "");
+  std::abort();
+}
+
+bool Same(Outcome a, Outcome b) {
+  if (a.failed || b.failed) return a.failed == b.failed;
+  return std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
+}
+
+Outcome Walk(Workspace& ws, int start, const Point& p) {
+  EvalContext& c = ws.eval;
+  c.VarX = p.x, c.VarY = p.y, c.VarZ = p.z, c.EqError = 0;
+  int pos = start;
+  const double v = EvalTokens(pos, ws.equations.EqSlots[0], 0, c);
+  return {v, c.EqError != 0};
+}
+
+Outcome Run(const CompiledProgram& program, const Point& p) {
+  std::int16_t error = 0;
+  const double v = program.Evaluate(p.x, p.y, p.z, error);
+  return {v, error != 0};
+}
+
+void CheckPoint(Workspace& ws, const Point& p) {
+  const EqSlot& s = ws.equations.EqSlots[0];
+  const Outcome left = Walk(ws, 1, p);
+  const Outcome right = Walk(ws, FindRhsStart(s), p);
+  if (!Same(left, Run(s.Compiled.Left, p))) Differ(s.Text, "left side", p, left, Run(s.Compiled.Left, p));
+  if (!Same(right, Run(s.Compiled.Right, p))) Differ(s.Text, "right side", p, right, Run(s.Compiled.Right, p));
+  const Outcome distance{std::fabs(right.value - left.value), left.failed || right.failed};
+  if (!Same(distance, Run(s.Compiled.Distance, p)))
+    Differ(s.Text, "distance", p, distance, Run(s.Compiled.Distance, p));
+}
+
+// Up to three doubles from the bytes; missing ones are 0.
+Point PointFromBytes(std::string_view bytes) {
+  double v[3] = {0, 0, 0};
+  std::memcpy(v, bytes.data(), std::min(bytes.size(), sizeof v));
+  return {v[0], v[1], v[2]};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // One workspace for the whole run: a compile rebuilds everything of slot 0.
+  static testing::RecordingPrompts prompts;
+  static Workspace ws(prompts);
+  static const std::vector<Point> fixed = FixedPoints();
+
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::size_t nul = input.rfind('\0');
+  const std::string_view text = input.substr(0, nul == std::string_view::npos ? size : nul);
+  prompts.messages.clear();
+  ws.equations.SourceText[0] = std::string(text);
+  const bool compiled = CompileEquations(ws, true);
+  if (compiled != prompts.messages.empty()) {
+    std::fprintf(stderr, "compiled=%d with %zu messages for \"%s\"\n", compiled, prompts.messages.size(),
+                 ws.equations.EqSlots[0].Text.c_str());
+    std::abort();
+  }
+  for (const auto& m : prompts.messages)
+    if (m.text.empty() || m.title.empty()) {
+      std::fprintf(stderr, "an empty message for \"%s\"\n", ws.equations.EqSlots[0].Text.c_str());
+      std::abort();
+    }
+  if (!compiled) return 0;
+  for (const Point& p : fixed) CheckPoint(ws, p);
+  if (nul != std::string_view::npos) {
+    const Point p = PointFromBytes(input.substr(nul + 1));
+    // The program evaluates only at finite points.
+    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) CheckPoint(ws, p);
+  }
+  return 0;
+}
