@@ -195,6 +195,8 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
     else
       picture = DrawVector(r, view3D, suffix == "pdf", err, hooks);
   }
+  // The vector pass's workspace is gone: stops go to this one again.
+  hooks.Watch(ws->draw.StopDrawing);
   // Only writing is left: a signal now takes its usual course, and a file
   // being saved is then never committed.
   if (stopSignals) stopSignals->Release();
