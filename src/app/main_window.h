@@ -13,7 +13,7 @@
 #include "app/startup_log.h"
 #include "app/window_layout.h"
 #include "platform/qt_prompts.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 class QLabel;
 class QSlider;

@@ -16,7 +16,7 @@
 #include "plot/draw_hooks.h"
 #include "platform/code_page.h"
 #include "platform/qpainter_surface.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -7,7 +7,7 @@
 #include "language/compiler.h"
 #include "language/evaluator.h"
 #include "plot/surface.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

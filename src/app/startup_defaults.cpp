@@ -1,7 +1,7 @@
 #include "app/startup_defaults.h"
 
 #include "base/numbers.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

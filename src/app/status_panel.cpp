@@ -7,7 +7,7 @@
 
 #include "app/status_text.h"
 #include "platform/qpainter_surface.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

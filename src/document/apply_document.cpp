@@ -1,7 +1,7 @@
 #include "document/apply_document.h"
 
 #include "document/box_markup.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

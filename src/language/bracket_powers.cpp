@@ -4,7 +4,7 @@
 #include "language/bracket_sequence.h"
 #include "language/compiler.h"
 #include "language/numeric_run.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -1,7 +1,7 @@
 #include "language/check_equations.h"
 
 #include "language/compiler.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

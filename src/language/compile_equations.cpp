@@ -1,6 +1,6 @@
 #include "language/compile_program.h"
 #include "language/compiler.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -2,7 +2,7 @@
 
 #include "language/numeric_domain.h"
 #include "language/token_walk.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

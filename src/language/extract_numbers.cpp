@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "language/compiler.h"
 #include "language/numeric_run.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

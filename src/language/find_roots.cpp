@@ -5,7 +5,7 @@
 
 #include "base/no_point.h"
 #include "language/evaluator.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -1,5 +1,5 @@
 #include "language/compiler.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -1,6 +1,6 @@
 #include "plot/calculation_setup_model.h"
 
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

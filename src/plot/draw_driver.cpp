@@ -9,7 +9,7 @@
 #include "view/axis_derivation.h"
 #include "view/init_axis_param.h"
 #include "view/view_center.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

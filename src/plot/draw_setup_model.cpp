@@ -5,7 +5,7 @@
 
 #include "base/numbers.h"
 #include "plot/draw_att.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

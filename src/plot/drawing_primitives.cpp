@@ -6,7 +6,7 @@
 #include "base/no_point.h"
 #include "base/numbers.h"
 #include "plot/gradient_colour.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -8,7 +8,7 @@
 #include "plot/drawing_primitives.h"
 #include "plot/plotters.h"
 #include "plot/step_loop.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

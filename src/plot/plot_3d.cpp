@@ -9,7 +9,7 @@
 #include "plot/gradient_colour.h"
 #include "plot/plotters.h"
 #include "plot/step_loop.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

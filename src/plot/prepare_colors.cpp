@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "plot/value_range.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "language/check_equations.h"
 #include "language/compiler.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

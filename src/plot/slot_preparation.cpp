@@ -5,7 +5,7 @@
 #include "language/evaluator.h"
 #include "plot/prepare_colors.h"
 #include "plot/plotters.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

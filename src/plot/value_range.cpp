@@ -6,7 +6,7 @@
 
 #include "language/evaluator.h"
 #include "language/find_roots.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

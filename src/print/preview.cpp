@@ -22,7 +22,7 @@
 #include "plot/draw_driver.h"
 #include "plot/draw_hooks.h"
 #include "view/init_axis_param.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -10,7 +10,7 @@
 #include "plot/surface.h"
 #include "tools/slope_tool.h"
 #include "tools/tool_view.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

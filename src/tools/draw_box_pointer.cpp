@@ -7,7 +7,7 @@
 #include "view/mapping.h"
 #include "view/view_center.h"
 #include "view/zoom_commands.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -9,7 +9,7 @@
 #include "language/find_roots.h"
 #include "tools/tool_view.h"
 #include "view/view_number.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

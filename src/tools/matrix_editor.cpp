@@ -3,7 +3,7 @@
 #include "base/numbers.h"
 #include "language/check_equations.h"
 #include "tools/transform_matrix.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -4,7 +4,7 @@
 
 #include "plot/surface.h"
 #include "view/mapping.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

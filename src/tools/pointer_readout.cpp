@@ -6,7 +6,7 @@
 #include "plot/draw_context.h"
 #include "view/view_center.h"
 #include "view/view_number.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

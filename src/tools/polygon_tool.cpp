@@ -8,7 +8,7 @@
 #include "plot/surface.h"
 #include "tools/tool_view.h"
 #include "view/view_number.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -9,7 +9,7 @@
 #include "plot/drawing_primitives.h"
 #include "plot/step_loop.h"
 #include "tools/tool_view.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -3,7 +3,7 @@
 #include "language/check_equations.h"
 #include "plot/surface.h"
 #include "tools/pointer_readout.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

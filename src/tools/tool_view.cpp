@@ -2,7 +2,7 @@
 
 #include "plot/draw_context.h"
 #include "view/view_center.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

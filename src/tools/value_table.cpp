@@ -4,7 +4,7 @@
 #include "language/check_equations.h"
 #include "language/evaluator.h"
 #include "view/view_number.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "view/init_axis_param.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

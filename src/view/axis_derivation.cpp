@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "plot/surface.h"
 #include "view/range_settings.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -8,7 +8,7 @@
 #include "view/init_axis_param.h"
 #include "view/mapping.h"
 #include "view/range_settings.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -2,7 +2,7 @@
 
 #include "tools/overlay_shapes.h"
 #include "view/zoom_commands.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

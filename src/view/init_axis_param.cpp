@@ -2,7 +2,7 @@
 
 #include "plot/surface.h"
 #include "view/axis_frame.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

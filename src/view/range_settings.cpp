@@ -2,7 +2,7 @@
 
 #include "base/numbers.h"
 #include "language/check_equations.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

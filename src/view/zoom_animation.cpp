@@ -5,7 +5,7 @@
 
 #include "plot/draw_driver.h"
 #include "view/zoom_commands.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

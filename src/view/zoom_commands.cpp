@@ -8,7 +8,7 @@
 #include "view/mapping.h"
 #include "view/view_center.h"
 #include "view/view_number.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -1,7 +1,7 @@
 #include "view/zoom_setup_settings.h"
 
 #include "base/numbers.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -15,7 +15,7 @@
 #include "editor/box_text.h"
 #include "editor/formula_box.h"
 #include "platform/code_page.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -13,7 +13,7 @@
 #include "document/equation_document.h"
 #include "language/check_equations.h"
 #include "platform/code_page.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -10,7 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

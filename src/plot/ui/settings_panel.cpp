@@ -12,7 +12,7 @@
 
 #include "platform/colour_swatch.h"
 #include "plot/ui/style_pictures.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -9,7 +9,7 @@
 
 #include "platform/code_page.h"
 #include "tools/area_tool.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "tools/message_line.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

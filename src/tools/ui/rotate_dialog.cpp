@@ -12,7 +12,7 @@
 #include "plot/draw_driver.h"
 #include "tools/matrix_editor.h"
 #include "tools/ui/rotate_dial.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -7,7 +7,7 @@
 
 #include "platform/code_page.h"
 #include "tools/find_value.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

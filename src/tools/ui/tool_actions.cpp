@@ -9,7 +9,7 @@
 #include "tools/slope_tool.h"
 #include "tools/tool_view.h"
 #include "tools/ui/area_form.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -14,7 +14,7 @@
 
 #include "platform/code_page.h"
 #include "tools/ui/value_table_model.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "view/ui/value_up_down.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

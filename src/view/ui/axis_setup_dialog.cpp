@@ -16,7 +16,7 @@
 
 #include "platform/colour_swatch.h"
 #include "platform/surface_preview.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

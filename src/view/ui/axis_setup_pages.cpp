@@ -12,7 +12,7 @@
 #include "platform/colour_swatch.h"
 #include "platform/up_down.h"
 #include "view/ui/axis_setup_dialog.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -10,7 +10,7 @@
 
 #include "view/range_settings.h"
 #include "view/ui/value_up_down.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 

@@ -3,7 +3,7 @@
 #include "plot/surface.h"
 #include "tools/overlay_shapes.h"
 #include "view/zoom_animation.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 
