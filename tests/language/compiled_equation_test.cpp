@@ -95,7 +95,7 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
           const auto l = EvalByTokens(t.ws, 0, false, x, y, -x);
           const auto r = EvalByTokens(t.ws, 0, true, x, y, -x);
           std::int16_t error = 0;
-          const double d = t.Slot().Compiled.Distance.Evaluate(x, y, -x, error);
+          const double d = t.Slot().Compiled.Distance.Evaluate(x, y, -x, t.ws.eval.Scratch, error);
           ASSERT_EQ(l.failed || r.failed, error != 0) << eq << " distance at x=" << x << " y=" << y;
           if (error == 0) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(std::fabs(r.value - l.value)), std::bit_cast<std::uint64_t>(d))
