@@ -23,7 +23,7 @@
 #include "view/axis_derivation.h"
 #include "tools/overlay_shapes.h"
 #include "view/view_center.h"
-#include "view/zoom_commands.h"
+#include "tools/zoom_commands.h"
 #include "view/ui/zoom_setup_dialog.h"
 
 namespace curvella {

@@ -9,7 +9,7 @@
 #include "app/tutorial.h"
 #include "document/ui/formula_list.h"
 #include "plot/draw_driver.h"
-#include "view/zoom_commands.h"
+#include "tools/zoom_commands.h"
 
 namespace curvella {
 

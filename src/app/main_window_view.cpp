@@ -8,7 +8,7 @@
 #include "app/sound_player.h"
 #include "tools/overlay_shapes.h"
 #include "view/ui/pointer_bridge.h"
-#include "view/zoom_commands.h"
+#include "tools/zoom_commands.h"
 
 namespace curvella {
 

@@ -14,11 +14,11 @@
 #include "tools/ui/matrix_dialog.h"
 #include "tools/ui/rotate_dialog.h"
 #include "tools/ui/tool_actions.h"
-#include "view/draw_box_3d_pointer.h"
+#include "tools/draw_box_3d_pointer.h"
 #include "view/pointer_target.h"
 #include "view/ui/axis_center_dialog.h"
 #include "view/ui/range_dialog.h"
-#include "view/ui/zoom_animator.h"
+#include "tools/ui/zoom_animator.h"
 
 namespace curvella {
 

@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "language/compiler.h"
 #include "language/evaluator.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "app/workspace.h"
 
 namespace curvella {

@@ -5,9 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "base/twips.h"
+
 namespace curvella {
 
-inline constexpr double TwipsPerPixel = 15;
 inline constexpr int TopButtonCountForLayout = 5;
 
 struct TwipRect {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "base/colour.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 
 class QWidget;
 

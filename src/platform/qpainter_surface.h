@@ -8,7 +8,7 @@
 #include <QSize>
 #include <memory>
 
-#include "plot/surface.h"
+#include "base/surface.h"
 
 namespace curvella {
 

@@ -2,7 +2,7 @@
 // What the primitives need to know about the equation being drawn: where to
 // draw, where the world centre is and which part of the world is visible.
 // The draw driver fills one for every equation.
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "view/mapping.h"
 #include "view/view_state.h"
 

@@ -5,7 +5,7 @@
 #include "plot/draw_hooks.h"
 #include "plot/plotters.h"
 #include "plot/slot_preparation.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "view/axis_derivation.h"
 #include "view/init_axis_param.h"
 #include "view/view_center.h"

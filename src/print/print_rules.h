@@ -4,11 +4,10 @@
 // unless named pixels.
 #include <array>
 
-#include "app/window_layout.h"  // TwipsPerPixel: screen pixels are 15 twips
+#include "base/twips.h"
 
 namespace curvella {
 
-inline constexpr double TwipsPerInch = 1440.0;
 // The preview page is the paper less this in each direction.
 inline constexpr double PageMarginTwips = 2000.0;
 // Half of 0.5 cm: the picture's shift off centre along the paper's short side.

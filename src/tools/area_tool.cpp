@@ -7,7 +7,7 @@
 #include "language/evaluator.h"
 #include "plot/draw_driver.h"
 #include "plot/step_loop.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "tools/slope_tool.h"
 #include "tools/tool_view.h"
 #include "app/workspace.h"

@@ -6,7 +6,7 @@
 #include "tools/pointer_readout.h"
 #include "view/mapping.h"
 #include "view/view_center.h"
-#include "view/zoom_commands.h"
+#include "tools/zoom_commands.h"
 #include "app/workspace.h"
 
 namespace curvella {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "view/mapping.h"
 #include "app/workspace.h"
 

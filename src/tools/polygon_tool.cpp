@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/numbers.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "tools/tool_view.h"
 #include "view/view_number.h"
 #include "app/workspace.h"

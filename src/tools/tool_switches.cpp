@@ -1,7 +1,7 @@
 #include "tools/tool_switches.h"
 
 #include "language/check_equations.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "tools/pointer_readout.h"
 #include "app/workspace.h"
 

@@ -5,14 +5,9 @@
 #include <optional>
 #include <string>
 
-namespace curvella {
+#include "view/transform_state.h"
 
-// Linear map of all graphs, M0..M8 in row order; identity at start.
-struct TransformState {
-  std::array<double, 9> M{1, 0, 0, 0, 1, 0, 0, 0, 1};
-  std::int16_t Transform2DOn = 0;
-  std::int16_t Transform3DOn = 0;
-};
+namespace curvella {
 
 inline constexpr std::array<double, 9> IdentityMatrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "base/numbers.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "view/range_settings.h"
 #include "app/workspace.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "view/axis_settings.h"
 #include "view/view_state.h"
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "base/colour.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 
 namespace curvella {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/colour.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 
 namespace curvella {
 

@@ -1,6 +1,6 @@
 #include "view/init_axis_param.h"
 
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "view/axis_frame.h"
 #include "app/workspace.h"
 

@@ -3,7 +3,7 @@
 #include "language/check_equations.h"
 #include "platform/code_page.h"
 #include "plot/draw_hooks.h"
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "tools/area_tool.h"
 #include "tools/polygon_tool.h"
 #include "tools/slope_tool.h"

@@ -1,8 +1,8 @@
-#include "view/ui/zoom_animator.h"
+#include "tools/ui/zoom_animator.h"
 
-#include "plot/surface.h"
+#include "base/surface.h"
 #include "tools/overlay_shapes.h"
-#include "view/zoom_animation.h"
+#include "tools/zoom_animation.h"
 #include "app/workspace.h"
 
 namespace curvella {

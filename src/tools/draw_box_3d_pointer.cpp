@@ -1,7 +1,7 @@
-#include "view/draw_box_3d_pointer.h"
+#include "tools/draw_box_3d_pointer.h"
 
 #include "tools/overlay_shapes.h"
-#include "view/zoom_commands.h"
+#include "tools/zoom_commands.h"
 #include "app/workspace.h"
 
 namespace curvella {

@@ -1,10 +1,10 @@
-#include "view/zoom_animation.h"
+#include "tools/zoom_animation.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "plot/draw_driver.h"
-#include "view/zoom_commands.h"
+#include "tools/zoom_commands.h"
 #include "app/workspace.h"
 
 namespace curvella {

@@ -1,0 +1,25 @@
+#pragma once
+// A fault the core found, kept as a value: the caller decides whether to
+// show it, so the core never opens a message box itself.
+#include <string>
+#include <vector>
+
+#include "base/prompts.h"
+
+namespace curvella {
+
+struct Fault {
+  std::string text;
+  std::string title;
+  PromptIcon icon = PromptIcon::Warning;
+  bool operator==(const Fault&) const = default;
+};
+
+using Faults = std::vector<Fault>;
+
+// Each fault as a message box, in the order found.
+inline void ShowFaults(Prompts& prompts, const Faults& faults) {
+  for (const Fault& f : faults) prompts.Message(f.text, f.title, f.icon);
+}
+
+}  // namespace curvella
