@@ -13,7 +13,7 @@
 
 #include "language/compiler.h"
 #include "language/evaluator.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 namespace {

@@ -9,7 +9,7 @@
 #include "plot/draw_driver.h"
 #include "plot/draw_hooks.h"
 #include "platform/qpainter_surface.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 namespace {

@@ -1,26 +1,35 @@
 #include "app/main_window.h"
-#include "app/main_window_wiring.h"
-
-#include "document/ui/formula_list.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "app/anim_form.h"
+#include "app/centre_marker.h"
+#include "app/dialog_opener.h"
 #include "app/draw_box.h"
+#include "app/draw_rulers.h"
+#include "app/file_controller.h"
 #include "app/gui_draw_hooks.h"
-#include "app/icon_art.h"
-#include "app/image_button.h"
+#include "app/help_controller.h"
 #include "app/menu_panel.h"
+#include "app/print_controller.h"
+#include "app/sample_typing.h"
+#include "app/settings_controller.h"
 #include "app/sound_player.h"
 #include "app/status_panel.h"
+#include "app/tool_controller.h"
+#include "app/tutorial_controller.h"
+#include "app/view_controller.h"
+#include "document/ui/formula_list.h"
+#include "editor/formula_box.h"
+#include "plot/draw_driver.h"
 #include "plot/ui/settings_panel.h"
+#include "tools/zoom_commands.h"
 
 namespace curvella {
 
@@ -30,26 +39,6 @@ QRect Pixels(const TwipRect& r) {
   return QRect(qRound(r.left / TwipsPerPixel), qRound(r.top / TwipsPerPixel),
                qMax(0, qRound(r.width / TwipsPerPixel)), qMax(0, qRound(r.height / TwipsPerPixel)));
 }
-
-// The blinking centre marker: a circle in a square.
-class CentreMarker : public QWidget {
- public:
-  explicit CentreMarker(QWidget* parent) : QWidget(parent) {
-    setObjectName("CenterMarker");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool bright = property("bright").toBool();
-    p.setPen(QPen(bright ? QColor(0, 224, 224) : QColor(0, 192, 192), 2));
-    p.drawRect(rect().adjusted(1, 1, -1, -1));
-    p.drawEllipse(rect().adjusted(4, 4, -4, -4));
-  }
-};
 
 }  // namespace
 
@@ -62,21 +51,8 @@ MainWindow::MainWindow(StartupOptions options)
   setWindowTitle("Curvella");
   BuildWindow();
   WireFormulaPanel();
-  WireFileCommands();
-  WireHelp();
-  BuildSettings();
-  hooks_ = std::make_unique<GuiDrawHooks>(
-      *status_, GuiDrawHooks::Window{[this] {
-                                       drawBox_->repaint();
-                                       drawBox3D_->repaint();
-                                     },
-                                     [this](int slot) { FocusFormulaBox(slot); },
-                                     [this](bool view3D) { SelectDrawTab(view3D); }});
-  hooks_->setQuick(options_.quick);
-  WireViewCommands();
-  WireTools();
-  WirePrint();
-  WireTutorial();
+  BuildControllers();
+  ConnectControllers();
   animForm_->setQuick(options_.quick);
   sounds_->setMuted(options_.quick);
   ConnectTimers();
@@ -106,14 +82,10 @@ void MainWindow::BuildWindow() {
       "font: bold 13pt 'DejaVu Sans';");
 
   formulaList_ = new FormulaList(*workspace_, central_);
-  textFrame_ = formulaList_;
 
   BuildDrawFrame();
   BuildMenuFrame();
 
-  fileName_ = new QLabel("File Name:", this);
-  fileName_->setObjectName("FileNamePanel");
-  statusBar()->addWidget(fileName_, 1);
   animForm_ = new AnimForm(this);
   sounds_ = new SoundPlayer(this);
 }
@@ -137,39 +109,14 @@ void MainWindow::BuildDrawFrame() {
       if (started_ && !workspace_->draw.IsDrawing) InitBothAxis();
     });
   }
-
-  for (int i = 0; i < 2; ++i) {
-    rulers_[i] = new QSlider(i == 0 ? Qt::Horizontal : Qt::Vertical, drawFrame_);
-    rulers_[i]->setObjectName(QString("Slider1(%1)").arg(i));
-    rulers_[i]->setTickPosition(i == 0 ? QSlider::TicksBelow : QSlider::TicksRight);
-    rulers_[i]->setEnabled(false);
-  }
-  rulers_[1]->setInvertedAppearance(true);
+  rulers_ = std::make_unique<DrawRulers>(workspace_->view, workspace_->eval, *drawFrame_);
   centreMarker_ = new CentreMarker(drawFrame_);
-
-  topStrip_ = new QWidget(drawFrame_);
-  topStrip_->setObjectName("TopButtonStrip");
-  topStrip_->setMouseTracking(true);
-  topStrip_->installEventFilter(this);
-  for (int i = 0; i < TopButtonCount; ++i) {
-    auto* b = new ImageButton(i, QSize(TopIconSize + 2, TopIconSize + 2), topStrip_);
-    b->setObjectName(QString("TopButton(%1)").arg(i));
-    b->setToolTip(QString::fromUtf8(TopButtons[i].tip.data(), TopButtons[i].tip.size()));
-    b->move(i * (TopIconSize + 2), 0);
-    connect(b, &ImageButton::hovered, this, [this](int k) {
-      TopButtonHover(topState_, k, workspace_->zoom.WindowZoomPending);
-      for (int j = 0; j < 5; ++j) topButtons_[j]->setLook(topState_.Look[j]);
-    });
-    connect(b, &ImageButton::clicked, this, [this, i] { TopButtonCommand(i); });
-    topButtons_[i] = b;
-  }
 }
 
 void MainWindow::BuildMenuFrame() {
   menuFrame_ = new QWidget(central_);
   menuFrame_->setObjectName("MenuFrame");
   menu_ = new MenuPanel(menuFrame_);
-  connect(menu_, &MenuPanel::commandRequested, this, &MainWindow::MenuCommand);
   notePad_ = new QGroupBox("Note Pad", menuFrame_);
   notePad_->setObjectName("NoteFrame");
   auto* note = new QPlainTextEdit(notePad_);
@@ -180,38 +127,134 @@ void MainWindow::BuildMenuFrame() {
   status_ = new StatusPanel(menuFrame_);
 }
 
-void MainWindow::setFormulaPanel(QWidget* panel) {
-  panel->setParent(central_);
-  panel->setGeometry(textFrame_->geometry());
-  panel->show();
-  textFrame_->deleteLater();
-  textFrame_ = panel;
+// The formula panel's commands reach the window; the sample is typed into
+// its current box.
+void MainWindow::WireFormulaPanel() {
+  FormulaList* list = formulaList_;
+  connect(list, &FormulaList::drawRequested, this, &MainWindow::DrawButtonClicked);
+  connect(list, &FormulaList::stopDrawingRequested, this, &MainWindow::StopDrawing);
+  connect(list, &FormulaList::clearRequested, this, &MainWindow::ClearDrawing);
+  connect(list, &FormulaList::zoomInRequested, this, [this] { TopButtonCommand(0); });
+  connect(list, &FormulaList::zoomOutRequested, this, [this] { TopButtonCommand(1); });
+  connect(list, &FormulaList::axisCenterRequested, this, [this] { TopButtonCommand(3); });
+  connect(this, &MainWindow::drawCaptionChanged, list->drawButton(), &QPushButton::setText);
+  // New tables show their points as big dots.
+  list->setTableDrawAttHook([this](int row) {
+    DrawAtt& att = workspace_->drawAtt.DrawAtt2D[row];
+    att.DrawMode = DrawPoints;
+    att.DrawWidth = 5;
+  });
+  sampleTyping_ = std::make_unique<SampleTyping>([list](QChar c) {
+    // Inserted as it stands: typed keys would expand s into sin.
+    if (FormulaBox* box = list->currentBox()) box->insertAtCaret(QString(c));
+  });
 }
 
-void MainWindow::setToolActive(ToolActiveFn toolActive) {
-  toolActive_ = toolActive;
-  menu_->setToolActive(std::move(toolActive));
+void MainWindow::FocusFormulaBox(int slot) {
+  workspace_->equations.CurrentEq = static_cast<std::int16_t>(slot);
+  if (FormulaBox* box = formulaList_->box(slot)) box->setFocus();
 }
+
+void MainWindow::BuildControllers() {
+  Workspace& ws = *workspace_;
+  opener_ = std::make_unique<DialogOpener>(*this, *menu_, layout_, *animForm_, *sounds_);
+  files_ = std::make_unique<FileController>(ws, *formulaList_, *statusBar(), programFolder_, *this);
+  help_ = std::make_unique<HelpController>(*this, *formulaList_, programFolder_, versionText_, *opener_);
+  settings_ = std::make_unique<SettingsController>(ws, *this, *central_, *formulaList_, *drawBox_, *drawBox3D_,
+                                                   *opener_);
+  hooks_ = std::make_unique<GuiDrawHooks>(
+      *status_, GuiDrawHooks::Window{[this] {
+                                       drawBox_->repaint();
+                                       drawBox3D_->repaint();
+                                     },
+                                     [this](int slot) { FocusFormulaBox(slot); },
+                                     [this](bool view3D) { SelectDrawTab(view3D); }});
+  hooks_->setQuick(options_.quick);
+  view_ = std::make_unique<ViewController>(ws, *this, *drawFrame_, *drawBox_, *drawBox3D_, *menu_, *opener_,
+                                           *sounds_);
+  tools_ = std::make_unique<ToolController>(ws, *this, *formulaList_, *drawBox_, *drawBox3D_, *hooks_, *view_,
+                                            *menu_, *opener_, *centreMarker_, options_.quick);
+  print_ = std::make_unique<PrintController>(ws, *this, programFolder_, *drawBox_, *drawBox3D_, *opener_);
+  tutorial_ = std::make_unique<TutorialController>(ws.prompts, *this, *menu_, *formulaList_, options_.quick);
+}
+
+void MainWindow::ConnectControllers() {
+  connect(menu_, &MenuPanel::commandRequested, this, &MainWindow::RunMenuCommand);
+  menu_->setToolActive([this](int button) { return tools_->ToolActive(button); });
+  connect(this, &MainWindow::helpRequested, help_.get(), &HelpController::ShowKeyword);
+  connect(settings_.get(), &SettingsController::helpRequested, this, &MainWindow::helpRequested);
+  connect(view_.get(), &ViewController::helpRequested, this, &MainWindow::helpRequested);
+  connect(tools_.get(), &ToolController::helpRequested, this, &MainWindow::helpRequested);
+
+  connect(files_.get(), &FileController::documentReplacing, this, [this] { sampleTyping_->Stop(); });
+  connect(files_.get(), &FileController::axesReset, this, [this] {
+    settings_->ApplyAxisSettings();
+    settings_->ReloadAxisSetup();
+    InitBothAxis();
+  });
+  connect(files_.get(), &FileController::axesLoaded, this, [this] {
+    settings_->ReloadAxisSetup();
+    InitBothAxis();
+  });
+  connect(settings_.get(), &SettingsController::axesChanged, this, &MainWindow::InitBothAxis);
+  connect(settings_.get(), &SettingsController::clearRequested, this, &MainWindow::ClearDrawing);
+  connect(view_.get(), &ViewController::redrawRequested, this, &MainWindow::DrawButtonClicked);
+  connect(view_.get(), &ViewController::clearRequested, this, &MainWindow::ClearDrawing);
+  connect(view_.get(), &ViewController::drawSheetMenuRequested, settings_.get(),
+          &SettingsController::ShowDrawSheetMenu);
+  connect(view_.get(), &ViewController::axisSetup3DRequested, settings_.get(), &SettingsController::OpenAxisSetup3D);
+  connect(view_.get(), &ViewController::pointerHandled, tools_.get(), &ToolController::ShowReadout);
+  connect(tools_.get(), &ToolController::redrawRequested, this, &MainWindow::DrawButtonClicked);
+
+  connect(tutorial_.get(), &TutorialController::commandRequested, this, &MainWindow::RunMenuCommand);
+  connect(tutorial_.get(), &TutorialController::clearAxes2DRequested, this, [this] {
+    ClearCommand(*workspace_, {&drawBox_->surface(), &drawBox3D_->surface()}, false);
+    drawBox_->update();
+  });
+  // A pass the user started during a pause is left to run.
+  connect(tutorial_.get(), &TutorialController::drawRequested, this, [this] {
+    if (drawCaption_ == "Draw") DrawButtonClicked();
+  });
+}
+
+SettingsPanel* MainWindow::settingsPanel() const { return settings_->panel(); }
+
+bool MainWindow::OpenFile(const QString& path) { return files_->OpenFile(path); }
+
+QString MainWindow::currentFile() const { return files_->currentFile(); }
+
+void MainWindow::RunMenuCommand(MenuCommand command) {
+  switch (HandlerOf(command)) {
+    case MenuHandler::Files: files_->Run(command); break;
+    case MenuHandler::Help: help_->Run(command); break;
+    case MenuHandler::Settings: settings_->Run(command); break;
+    case MenuHandler::View: view_->Run(command); break;
+    case MenuHandler::Print: print_->Run(command); break;
+    case MenuHandler::Tools: tools_->Run(command); break;
+    case MenuHandler::None: break;
+  }
+}
+
+void MainWindow::TopButtonCommand(int button) { view_->TopButtonCommand(button); }
 
 void MainWindow::ApplyLayout(const WindowLayout& L) {
   titleFrame_->setGeometry(Pixels(L.titleFrame));
   titleLabel_->setGeometry(Pixels(L.titleShape));
-  textFrame_->setGeometry(Pixels(L.formulaPanel));
+  formulaList_->setGeometry(Pixels(L.formulaPanel));
   drawFrame_->setGeometry(Pixels(L.drawFrame));
   drawTabs_->setGeometry(0, 0, Pixels(L.tabStrip).width(), drawTabs_->sizeHint().height());
-  topStrip_->setGeometry(Pixels(L.topButtons).x(), 0, TopButtonCount * (TopIconSize + 2), TopIconSize + 2);
+  view_->PlaceTopButtons(Pixels(L.topButtons).x());
   const QRect area = Pixels(L.drawArea);
   drawBox_->setGeometry(area);
   drawBox3D_->setGeometry(area);
-  rulers_[0]->setGeometry(Pixels(L.rulerH));
-  rulers_[1]->setGeometry(Pixels(L.rulerV));
+  rulers_->setGeometry(Pixels(L.rulerH), Pixels(L.rulerV));
   centreMarker_->setGeometry(Pixels(L.centreMarker));
   menuFrame_->setGeometry(Pixels(L.menuFrame));
   menu_->setGeometry(Pixels(L.menu));
   notePad_->setGeometry(Pixels(L.notePad));
   notePad_->setVisible(L.notePadVisible);
   status_->setGeometry(Pixels(L.infoPanel));
-  if (settingsPanel_ && started_) settingsPanel_->setVisible(L.settings.visible);
+  if (started_) settings_->panel()->setVisible(L.settings.visible);
 }
 
 void MainWindow::RearrangeForm() {
@@ -228,21 +271,20 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   RearrangeForm();
   if (started_ && !workspace_->draw.IsDrawing) {
     InitBothAxis();
-    ApplyAxisSettings();
+    settings_->ApplyAxisSettings();
   }
   lastW_ = W;
   lastH_ = H;
   if (firstResize_) {
     firstResize_ = false;
-    if (!options_.sampleAtOnce) timer5_.start();
+    if (!options_.sampleAtOnce) sampleTyping_->Start();
   }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove && (watched == central_ || watched == topStrip_)) {
+  if (event->type() == QEvent::MouseMove && watched == central_) {
     menu_->RestoreHotMenuButton();
-    TopButtonsLeft(topState_);
-    for (int i = 0; i < TopButtonCount; ++i) topButtons_[i]->setLook(topState_.Look[i]);
+    view_->PointerLeftButtons();
   }
   return QMainWindow::eventFilter(watched, event);
 }

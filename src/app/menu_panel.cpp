@@ -64,7 +64,9 @@ MenuPanel::MenuPanel(QWidget* parent) : QFrame(parent) {
         MenuButtonUp(state_, i, toolActive_);
         ApplyLooks();
       });
-      connect(button, &ImageButton::clicked, this, [this, b] { emit commandRequested(b); });
+      connect(button, &ImageButton::clicked, this, [this, b] {
+        if (const auto command = CommandOfButton(b)) emit commandRequested(*command);
+      });
       row->addWidget(button);
       buttons_[b] = button;
     }

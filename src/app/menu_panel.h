@@ -34,7 +34,8 @@ class MenuPanel : public QFrame {
   QLabel* hintLine() const { return hint_; }
 
  signals:
-  void commandRequested(int button);
+  // Buttons without a command stay silent.
+  void commandRequested(curvella::MenuCommand command);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,7 +19,7 @@
 #include "language/compiler.h"
 #include "language/evaluator.h"
 #include "support/recording_prompts.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace {
 

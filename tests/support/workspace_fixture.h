@@ -6,7 +6,7 @@
 
 #include "language/compiler.h"
 #include "support/recording_prompts.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella::testing {
 
