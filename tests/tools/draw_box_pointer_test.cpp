@@ -8,7 +8,7 @@
 
 #include "support/recording_surface.h"
 #include "support/workspace_fixture.h"
-#include "view/draw_box_3d_pointer.h"
+#include "tools/draw_box_3d_pointer.h"
 
 namespace curvella {
 namespace {
