@@ -41,6 +41,7 @@ class MenuPanel : public QFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void WireButton(ImageButton& button, int b);
   void ApplyLooks();
 
   QTabBar* tabs_;
