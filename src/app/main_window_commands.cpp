@@ -97,7 +97,7 @@ void MainWindow::SelectDrawTab(bool view3D) {
   drawBox_->setVisible(!view3D);
   drawBox3D_->setVisible(view3D);
   workspace_->view.View3D = view3D;
-  InitAxisVal(*workspace_, drawBox_->surface());
+  InitAxisVal(workspace_->viewSlice(), drawBox_->surface());
   PlaceRulers(RulersFor(workspace_->view, view3D));
 }
 
@@ -180,7 +180,7 @@ void MainWindow::ShowDrawSheetMenu(QPoint globalPos) {
       ->setEnabled(view3D);
   QAction* grids = menu.addAction("&Show Grids", this, [this](bool on) { ShowGrids(on); });
   grids->setCheckable(true);
-  grids->setChecked(!view3D && workspace_->axis.Check1);
+  grids->setChecked(!view3D && workspace_->axis.showGrid);
   grids->setEnabled(!view3D);
   menu.addSeparator();
   menu.addAction("&Draw Setup...", this, [this, globalPos] {
@@ -190,7 +190,7 @@ void MainWindow::ShowDrawSheetMenu(QPoint globalPos) {
   // The zoom factors' dialog has no menu button of its own; it lives here.
   menu.addAction("&Zoom Setup...", this, [this, globalPos] {
     auto* zoomSetup = findChild<ZoomSetupDialog*>("ZoomSetup");
-    if (!zoomSetup) zoomSetup = new ZoomSetupDialog(*workspace_, this);
+    if (!zoomSetup) zoomSetup = new ZoomSetupDialog(workspace_->view, workspace_->prompts, this);
     OpenAtPointer(*zoomSetup, globalPos);
   });
   menu.exec(globalPos);

@@ -41,8 +41,8 @@ void MainWindow::BuildSettings() {
   Workspace& ws = *workspace_;
   settingsPanel_ = new SettingsPanel(ws, formulaList_);
   settingsPanel_->hide();
-  axisSetup_ = new AxisSetupDialog(ws, central_);
-  axis3DSetup_ = new Axis3DDialog(ws, central_);
+  axisSetup_ = new AxisSetupDialog(ws.viewSlice(), ws.prompts, central_);
+  axis3DSetup_ = new Axis3DDialog(ws.viewSlice(), central_);
   drawSetup_ = new DrawSetupDialog(ws, central_);
   calculationSetup_ = new CalculationSetupDialog(ws, central_);
 
@@ -58,7 +58,7 @@ void MainWindow::BuildSettings() {
   connect(axisSetup_, &AxisSetupDialog::axesChanged, this, &MainWindow::InitBothAxis);
   connect(axis3DSetup_, &Axis3DDialog::main3DAxesChanged, this, [this] {
     float height = 0, width = 0;
-    InitAxisParam(*workspace_, drawBox3D_->surface(), true, height, width);
+    InitAxisParam(workspace_->viewSlice(), drawBox3D_->surface(), true, height, width);
     drawBox3D_->update();
   });
   connect(axisSetup_, &AxisSetupDialog::helpRequested, this, &MainWindow::helpRequested);
@@ -124,7 +124,7 @@ void MainWindow::OpenAtPointer(QDialog& dialog, QPoint globalPos) {
 }
 
 void MainWindow::ShowGrids(bool on) {
-  axisSetup_->model().SetCheck(AxisCheck::Check1, on);
+  axisSetup_->model().SetCheck(AxisCheck::ShowGrid, on);
   InitAxis(*workspace_, drawBox_->surface());
   drawBox_->update();
 }
@@ -144,7 +144,7 @@ void MainWindow::UpdateColourMarks() {
 void MainWindow::ApplyAxisSettings() {
   axisSetup_->ResizePreview(drawBox_->size());
   axisSetup_->RunOk();
-  InitAxisVal(*workspace_, drawBox_->surface());
+  InitAxisVal(workspace_->viewSlice(), drawBox_->surface());
 }
 
 }  // namespace curvella

@@ -52,7 +52,7 @@ void MainWindow::ViewWiring::OpenAxisSetup3D(double x, double y) {
 
 void MainWindow::ViewWiring::AxisCenter() {
   Workspace& ws = *w.workspace_;
-  if (!axisCenter) axisCenter = std::make_unique<AxisCenterDialog>(ws, &w);
+  if (!axisCenter) axisCenter = std::make_unique<AxisCenterDialog>(ws.viewSlice(), ws.prompts, &w);
   AxisCenterDialog& dialog = *axisCenter;
   // Centred over the drawing frame, 1000 twips below its top.
   const QPoint frame = w.drawFrame_->mapToGlobal(QPoint(0, 0));
@@ -71,7 +71,7 @@ void MainWindow::ViewWiring::AxisCenter() {
 
 void MainWindow::ViewWiring::OpenRange() {
   if (!range) {
-    range = std::make_unique<RangeDialog>(*w.workspace_, &w);
+    range = std::make_unique<RangeDialog>(w.workspace_->viewSlice(), w.workspace_->prompts, &w);
     QObject::connect(range.get(), &RangeDialog::helpRequested, &w, &MainWindow::helpRequested);
   }
   w.OpenFromMenuButton(*range, 10);
