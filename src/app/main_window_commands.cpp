@@ -76,7 +76,7 @@ void MainWindow::SelectDrawTab(bool view3D) {
   drawBox_->setVisible(!view3D);
   drawBox3D_->setVisible(view3D);
   workspace_->view.View3D = view3D;
-  InitAxisVal(*workspace_, drawBox_->surface());
+  InitAxisVal(workspace_->viewSlice(), drawBox_->surface());
   PlaceRulers(RulersFor(workspace_->view, view3D));
 }
 

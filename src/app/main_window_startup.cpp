@@ -79,7 +79,7 @@ void MainWindow::Startup() {
   bug_.add("Initializing matrix...", true);
   workspace_->transform = TransformState{};
   bug_.add("Setting range...", true);
-  FullRange(*workspace_);
+  FullRange(workspace_->viewSlice());
   bug_.add("Initializing progressbar...", true);
   InitPerc(workspace_->draw.progress, *hooks_);
   bug_.add("Enforcing new axis setting...", true);
@@ -142,10 +142,10 @@ void MainWindow::InitBothAxis() {
   ws.view.View3D = false;
   const RulerLayout rulers = [&] {
     float height = 0, width = 0;
-    return InitAxisParam(ws, drawBox_->surface(), false, height, width);
+    return InitAxisParam(ws.viewSlice(), drawBox_->surface(), false, height, width);
   }();
   ws.view.View3D = view3D;
-  if (view3D) InitAxisVal(ws, drawBox_->surface());
+  if (view3D) InitAxisVal(ws.viewSlice(), drawBox_->surface());
   PlaceRulers(view3D ? RulersFor(ws.view, true) : rulers);
   drawBox_->update();
   drawBox3D_->update();

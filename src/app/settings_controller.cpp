@@ -45,8 +45,8 @@ SettingsController::SettingsController(Workspace& ws, QWidget& window, QWidget& 
       area3D_(area3D),
       opener_(opener),
       panel_(new SettingsPanel(ws, &list)),
-      axisSetup_(new AxisSetupDialog(ws, &dialogParent)),
-      axis3DSetup_(new Axis3DDialog(ws, &dialogParent)),
+      axisSetup_(new AxisSetupDialog(ws.viewSlice(), ws.prompts, &dialogParent)),
+      axis3DSetup_(new Axis3DDialog(ws.viewSlice(), &dialogParent)),
       drawSetup_(new DrawSetupDialog(ws, &dialogParent)),
       calculationSetup_(new CalculationSetupDialog(ws, &dialogParent)) {
   panel_->hide();
@@ -66,7 +66,7 @@ void SettingsController::Wire() {
   connect(axisSetup_, &AxisSetupDialog::axesChanged, this, &SettingsController::axesChanged);
   connect(axis3DSetup_, &Axis3DDialog::main3DAxesChanged, this, [this] {
     float height = 0, width = 0;
-    InitAxisParam(ws_, area3D_.surface(), true, height, width);
+    InitAxisParam(ws_.viewSlice(), area3D_.surface(), true, height, width);
     area3D_.update();
   });
   connect(axisSetup_, &AxisSetupDialog::helpRequested, this, &SettingsController::helpRequested);
@@ -127,7 +127,7 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos) {
       ->setEnabled(view3D);
   QAction* grids = menu.addAction("&Show Grids", this, [this](bool on) { ShowGrids(on); });
   grids->setCheckable(true);
-  grids->setChecked(!view3D && ws_.axis.Check1);
+  grids->setChecked(!view3D && ws_.axis.showGrid);
   grids->setEnabled(!view3D);
   menu.addSeparator();
   menu.addAction("&Draw Setup...", this, [this, globalPos] {
@@ -137,14 +137,14 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos) {
   // The zoom factors' dialog has no menu button of its own; it lives here.
   menu.addAction("&Zoom Setup...", this, [this, globalPos] {
     auto* zoomSetup = window_.findChild<ZoomSetupDialog*>("ZoomSetup");
-    if (!zoomSetup) zoomSetup = new ZoomSetupDialog(ws_, &window_);
+    if (!zoomSetup) zoomSetup = new ZoomSetupDialog(ws_.view, ws_.prompts, &window_);
     opener_.AtPointer(*zoomSetup, globalPos);
   });
   menu.exec(globalPos);
 }
 
 void SettingsController::ShowGrids(bool on) {
-  axisSetup_->model().SetCheck(AxisCheck::Check1, on);
+  axisSetup_->model().SetCheck(AxisCheck::ShowGrid, on);
   InitAxis(ws_, area2D_.surface());
   area2D_.update();
 }
@@ -168,7 +168,7 @@ void SettingsController::ReloadAxisSetup() {
 void SettingsController::ApplyAxisSettings() {
   axisSetup_->ResizePreview(area2D_.size());
   axisSetup_->RunOk();
-  InitAxisVal(ws_, area2D_.surface());
+  InitAxisVal(ws_.viewSlice(), area2D_.surface());
 }
 
 }  // namespace curvella

@@ -15,8 +15,8 @@ std::string SignedText(double v) {
 }
 
 std::string AxisCenterLine(const AxisSettings& axis, bool view3D) {
-  std::string point = "(" + axis.AxisCenterX + "," + axis.AxisCenterY;
-  if (view3D) point += "," + axis.AxisCenterZ;
+  std::string point = "(" + axis.centerX + "," + axis.centerY;
+  if (view3D) point += "," + axis.centerZ;
   return "Axis Center:      " + point + ")";
 }
 

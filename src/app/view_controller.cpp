@@ -111,7 +111,7 @@ void ViewController::OpenAxisSetup3D(double x, double y) {
 }
 
 void ViewController::OpenAxisCenter() {
-  if (!axisCenter_) axisCenter_ = std::make_unique<AxisCenterDialog>(ws_, &window_);
+  if (!axisCenter_) axisCenter_ = std::make_unique<AxisCenterDialog>(ws_.viewSlice(), ws_.prompts, &window_);
   AxisCenterDialog& dialog = *axisCenter_;
   // Centred over the drawing frame, 1000 twips below its top.
   const QPoint frame = drawFrame_.mapToGlobal(QPoint(0, 0));
@@ -125,7 +125,7 @@ void ViewController::OpenAxisCenter() {
 
 void ViewController::OpenRange() {
   if (!range_) {
-    range_ = std::make_unique<RangeDialog>(ws_, &window_);
+    range_ = std::make_unique<RangeDialog>(ws_.viewSlice(), ws_.prompts, &window_);
     connect(range_.get(), &RangeDialog::helpRequested, this, &ViewController::helpRequested);
   }
   opener_.FromMenuButton(*range_, MenuCommand::RangeSetup);

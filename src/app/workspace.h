@@ -16,6 +16,7 @@
 #include "tools/transform_matrix.h"
 #include "view/axis_settings.h"
 #include "view/range_settings.h"
+#include "view/view_slice.h"
 #include "view/view_state.h"
 #include "view/zoom_state.h"
 
@@ -43,6 +44,8 @@ struct Workspace {
   ZoomState zoom;
   PointerReadout readout;
   MessageLineState messageLine;
+
+  ViewSlice viewSlice() { return {view, axis, axisAtt, range, zoom}; }
 
   // Rebuilds SourceText from the formula boxes before a reporting compile;
   // the window installs it, headless use leaves SourceText as set.

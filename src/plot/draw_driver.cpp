@@ -25,7 +25,7 @@ bool AnyEquationTicked(const Workspace& ws) {
 
 void InitAxis(Workspace& ws, Surface& area) {
   float height = 0, width = 0;
-  InitAxisParam(ws, area, ws.view.View3D, height, width);
+  InitAxisParam(ws.viewSlice(), area, ws.view.View3D, height, width);
 }
 
 namespace {
@@ -44,7 +44,7 @@ bool PrepareAreas(Workspace& ws, const DrawAreas& areas, std::int32_t type, bool
     d.Axes3DReady = true;
   }
   if (!useMainArea) return true;
-  auto recompute = [&] { return areas.area2D ? InitAxisVal(ws, *areas.area2D) : true; };
+  auto recompute = [&] { return areas.area2D ? InitAxisVal(ws.viewSlice(), *areas.area2D) : true; };
   if (v.View3D || d.Axes2DReady) {
     if (!recompute()) return false;
   } else {

@@ -184,10 +184,10 @@ void Preview::PlacePage() {
 
 void Preview::DrawPage() {
   // The main window's view and target come back afterwards: the page is
-  // a guest of the draw pass.
+  // a guest of the draw pass. With the view comes its 2D frame count, so
+  // the polygon tool keeps its vertices.
   const ViewState mainView = ws_.view;
   const RangeSettings mainRange = ws_.range;
-  const int polygonVertices = ws_.tools.PolygonVertexCount;
   Surface* mainTarget = ws_.draw.DrawTarget;
   page_->Clear(MakeColour(255, 255, 255));
   // The drawing area is the page scaled from its top-left corner, with the
@@ -197,7 +197,7 @@ void Preview::DrawPage() {
   float width = static_cast<float>(page_->Width() * factor);
   ws_.view.CenterPixelX = width / 2.0;
   ws_.view.CenterPixelY = height / 2.0;
-  InitAxisParam(ws_, *page_, ws_.view.View3D, height, width);
+  InitAxisParam(ws_.viewSlice(), *page_, ws_.view.View3D, height, width);
   page_->SetPenWidth(context_.mainPenWidth ? context_.mainPenWidth() : 1);
   ws_.draw.DrawTarget = page_.get();
   ws_.draw.StopDrawing = false;
@@ -205,7 +205,6 @@ void Preview::DrawPage() {
   DrawAll(ws_, {}, hooks, false);
   ws_.view = mainView;
   ws_.range = mainRange;
-  ws_.tools.PolygonVertexCount = polygonVertices;
   ws_.draw.DrawTarget = mainTarget;
 }
 

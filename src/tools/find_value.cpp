@@ -97,9 +97,9 @@ bool FindMakeCenter(Workspace& ws, bool mode3d, const std::array<std::string, 3>
     ShowInvalidEntry(ws, "Invalid Center Coordinate!");
     return false;
   }
-  ws.axis.AxisCenterX = GeneralNumberText(*rx);
-  ws.axis.AxisCenterY = GeneralNumberText(*ry);
-  if (mode3d) ws.axis.AxisCenterZ = GeneralNumberText(*z);
+  ws.axis.centerX = GeneralNumberText(*rx);
+  ws.axis.centerY = GeneralNumberText(*ry);
+  if (mode3d) ws.axis.centerZ = GeneralNumberText(*z);
   return true;
 }
 

@@ -81,8 +81,15 @@ double PolygonArea(const ToolState& tools) {
 
 double PointDistance(ToolPoint a, ToolPoint b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 
+void ForgetPolygonAfterRedraw(ToolState& tools, const ViewState& view) {
+  if (tools.PolygonFrame == view.Frames2D) return;
+  tools.PolygonVertexCount = 0;
+  tools.PolygonFrame = view.Frames2D;
+}
+
 std::optional<std::string> PolygonAddVertex(Workspace& ws, Surface& area, double x, double y) {
   ToolState& t = ws.tools;
+  ForgetPolygonAfterRedraw(t, ws.view);
   if (!t.PolygonOpen) {
     t.PolygonOpen = true;
     t.PolygonVertexCount = 0;
@@ -103,6 +110,7 @@ std::optional<std::string> PolygonAddVertex(Workspace& ws, Surface& area, double
 
 std::optional<std::string> PolygonClose(Workspace& ws, Surface& area) {
   ToolState& t = ws.tools;
+  ForgetPolygonAfterRedraw(t, ws.view);
   if (t.PolygonVertexCount == 0) return std::nullopt;
   area.ClearOverlay();
   area.SetLayer(Layer::Persistent);
@@ -129,6 +137,7 @@ std::optional<std::string> PolygonClose(Workspace& ws, Surface& area) {
 
 std::optional<std::string> DistancePick(Workspace& ws, Surface& area, double x, double y) {
   ToolState& t = ws.tools;
+  ForgetPolygonAfterRedraw(t, ws.view);
   const ToolPoint q = NearestPolygonPoint(t, {x, y});
   if (!t.DistanceFirstSet) {
     t.DistanceFirst = q;
@@ -147,6 +156,7 @@ std::optional<std::string> DistancePick(Workspace& ws, Surface& area, double x, 
 }
 
 void PolygonRubberBand(Workspace& ws, Surface& area, double x, double y) {
+  ForgetPolygonAfterRedraw(ws.tools, ws.view);
   const ToolState& t = ws.tools;
   area.ClearOverlay();
   if (t.PolygonVertexCount == 0) return;
@@ -154,6 +164,7 @@ void PolygonRubberBand(Workspace& ws, Surface& area, double x, double y) {
 }
 
 std::string DistanceRubberBand(Workspace& ws, Surface& area, double x, double y) {
+  ForgetPolygonAfterRedraw(ws.tools, ws.view);
   const ToolState& t = ws.tools;
   area.ClearOverlay();
   const ToolPoint q = NearestPolygonPoint(t, {x, y});

@@ -8,6 +8,7 @@
 
 namespace curvella {
 
+struct ViewState;
 struct Workspace;
 class Surface;
 
@@ -22,6 +23,10 @@ ToolPoint ClosestPointOnSegment(ToolPoint q, ToolPoint r, ToolPoint s);
 ToolPoint NearestPolygonPoint(const ToolState& tools, ToolPoint q);
 double PolygonArea(const ToolState& tools);
 double PointDistance(ToolPoint a, ToolPoint b);
+
+// Empties the vertices when the 2D axes were drawn again since they were
+// taken; every entry below does this first.
+void ForgetPolygonAfterRedraw(ToolState& tools, const ViewState& view);
 
 // A click while the polygon tool is on, at the pointer's world point.
 // Returns a message line text when the click is refused (polygon full).

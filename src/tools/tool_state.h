@@ -51,6 +51,8 @@ struct ToolState {
   std::array<ToolPoint, PolygonPointSlots> PolygonPoints{};
   // Vertices stored; every redraw of the 2D axes empties the polygon.
   int PolygonVertexCount = 0;
+  // The view's Frames2D the vertices belong to (ForgetPolygonAfterRedraw).
+  std::uint64_t PolygonFrame = 0;
   DragRectangle DragRect;
   std::int16_t HotMenuButton = -1;
   AreaOptions Area;

@@ -3,6 +3,7 @@
 #include "language/check_equations.h"
 #include "base/surface.h"
 #include "tools/pointer_readout.h"
+#include "tools/polygon_tool.h"
 #include "app/workspace.h"
 
 namespace curvella {
@@ -34,6 +35,7 @@ void PolygonButton(Workspace& ws, Surface& area2D) {
 
 void DistanceButton(Workspace& ws, Surface& area2D) {
   ToolState& t = ws.tools;
+  ForgetPolygonAfterRedraw(t, ws.view);
   if (t.PolygonVertexCount == 0) {
     ShowInvalidOperation(ws, "You must first create a polygon before you can select a point on that polygon!");
     return;

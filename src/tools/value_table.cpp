@@ -12,7 +12,7 @@ std::optional<ValueTableFields> ValueTableLoad(const Workspace& ws) {
   const int slot = FirstSelectedEq(ws.equations);
   if (slot < 0) return std::nullopt;
   ValueTableFields f;
-  for (int i = 0; i < 4; ++i) f.XX[i] = ws.range.Text1[i];
+  for (int i = 0; i < 4; ++i) f.XX[i] = ws.range.text[i];
   const auto type = ws.equations.EqSlots[slot].EqType;
   if (type == EqExplicit2D || type == EqImplicit2D) {
     f.XX[2] = f.XX[3] = "n/a";

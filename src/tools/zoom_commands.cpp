@@ -41,15 +41,15 @@ void CentreOnBox(Workspace& ws, double mx, double my) {
   const double zoom = v.PrevZoomScale;
   const double dx = mx - v.CenterPixelX, dy = my - v.CenterPixelY;
   if (!v.View3D) {
-    ws.axis.AxisCenterX = CentreText(v, c.x + dx / v.DivPixelsX * zoom * v.UnitX);
-    ws.axis.AxisCenterY = CentreText(v, c.y - dy / v.DivPixelsY * zoom * v.UnitY);
+    ws.axis.centerX = CentreText(v, c.x + dx / v.DivPixelsX * zoom * v.UnitX);
+    ws.axis.centerY = CentreText(v, c.y - dy / v.DivPixelsY * zoom * v.UnitY);
     return;
   }
   // Along the simple model's 45 degree x axis, whichever model is shown.
   const double a = StoredPi / 4;
   const double X = dy / std::sin(a);
-  ws.axis.AxisCenterX = CentreText(v, c.x + X * zoom * v.UnitX / v.DivPixelsX);
-  ws.axis.AxisCenterY = CentreText(v, c.y + (dx + std::cos(a) * X) * zoom * v.UnitY / v.DivPixelsY);
+  ws.axis.centerX = CentreText(v, c.x + X * zoom * v.UnitX / v.DivPixelsX);
+  ws.axis.centerY = CentreText(v, c.y + (dx + std::cos(a) * X) * zoom * v.UnitY / v.DivPixelsY);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void ClearCommand(Workspace& ws, const DrawAreas& areas, bool tab3D) {
   if (area == nullptr) return;
   (tab3D ? ws.zoom.ZoomBox3D : ws.zoom.ZoomBox).Visible = false;
   float height = 0, width = 0;
-  InitAxisParam(ws, *area, tab3D, height, width);
+  InitAxisParam(ws.viewSlice(), *area, tab3D, height, width);
 }
 
 }  // namespace curvella

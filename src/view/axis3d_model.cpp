@@ -4,29 +4,28 @@
 
 #include "base/numbers.h"
 #include "view/init_axis_param.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-Axis3DModel::Axis3DModel(Workspace& ws) : ws_(ws) {}
+Axis3DModel::Axis3DModel(ViewSlice v) : v_(v) {}
 
 void Axis3DModel::TakeAngle() {
-  const auto angle = ReadStrict(text1_);
+  const auto angle = ReadStrict(angleText_);
   if (!angle) return;
-  if (const auto half = ToInt16(*angle / 2)) ws_.view.ProjAngle = *half;
+  if (const auto half = ToInt16(*angle / 2)) v_.view.ProjAngle = *half;
 }
 
-void Axis3DModel::UpDownChanged(int value) {
-  upDown1_ = std::clamp(value, Axis3DAngleMin, Axis3DAngleMax);
-  text1_ = std::to_string(upDown1_);
-  ws_.view.RealWorldAxis = realWorld_;
+void Axis3DModel::AngleChanged(int value) {
+  angle_ = std::clamp(value, Axis3DAngleMin, Axis3DAngleMax);
+  angleText_ = std::to_string(angle_);
+  v_.view.RealWorldAxis = realWorld_;
   TakeAngle();
   DrawPreview();
 }
 
 void Axis3DModel::OptionReleased(bool realWorld) {
   realWorld_ = realWorld;
-  ws_.view.RealWorldAxis = realWorld_;
+  v_.view.RealWorldAxis = realWorld_;
   TakeAngle();
   DrawPreview();
 }
@@ -35,19 +34,19 @@ void Axis3DModel::Default() {
   // The model is set even when the spinner already shows 45, so that the
   // view never disagrees with the options shown.
   realWorld_ = false;
-  UpDownChanged(Axis3DAngleDefault);
+  AngleChanged(Axis3DAngleDefault);
 }
 
 void Axis3DModel::Ok() {
   TakeAngle();
-  ws_.view.RealWorldAxis = realWorld_;
+  v_.view.RealWorldAxis = realWorld_;
   if (redrawMain3D) redrawMain3D();
 }
 
 void Axis3DModel::DrawPreview() {
   if (preview == nullptr) return;
   float height = 0, width = 0;
-  InitAxisParam(ws_, *preview, true, height, width);
+  InitAxisParam(v_, *preview, true, height, width);
   if (previewDrawn) previewDrawn();
 }
 

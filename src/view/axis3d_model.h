@@ -4,9 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "view/view_slice.h"
+
 namespace curvella {
 
-struct Workspace;
 class Surface;
 
 // The angle spinner runs from 10 to 90 degrees: below 10 the x and y axes
@@ -17,20 +18,21 @@ inline constexpr int Axis3DAngleDefault = 45;
 
 class Axis3DModel {
  public:
-  explicit Axis3DModel(Workspace& ws);
+  explicit Axis3DModel(ViewSlice v);
 
   Surface* preview = nullptr;
   std::function<void()> previewDrawn;
   // OK redraws the frame of the main 3D area.
   std::function<void()> redrawMain3D;
 
-  bool Option1() const { return realWorld_; }  // "Real World Axis"
+  bool realWorld() const { return realWorld_; }  // "Real World Axis"
   bool AngleEnabled() const { return realWorld_; }
-  const std::string& Text1() const { return text1_; }
-  int UpDown1() const { return upDown1_; }
+  const std::string& angleText() const { return angleText_; }
+  int angle() const { return angle_; }
 
   void Load() { DrawPreview(); }
-  void UpDownChanged(int value);
+  // The angle spinner moved to value (kept within its range).
+  void AngleChanged(int value);
   // Option1 (true) or Option2 (false) released.
   void OptionReleased(bool realWorld);
   void Default();
@@ -41,10 +43,10 @@ class Axis3DModel {
  private:
   void TakeAngle();
 
-  Workspace& ws_;
+  ViewSlice v_;
   bool realWorld_ = false;
-  std::string text1_ = "45";
-  int upDown1_ = Axis3DAngleDefault;
+  std::string angleText_ = "45";
+  int angle_ = Axis3DAngleDefault;
 };
 
 }  // namespace curvella

@@ -3,16 +3,17 @@
 // fields keep what was last typed; they are not filled from the view.
 #include <string>
 
+#include "base/fault.h"
+
 namespace curvella {
 
-struct Workspace;
+struct AxisSettings;
+struct ViewState;
 
 struct AxisCenterSettings {
-  std::string Text1 = "0";  // X
-  std::string Text2 = "0";  // Y
-  std::string Text3 = "0";  // Z
-  std::string Text4 = "1";  // Zoom Factor
-  int UpDown1 = 1;
+  std::string x = "0", y = "0", z = "0";
+  std::string zoomFactor = "1";
+  int zoomSpin = 1;
 };
 
 // The zoom spinner's range; -1 and 0 are skipped.
@@ -21,9 +22,9 @@ inline constexpr int ZoomSpinMax = 100;
 
 // OK: ZoomScale from the factor (2 zooms in twice, -2 out twice), the
 // centre shifts and the Axis Setup centre texts from the fields. Any field
-// that is not a number (or a factor of 0) shows "Invalid Center Coordinate
+// that is not a number (or a factor of 0) adds "Invalid Center Coordinate
 // or Zoom Factor!" and changes nothing.
-bool AxisCenterOk(Workspace& ws, AxisCenterSettings& dialog);
+bool AxisCenterOk(ViewState& view, AxisSettings& axis, const AxisCenterSettings& dialog, Faults& faults);
 
 void AxisCenterDefault(AxisCenterSettings& dialog);
 

@@ -6,7 +6,7 @@
 #include "base/numbers.h"
 #include "base/surface.h"
 #include "view/range_settings.h"
-#include "app/workspace.h"
+#include "view/view_slice.h"
 
 namespace curvella {
 
@@ -16,15 +16,15 @@ bool Finite(double v) { return std::isfinite(v); }
 
 // Shortens the horizontal half axis to a whole number of divisions.
 bool CutToDivisions(ViewState& v, const AxisSettings& a) {
-  if (a.SameDivisionsCheck) {
-    const auto count = ReadStrict(a.Div[0]);
+  if (a.sameDivisions) {
+    const auto count = ReadStrict(a.scaleText[0]);
     if (!count) return false;
     const double d = v.HalfAxisY / *count;
     const double n = std::floor(v.HalfAxisX / d);
     if (!Finite(d * n)) return false;
     v.HalfAxisX = d * n;
   } else {
-    const auto count = ReadStrict(a.Div[1]);
+    const auto count = ReadStrict(a.scaleText[1]);
     if (!count) return false;
     const double d = v.HalfAxisX / *count;
     const double n = RoundHalfEven(v.HalfAxisX / d);
@@ -44,8 +44,8 @@ std::optional<double> PixelsPerDivision(double halfAxis, const std::string& coun
 }
 
 bool DerivePixelsPerDivision(ViewState& v, const AxisSettings& a, bool stop) {
-  if (a.SameDivisionsCheck) {
-    const auto d = PixelsPerDivision(v.HalfAxisY, a.Div[0]);
+  if (a.sameDivisions) {
+    const auto d = PixelsPerDivision(v.HalfAxisY, a.scaleText[0]);
     if (!d) return false;
     v.DivPixelsX = v.DivPixelsY = v.DivPixelsZ = *d;
     return true;
@@ -54,9 +54,9 @@ bool DerivePixelsPerDivision(ViewState& v, const AxisSettings& a, bool stop) {
     double halfAxis;
     const std::string& count;
     double& target;
-  } axes[] = {{v.HalfAxisX, a.Div[1], v.DivPixelsX},
-              {v.HalfAxisY, a.Div[2], v.DivPixelsY},
-              {v.HalfAxisY, a.Div[3], v.DivPixelsZ}};
+  } axes[] = {{v.HalfAxisX, a.scaleText[1], v.DivPixelsX},
+              {v.HalfAxisY, a.scaleText[2], v.DivPixelsY},
+              {v.HalfAxisY, a.scaleText[3], v.DivPixelsZ}};
   bool ok = true;
   for (auto& axis : axes) {
     const auto d = PixelsPerDivision(axis.halfAxis, axis.count);
@@ -79,19 +79,17 @@ std::string SingleText(double v) {
 
 }  // namespace
 
-bool DeriveAxisValues(Workspace& ws, const SheetMetrics& sheet, bool mode3d, bool rereadUnits,
-                      StepFailure onFailure) {
-  ViewState& v = ws.view;
-  const AxisSettings& a = ws.axis;
+bool DeriveAxisValues(ViewState& v, const AxisSettings& a, const SheetMetrics& sheet, bool mode3d,
+                      bool takeUnits, StepFailure onFailure) {
   const bool stop = onFailure == StepFailure::Stop;
   const double margin = mode3d ? sheet.height * 10 / 100 : sheet.textHeight;
   bool ok = true;
-  if (rereadUnits) {
+  if (takeUnits) {
     // A unit of 0 would divide every mapping by zero: keep the last good
     // one and report the step as failed.
     double* units[3] = {&v.UnitX, &v.UnitY, &v.UnitZ};
     for (int i = 0; i < 3; ++i) {
-      const double unit = ReadLenient(a.Div[5 + i]);
+      const double unit = a.unit[i];
       if (unit != 0 && std::isfinite(unit)) {
         *units[i] = unit;
       } else {
@@ -102,12 +100,12 @@ bool DeriveAxisValues(Workspace& ws, const SheetMetrics& sheet, bool mode3d, boo
   }
 
   v.HalfAxisY = sheet.height / 2 - margin;
-  if (!mode3d && a.ShowXYLabels) v.HalfAxisY -= LabelAllowance;
-  if (!mode3d && a.ShowArrows) v.HalfAxisY -= ArrowAllowance;
+  if (!mode3d && a.showXYLabels) v.HalfAxisY -= LabelAllowance;
+  if (!mode3d && a.showArrows) v.HalfAxisY -= ArrowAllowance;
 
-  if (!mode3d && !a.SameLenghtAxis) {
+  if (!mode3d && !a.sameLengthAxes) {
     v.HalfAxisX = sheet.width / 2 - margin;
-    if (a.ShowArrows) v.HalfAxisX -= ArrowAllowance;
+    if (a.showArrows) v.HalfAxisX -= ArrowAllowance;
     if (!CutToDivisions(v, a)) {
       ok = false;
       if (stop) return false;
@@ -118,9 +116,8 @@ bool DeriveAxisValues(Workspace& ws, const SheetMetrics& sheet, bool mode3d, boo
   return DerivePixelsPerDivision(v, a, stop) && ok;
 }
 
-bool UpdateFullRange(Workspace& ws) {
-  if (!ws.range.Check1) return true;
-  const ViewState& v = ws.view;
+bool UpdateFullRange(ViewState& v, RangeSettings& range) {
+  if (!range.fullRange) return true;
   const double half[3] = {v.HalfAxisX / v.DivPixelsX * v.UnitX, v.HalfAxisY / v.DivPixelsY * v.UnitY,
                           v.HalfAxisY / v.DivPixelsZ * v.UnitZ};
   std::array<std::string, 6> texts;
@@ -129,18 +126,23 @@ bool UpdateFullRange(Workspace& ws) {
     texts[2 * axis] = SingleText(-half[axis]);
     texts[2 * axis + 1] = SingleText(half[axis]);
   }
-  ws.range.Text1 = texts;
-  return RangeOk(ws);
+  // Texts of finite single-precision numbers always read back.
+  const auto values = ReadPlotRange(texts);
+  if (!values) return false;
+  range.text = texts;
+  AcceptRange(v, range, *values);
+  return true;
 }
 
-bool InitAxisVal(Workspace& ws, Surface& area2D) {
+bool InitAxisVal(ViewSlice s, Surface& area2D) {
   const double width = area2D.Width(), height = area2D.Height();
-  ws.view.CenterPixelX = width / 2;
-  ws.view.CenterPixelY = height / 2;
-  area2D.SetFont(ws.axis.AxisFont);
+  s.view.CenterPixelX = width / 2;
+  s.view.CenterPixelY = height / 2;
+  area2D.SetFont(s.axis.font);
   area2D.SetPenWidth(1);
   const SheetMetrics sheet{width, height, area2D.MeasureText("y").height};
-  return DeriveAxisValues(ws, sheet, ws.view.View3D, false, StepFailure::Stop) && UpdateFullRange(ws);
+  return DeriveAxisValues(s.view, s.axis, sheet, s.view.View3D, false, StepFailure::Stop) &&
+         UpdateFullRange(s.view, s.range);
 }
 
 RulerLayout RulersFor(const ViewState& v, bool mode3d) {

@@ -6,7 +6,9 @@
 
 namespace curvella {
 
-struct Workspace;
+struct AxisSettings;
+struct RangeSettings;
+struct ViewSlice;
 struct ViewState;
 class Surface;
 
@@ -25,20 +27,21 @@ enum class StepFailure {
   Stop   // the derivation ends and reports failure
 };
 
-// Margin, units (when rereadUnits), half axes and pixels per division.
-// Returns false when a step failed.
-bool DeriveAxisValues(Workspace& ws, const SheetMetrics& sheet, bool mode3d, bool rereadUnits,
-                      StepFailure onFailure);
+// Margin, units (when takeUnits, from the numbers read from the unit
+// fields), half axes and pixels per division. Returns false when a step
+// failed.
+bool DeriveAxisValues(ViewState& view, const AxisSettings& axis, const SheetMetrics& sheet, bool mode3d,
+                      bool takeUnits, StepFailure onFailure);
 
 // With "Full Range" ticked in the Range dialog: its fields become the
 // visible extent before zoom and PlotRange follows. False when the extent
 // cannot be computed (nothing is changed then).
-bool UpdateFullRange(Workspace& ws);
+bool UpdateFullRange(ViewState& view, RangeSettings& range);
 
 // Derives the view of the current mode from the 2D area without drawing:
 // centre pixel in the middle, axis font and pen width 1 on the area. False
 // when a step failed; the caller abandons its drawing then.
-bool InitAxisVal(Workspace& ws, Surface& area2D);
+bool InitAxisVal(ViewSlice v, Surface& area2D);
 
 // The two ruler sliders beside the main drawing area, in 1/1440 inch. The
 // window centres each on the area: start = area start + (area length -

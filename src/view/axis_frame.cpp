@@ -24,20 +24,20 @@ double Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 FrameStyle FrameStyleOf(const AxisSettings& a) {
   FrameStyle s;
-  s.axisColour = a.AxisColor[0];
-  s.numberColour = a.AxisColor[1];
-  s.gridColour = a.AxisColor[2];
-  s.sheetColour = a.AxisColor[3];
-  s.axisWidth = PenWidthOf(a.SizeCombo[0]);
-  s.gridWidth = PenWidthOf(a.SizeCombo[1]);
-  s.tick = ReadLenient(a.SizeCombo[2]) / 100 * 38;
+  s.axisColour = a.colour[0];
+  s.numberColour = a.colour[1];
+  s.gridColour = a.colour[2];
+  s.sheetColour = a.colour[3];
+  s.axisWidth = PenWidthOf(a.sizeText[0]);
+  s.gridWidth = PenWidthOf(a.sizeText[1]);
+  s.tick = ReadLenient(a.sizeText[2]) / 100 * 38;
   return s;
 }
 
 CrossingPoint FindCrossingPoint(const ViewState& v, const AxisSettings& a, bool mode3d) {
   const WorldPoint3 center = ViewCenterOf(a);
   CrossingPoint c;
-  if (mode3d || a.KeepAxisCenter) {
+  if (mode3d || a.keepAxisCenter) {
     c.baseX = center.x;
     c.baseY = center.y;
     return c;

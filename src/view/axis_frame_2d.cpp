@@ -30,7 +30,7 @@ void DrawArrow(const AxisFrame& f, const AxisEnd& e) {
 }  // namespace
 
 void DrawAxisLabels(const AxisFrame& f) {
-  const double arrow = f.axis.ShowArrows ? ArrowAllowance : 0;
+  const double arrow = f.axis.showArrows ? ArrowAllowance : 0;
   const TextSize y = f.surface.MeasureText("y");
   f.Text(f.X0 - y.width / 2, f.Y0 - f.HY + f.cross.dy - y.height - LabelAllowance - arrow, "y",
          f.style.numberColour);
@@ -64,9 +64,9 @@ std::string AxisNumberText(const ViewState& view, double value, bool piAxis) {
 std::optional<TickCounts> DrawGridAndTicks(const AxisFrame& f, double stepH, double stepV, bool mode3d) {
   const FrameStyle& s = f.style;
   const ViewState& v = f.view;
-  const bool grid = !mode3d && f.axis.Check1;
-  const bool ticks = f.axis.ShowTicks;
-  const double centerX = ReadLenient(f.axis.AxisCenterX);
+  const bool grid = !mode3d && f.axis.showGrid;
+  const bool ticks = f.axis.showTicks;
+  const double centerX = ReadLenient(f.axis.centerX);
   TickCounts counts;
 
   if (!UsableStep(stepH)) return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<TickCounts> DrawGridAndTicks(const AxisFrame& f, double stepH, dou
       if (mode3d) continue;
       const double step = count * v.UnitX * v.ZoomScale;
       const double value = side > 0 ? step : centerX - step;
-      const std::string text = AxisNumberText(v, value, f.axis.PI_UnitCheck);
+      const std::string text = AxisNumberText(v, value, f.axis.piXAxis);
       counts.widestNumber = std::max(counts.widestNumber, f.surface.MeasureText(text).width);
     }
   }
@@ -115,7 +115,7 @@ std::optional<TickCounts> DrawGridAndTicks(const AxisFrame& f, double stepH, dou
 void DrawTickNumbers(const AxisFrame& f, const TickCounts& c) {
   const ViewState& v = f.view;
   const Colour colour = f.style.numberColour;
-  const bool pi = f.axis.PI_UnitCheck;
+  const bool pi = f.axis.piXAxis;
   const TextSize zero = f.surface.MeasureText("0");
   const double slot = c.widestNumber + zero.width / 2;
   const double xStep = std::floor(slot / v.DivPixelsX) + 1;

@@ -105,11 +105,11 @@ void DrawRealWorldGrid(const AxisFrame& f) {
 void DrawSimpleXAxis(const AxisFrame& f) {
   const double H = f.HY, s = SimpleSin(), tick = f.style.tick;
   const Colour c = f.style.axisColour;
-  if (f.axis.Check2) {
+  if (f.axis.showAxis) {
     f.SetPen(f.style.axisWidth);
     f.Line(f.X0 + H * s, f.Y0 - H * s, f.X0 - H * s, f.Y0 + H * s, c);
   }
-  if (!f.axis.ShowTicks) return;
+  if (!f.axis.showTicks) return;
   f.SetPen(f.style.gridWidth);
   ForEachTick(f.view.DivPixelsX, H + EdgeTolerance, [&](double t) {
     const double px = f.X0 + s * t, py = f.Y0 - s * t;

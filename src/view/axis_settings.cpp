@@ -14,29 +14,29 @@ struct CheckEntry {
 };
 
 constexpr CheckEntry FirstChecks[] = {
-    {13, &AxisSettings::SameDivisionsCheck}, {14, &AxisSettings::SameUnitCheck},
-    {15, &AxisSettings::PI_UnitCheck},       {16, &AxisSettings::Check2},
-    {17, &AxisSettings::ShowTicks},          {18, &AxisSettings::ShowTick},
-    {19, &AxisSettings::Check1},             {20, &AxisSettings::ShowArrows},
-    {21, &AxisSettings::ShowXYLabels},       {22, &AxisSettings::SameLenghtAxis},
+    {13, &AxisSettings::sameDivisions}, {14, &AxisSettings::sameUnits},
+    {15, &AxisSettings::piXAxis},       {16, &AxisSettings::showAxis},
+    {17, &AxisSettings::showTicks},     {18, &AxisSettings::showTickNumbers},
+    {19, &AxisSettings::showGrid},      {20, &AxisSettings::showArrows},
+    {21, &AxisSettings::showXYLabels},  {22, &AxisSettings::sameLengthAxes},
 };
 
 constexpr CheckEntry SecondChecks[] = {
-    {40, &AxisSettings::Check2},         {41, &AxisSettings::ShowTicks},
-    {42, &AxisSettings::ShowTick},       {43, &AxisSettings::Check1},
-    {44, &AxisSettings::ShowArrows},     {45, &AxisSettings::SameLenghtAxis},
-    {46, &AxisSettings::KeepAxisCenter}, {47, &AxisSettings::ShowXYLabels},
+    {40, &AxisSettings::showAxis},       {41, &AxisSettings::showTicks},
+    {42, &AxisSettings::showTickNumbers}, {43, &AxisSettings::showGrid},
+    {44, &AxisSettings::showArrows},     {45, &AxisSettings::sameLengthAxes},
+    {46, &AxisSettings::keepAxisCenter}, {47, &AxisSettings::showXYLabels},
 };
 
 // The text field behind an entry, or null for entries that are not text.
 template <typename Settings>
-auto TextField(Settings& s, int index) -> decltype(&s.AxisCenterX) {
-  if (index >= 0 && index <= 7) return &s.Div[index];
-  if (index == 10) return &s.AxisCenterX;
-  if (index == 11) return &s.AxisCenterY;
-  if (index == 12) return &s.AxisCenterZ;
-  if (index >= 27 && index <= 29) return &s.SizeCombo[index - 27];
-  if (index >= 30 && index <= 35) return &s.RangeText[index - 30];
+auto TextField(Settings& s, int index) -> decltype(&s.centerX) {
+  if (index >= 0 && index <= 7) return &s.scaleText[index];
+  if (index == 10) return &s.centerX;
+  if (index == 11) return &s.centerY;
+  if (index == 12) return &s.centerZ;
+  if (index >= 27 && index <= 29) return &s.sizeText[index - 27];
+  if (index >= 30 && index <= 35) return &s.rangeText[index - 30];
   return nullptr;
 }
 
@@ -66,7 +66,7 @@ void SnapshotRange(const AxisSettings& s, int first, int last, AxisAttList& att)
   for (const auto& c : FirstChecks)
     if (c.index >= first && c.index <= last) att[c.index] = static_cast<std::int16_t>(s.*c.field);
   for (int i = 23; i <= 26; ++i)
-    if (i >= first && i <= last) att[i] = static_cast<std::int32_t>(s.AxisColor[i - 23]);
+    if (i >= first && i <= last) att[i] = static_cast<std::int32_t>(s.colour[i - 23]);
 }
 
 }  // namespace
@@ -90,9 +90,14 @@ void LoadCurrentAtt(const AxisAttList& att, AxisSettings& s) {
   for (int i = 23; i <= 26; ++i) {
     const auto n = AsNumber(att[i]);
     if (!n) continue;
-    if (const auto colour = ToInt32(*n)) s.AxisColor[i - 23] = static_cast<Colour>(*colour);
+    if (const auto colour = ToInt32(*n)) s.colour[i - 23] = static_cast<Colour>(*colour);
   }
   for (const auto& c : SecondChecks) LoadCheck(att[c.index], s.*c.field);
+  ReadUnits(s);
+}
+
+void ReadUnits(AxisSettings& axis) {
+  for (int i = 0; i < 3; ++i) axis.unit[i] = ReadLenient(axis.scaleText[5 + i]);
 }
 
 std::string AxisAttText(const AxisAttValue& value) {

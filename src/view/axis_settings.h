@@ -12,27 +12,35 @@
 namespace curvella {
 
 struct AxisSettings {
-  // All Divs, X/Y/Z Divs, All Units, X/Y/Z Unit.
-  std::array<std::string, 8> Div{"5", "5", "5", "5", "1", "1", "1", "1"};
-  std::string AxisCenterX = "0", AxisCenterY = "0", AxisCenterZ = "0";
-  bool SameDivisionsCheck = true;
-  bool SameUnitCheck = true;
-  bool PI_UnitCheck = false;
-  bool Check2 = true;      // Show Axis
-  bool ShowTicks = true;
-  bool ShowTick = true;    // Tick Numbers
-  bool Check1 = true;      // Show Grids
-  bool ShowArrows = true;
-  bool ShowXYLabels = true;
-  bool SameLenghtAxis = false;
-  bool KeepAxisCenter = false;
+  // The Div(0)-Div(7) fields as typed: all, x, y and z division counts,
+  // then all, x, y and z units.
+  std::array<std::string, 8> scaleText{"5", "5", "5", "5", "1", "1", "1", "1"};
+  // The x, y and z units, read from scaleText[5-7] by ReadUnits when those
+  // texts are set (0 for a text without a number).
+  std::array<double, 3> unit{1, 1, 1};
+  std::string centerX = "0", centerY = "0", centerZ = "0";
+  bool sameDivisions = true;
+  bool sameUnits = true;
+  bool piXAxis = false;  // x numbers in multiples of pi
+  bool showAxis = true;
+  bool showTicks = true;
+  bool showTickNumbers = true;
+  bool showGrid = true;
+  bool showArrows = true;
+  bool showXYLabels = true;
+  bool sameLengthAxes = false;
+  bool keepAxisCenter = false;
   // Axes, numbers and labels, grid, sheet.
-  std::array<Colour, 4> AxisColor{0x000000, 0x000000, 0xC0C0C0, 0xFFFFFF};
-  // Axis width, grid width, tick size.
-  std::array<std::string, 3> SizeCombo{"1", "1", "5"};
-  std::array<std::string, 6> RangeText{"-5", "5", "-5", "5", "-5", "5"};
-  FontSpec AxisFont;
+  std::array<Colour, 4> colour{0x000000, 0x000000, 0xC0C0C0, 0xFFFFFF};
+  // Axis width, grid width, tick size, as chosen in their lists.
+  std::array<std::string, 3> sizeText{"1", "1", "5"};
+  std::array<std::string, 6> rangeText{"-5", "5", "-5", "5", "-5", "5"};
+  FontSpec font;
 };
+
+// Reads the three unit texts into unit, leniently ("2abc" is 2), so the
+// derivation never reads text.
+void ReadUnits(AxisSettings& axis);
 
 // One entry of the settings list: empty, text, 16-bit or 32-bit value.
 using AxisAttValue = std::variant<std::monostate, std::string, std::int16_t, std::int32_t>;
@@ -48,7 +56,7 @@ void SnapshotAxisAtt(const AxisSettings& settings, AxisSnapshot which, AxisAttLi
 
 // Puts the list back into the fields. Entries that are empty or cannot be
 // read keep their field as it is; the second copies of the check boxes
-// (40-47) are applied last and so win.
+// (40-47) are applied last and so win. The units are read again.
 void LoadCurrentAtt(const AxisAttList& att, AxisSettings& settings);
 
 // The line an equation file holds for an entry: text unchanged, numbers

@@ -4,11 +4,10 @@
 #include <optional>
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
 #include "view/init_axis_param.h"
+#include "view/invalid_entry.h"
 #include "view/mapping.h"
 #include "view/range_settings.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -29,19 +28,19 @@ class FlagScope {
 
 bool AxisSettings::*CheckField(AxisCheck box) {
   switch (box) {
-    case AxisCheck::SameDivisionsCheck: return &AxisSettings::SameDivisionsCheck;
-    case AxisCheck::SameUnitCheck: return &AxisSettings::SameUnitCheck;
-    case AxisCheck::PI_UnitCheck: return &AxisSettings::PI_UnitCheck;
-    case AxisCheck::Check2: return &AxisSettings::Check2;
-    case AxisCheck::ShowTicks: return &AxisSettings::ShowTicks;
-    case AxisCheck::ShowTick: return &AxisSettings::ShowTick;
-    case AxisCheck::Check1: return &AxisSettings::Check1;
-    case AxisCheck::ShowArrows: return &AxisSettings::ShowArrows;
-    case AxisCheck::ShowXYLabels: return &AxisSettings::ShowXYLabels;
-    case AxisCheck::SameLenghtAxis: return &AxisSettings::SameLenghtAxis;
-    case AxisCheck::KeepAxisCenter: return &AxisSettings::KeepAxisCenter;
+    case AxisCheck::SameDivisions: return &AxisSettings::sameDivisions;
+    case AxisCheck::SameUnits: return &AxisSettings::sameUnits;
+    case AxisCheck::PiXAxis: return &AxisSettings::piXAxis;
+    case AxisCheck::ShowAxis: return &AxisSettings::showAxis;
+    case AxisCheck::ShowTicks: return &AxisSettings::showTicks;
+    case AxisCheck::ShowTickNumbers: return &AxisSettings::showTickNumbers;
+    case AxisCheck::ShowGrid: return &AxisSettings::showGrid;
+    case AxisCheck::ShowArrows: return &AxisSettings::showArrows;
+    case AxisCheck::ShowXYLabels: return &AxisSettings::showXYLabels;
+    case AxisCheck::SameLengthAxes: return &AxisSettings::sameLengthAxes;
+    case AxisCheck::KeepAxisCenter: return &AxisSettings::keepAxisCenter;
   }
-  return &AxisSettings::Check2;
+  return &AxisSettings::showAxis;
 }
 
 bool InSliderRange(int i, double v) {
@@ -55,28 +54,32 @@ std::optional<std::string> NumberText(double v) {
 }
 
 std::string& CenterField(AxisSettings& a, int axis) {
-  return axis == 0 ? a.AxisCenterX : axis == 1 ? a.AxisCenterY : a.AxisCenterZ;
+  return axis == 0 ? a.centerX : axis == 1 ? a.centerY : a.centerZ;
 }
 
 }  // namespace
 
-AxisSetupModel::AxisSetupModel(Workspace& ws) : ws_(ws) {}
+AxisSetupModel::AxisSetupModel(ViewSlice v) : v_(v) {}
 
 void AxisSetupModel::Load() {
-  ViewState& v = ws_.view;
-  v.UnitX = ReadLenient(ws_.axis.Div[5]);
-  v.UnitY = ReadLenient(ws_.axis.Div[6]);
-  v.UnitZ = ReadLenient(ws_.axis.Div[7]);
-  SnapshotAxisAtt(ws_.axis, AxisSnapshot::FirstLoad, ws_.axisAtt);
+  TakeUnits();
+  SnapshotAxisAtt(v_.axis, AxisSnapshot::FirstLoad, v_.axisAtt);
   init();
+}
+
+void AxisSetupModel::TakeUnits() {
+  ReadUnits(v_.axis);
+  v_.view.UnitX = v_.axis.unit[0];
+  v_.view.UnitY = v_.axis.unit[1];
+  v_.view.UnitZ = v_.axis.unit[2];
 }
 
 void AxisSetupModel::init() {
   RefreshAxisPreview(true);
-  if (!ws_.axis.SameDivisionsCheck) return;
-  const auto divs = ReadStrict(ws_.axis.Div[0]);
+  if (!v_.axis.sameDivisions) return;
+  const auto divs = ReadStrict(v_.axis.scaleText[0]);
   if (!divs) return;
-  const double n = std::floor(ws_.view.HalfAxisX / (ws_.view.HalfAxisY / *divs));
+  const double n = std::floor(v_.view.HalfAxisX / (v_.view.HalfAxisY / *divs));
   const auto low = NumberText(-n), high = NumberText(n);
   if (!low || !high) return;
   FlagScope g(guard_);
@@ -85,14 +88,14 @@ void AxisSetupModel::init() {
 }
 
 void AxisSetupModel::InitForMode3D() {
-  fields_.Preview3D = ws_.view.View3D;
+  fields_.preview3D = v_.view.View3D;
   init();
 }
 
 void AxisSetupModel::RefreshAxisPreview(bool force) {
   if (!(force || visible_) || preview == nullptr) return;
   float height = 0, width = 0;
-  InitAxisParam(ws_, *preview, fields_.Preview3D, height, width);
+  InitAxisParam(v_, *preview, fields_.preview3D, height, width);
   if (previewDrawn) previewDrawn();
 }
 
@@ -100,11 +103,12 @@ void AxisSetupModel::SyncSlider(int i, const std::string& text) {
   const auto v = ReadStrict(text);
   if (!v) return;
   const auto n = ToInt16(*v);
-  if (n && InSliderRange(i, *n)) fields_.SliderDiv[i] = *n;
+  if (n && InSliderRange(i, *n)) fields_.slider[i] = *n;
 }
 
 void AxisSetupModel::SetDiv(int i, const std::string& text) {
-  ws_.axis.Div[i] = text;
+  v_.axis.scaleText[i] = text;
+  if (i > 4) ReadUnits(v_.axis);
   if (!sliderSync_) {
     SyncSlider(i, text);
     RefreshAxisPreview(false);
@@ -116,14 +120,14 @@ void AxisSetupModel::SetDiv(int i, const std::string& text) {
 
 void AxisSetupModel::DivChanged(int i) {
   if (i == 0 || i == 4) {
-    const std::string text = ws_.axis.Div[i];
+    const std::string text = v_.axis.scaleText[i];
     const auto n = ToInt16(ReadLenient(text));
     for (int j = i + 1; j <= i + 3; ++j) {
       SetDiv(j, text);
-      if (n && InSliderRange(j, *n)) fields_.SliderDiv[j] = *n;
+      if (n && InSliderRange(j, *n)) fields_.slider[j] = *n;
     }
   }
-  const bool keepRange = i > 3 ? fields_.ChangeUnitKeepRange : fields_.ChangeDivKeepRange;
+  const bool keepRange = i > 3 ? fields_.unitsKeepRange : fields_.divisionsKeepRange;
   if (!keepRange) {
     updateRange();
   } else if (i > 3) {
@@ -136,24 +140,24 @@ void AxisSetupModel::DivChanged(int i) {
 void AxisSetupModel::MoveSlider(int i, int value) {
   {
     FlagScope s(sliderSync_);
-    fields_.SliderDiv[i] = value;
+    fields_.slider[i] = value;
     SetDiv(i, std::to_string(value));
     if (i == 0)
-      for (int j = 1; j <= 3; ++j) fields_.SliderDiv[j] = value;
+      for (int j = 1; j <= 3; ++j) fields_.slider[j] = value;
   }
   RefreshAxisPreview(false);
 }
 
 void AxisSetupModel::updateRange() {
   FlagScope g(guard_);
-  const AxisSettings& a = ws_.axis;
-  const ViewState& v = ws_.view;
-  const double ratio = fields_.Preview3D ? 1.0 : v.HalfAxisX / v.HalfAxisY;
-  const std::string* centres[] = {&a.AxisCenterX, &a.AxisCenterY, &a.AxisCenterZ};
+  const AxisSettings& a = v_.axis;
+  const ViewState& v = v_.view;
+  const double ratio = fields_.preview3D ? 1.0 : v.HalfAxisX / v.HalfAxisY;
+  const std::string* centres[] = {&a.centerX, &a.centerY, &a.centerZ};
   for (int axis = 0; axis < 3; ++axis) {
     const auto centre = ReadStrict(*centres[axis]);
-    const auto unit = ReadStrict(a.Div[5 + axis]);
-    const auto divs = ReadStrict(a.Div[1 + axis]);
+    const auto unit = ReadStrict(a.scaleText[5 + axis]);
+    const auto divs = ReadStrict(a.scaleText[1 + axis]);
     if (!centre || !unit || !divs) continue;
     const double half = (axis == 0 ? ratio : 1.0) * *unit * *divs * v.ZoomScale;
     const auto low = NumberText(*centre - half), high = NumberText(*centre + half);
@@ -165,9 +169,9 @@ void AxisSetupModel::updateRange() {
 void AxisSetupModel::updateDiv() {
   FlagScope g(guard_);
   for (int axis = 0; axis < 3; ++axis) {
-    const auto low = ReadStrict(ws_.axis.RangeText[2 * axis]);
-    const auto high = ReadStrict(ws_.axis.RangeText[2 * axis + 1]);
-    const auto unit = ReadStrict(ws_.axis.Div[5 + axis]);
+    const auto low = ReadStrict(v_.axis.rangeText[2 * axis]);
+    const auto high = ReadStrict(v_.axis.rangeText[2 * axis + 1]);
+    const auto unit = ReadStrict(v_.axis.scaleText[5 + axis]);
     if (!low || !high || !unit) continue;
     if (const auto text = NumberText((*high - *low) / *unit / 2)) SetDiv(1 + axis, *text);
   }
@@ -176,9 +180,9 @@ void AxisSetupModel::updateDiv() {
 void AxisSetupModel::updateUnit() {
   FlagScope g(guard_);
   for (int axis = 0; axis < 3; ++axis) {
-    const auto low = ReadStrict(ws_.axis.RangeText[2 * axis]);
-    const auto high = ReadStrict(ws_.axis.RangeText[2 * axis + 1]);
-    const auto divs = ReadStrict(ws_.axis.Div[1 + axis]);
+    const auto low = ReadStrict(v_.axis.rangeText[2 * axis]);
+    const auto high = ReadStrict(v_.axis.rangeText[2 * axis + 1]);
+    const auto divs = ReadStrict(v_.axis.scaleText[1 + axis]);
     if (!low || !high || !divs) continue;
     if (const auto text = NumberText((*high - *low) / *divs / 2)) SetDiv(5 + axis, *text);
   }
@@ -187,27 +191,27 @@ void AxisSetupModel::updateUnit() {
 void AxisSetupModel::WriteRange(int i, const std::string& text) { SetRangeText(i, text); }
 
 void AxisSetupModel::SetRangeText(int i, const std::string& text) {
-  ws_.axis.RangeText[i] = text;
+  v_.axis.rangeText[i] = text;
   if (!visible_ || guard_) return;
-  const auto range = ReadPlotRange(ws_.axis.RangeText);
+  const auto range = ReadPlotRange(v_.axis.rangeText);
   if (!range) return;
   FlagScope g(guard_);
   const double low[] = {range->XMin, range->YMin, range->ZMin};
   const double high[] = {range->XMax, range->YMax, range->ZMax};
   for (int axis = 0; axis < 3; ++axis)
-    if (const auto mid = NumberText((low[axis] + high[axis]) / 2)) CenterField(ws_.axis, axis) = *mid;
+    if (const auto mid = NumberText((low[axis] + high[axis]) / 2)) CenterField(v_.axis, axis) = *mid;
 
-  SetCheck(AxisCheck::SameDivisionsCheck, false);
-  if (!fields_.RangeUnitOption) {
+  SetCheck(AxisCheck::SameDivisions, false);
+  if (!fields_.rangeKeepsDivisions) {
     for (int axis = 0; axis < 3; ++axis) {
-      const auto unit = ReadStrict(ws_.axis.Div[5 + axis]);
+      const auto unit = ReadStrict(v_.axis.scaleText[5 + axis]);
       if (!unit) continue;
       if (const auto t = NumberText((high[axis] - low[axis]) / 2 / *unit)) SetDiv(1 + axis, *t);
     }
   } else {
-    SetCheck(AxisCheck::SameUnitCheck, false);
+    SetCheck(AxisCheck::SameUnits, false);
     for (int axis = 0; axis < 3; ++axis) {
-      const auto divs = ReadStrict(ws_.axis.Div[1 + axis]);
+      const auto divs = ReadStrict(v_.axis.scaleText[1 + axis]);
       if (!divs) continue;
       if (const auto t = NumberText((high[axis] - low[axis]) / 2 / *divs)) SetDiv(5 + axis, *t);
     }
@@ -216,55 +220,56 @@ void AxisSetupModel::SetRangeText(int i, const std::string& text) {
 }
 
 void AxisSetupModel::SetCenter(int axis, const std::string& text) {
-  CenterField(ws_.axis, axis) = text;
+  CenterField(v_.axis, axis) = text;
   RefreshAxisPreview(false);
 }
 
 void AxisSetupModel::StepCenter(int axis, int delta) {
-  const auto v = ReadStrict(CenterField(ws_.axis, axis));
+  const auto v = ReadStrict(CenterField(v_.axis, axis));
   if (!v) return;
   if (const auto text = NumberText(*v + delta)) SetCenter(axis, *text);
 }
 
 void AxisSetupModel::StepRange(int i, int delta) {
-  const auto v = ReadStrict(ws_.axis.RangeText[i]);
+  const auto v = ReadStrict(v_.axis.rangeText[i]);
   if (!v) return;
   if (const auto text = NumberText(*v + delta)) SetRangeText(i, *text);
 }
 
-bool AxisSetupModel::Check(AxisCheck box) const { return ws_.axis.*CheckField(box); }
+bool AxisSetupModel::Check(AxisCheck box) const { return v_.axis.*CheckField(box); }
 
 void AxisSetupModel::SetCheck(AxisCheck box, bool value) {
-  bool& field = ws_.axis.*CheckField(box);
+  bool& field = v_.axis.*CheckField(box);
   if (field == value) return;
   field = value;
   CheckClicked(box);
 }
 
 void AxisSetupModel::CheckClicked(AxisCheck box) {
-  AxisSettings& a = ws_.axis;
+  AxisSettings& a = v_.axis;
   switch (box) {
-    case AxisCheck::SameDivisionsCheck:
+    case AxisCheck::SameDivisions:
       if (guard_) return;
       updateRange();
       break;
-    case AxisCheck::SameUnitCheck:
-      if (a.SameUnitCheck)
-        for (int j = 5; j <= 7; ++j) SetDiv(j, a.Div[4]);
+    case AxisCheck::SameUnits:
+      if (a.sameUnits)
+        for (int j = 5; j <= 7; ++j) SetDiv(j, a.scaleText[4]);
       if (guard_) return;
       break;
-    case AxisCheck::PI_UnitCheck:
+    case AxisCheck::PiXAxis:
       // The x unit is put back when the box is cleared.
-      if (a.PI_UnitCheck) {
-        rememberedUnit_ = a.Div[5];
+      if (a.piXAxis) {
+        rememberedUnit_ = a.scaleText[5];
         SetDiv(5, GeneralNumberText(StoredPi));
       } else {
         SetDiv(5, rememberedUnit_);
       }
       break;
-    case AxisCheck::Check2:
-      if (!a.Check2)
-        for (AxisCheck d : {AxisCheck::ShowXYLabels, AxisCheck::ShowArrows, AxisCheck::ShowTicks, AxisCheck::ShowTick})
+    case AxisCheck::ShowAxis:
+      if (!a.showAxis)
+        for (AxisCheck d :
+             {AxisCheck::ShowXYLabels, AxisCheck::ShowArrows, AxisCheck::ShowTicks, AxisCheck::ShowTickNumbers})
           SetCheck(d, false);
       break;
     default:
@@ -274,22 +279,22 @@ void AxisSetupModel::CheckClicked(AxisCheck box) {
 }
 
 void AxisSetupModel::SetAxisColor(int k, Colour colour) {
-  ws_.axis.AxisColor[k] = colour;
+  v_.axis.colour[k] = colour;
   RefreshAxisPreview(false);
 }
 
 void AxisSetupModel::SetSizeCombo(int k, const std::string& text) {
-  ws_.axis.SizeCombo[k] = text;
+  v_.axis.sizeText[k] = text;
   RefreshAxisPreview(false);
 }
 
 void AxisSetupModel::SetAxisFont(const FontSpec& font) {
-  ws_.axis.AxisFont = font;
+  v_.axis.font = font;
   RefreshAxisPreview(false);
 }
 
 void AxisSetupModel::SetPreview3D(bool mode3d) {
-  fields_.Preview3D = mode3d;
+  fields_.preview3D = mode3d;
   RefreshAxisPreview(false);
 }
 
@@ -298,31 +303,28 @@ void AxisSetupModel::SetOption(bool Fields::*option, bool value) {
   RefreshAxisPreview(false);
 }
 
-bool AxisSetupModel::Ok() {
-  AxisSettings& a = ws_.axis;
+bool AxisSetupModel::Ok(Faults& faults) {
+  AxisSettings& a = v_.axis;
   bool valid = true;
-  for (const std::string* centre : {&a.AxisCenterX, &a.AxisCenterY, &a.AxisCenterZ}) {
+  for (const std::string* centre : {&a.centerX, &a.centerY, &a.centerZ}) {
     const auto v = ReadStrict(*centre);
     valid = valid && v && std::isfinite(ToSingle(*v));
   }
   for (int i = 1; i <= 3; ++i) {
-    const auto divs = ReadStrict(a.Div[i]);
+    const auto divs = ReadStrict(a.scaleText[i]);
     valid = valid && divs && *divs != 0;
   }
   if (!valid) {
-    ShowInvalidEntry(ws_, InvalidCoordinatesText);
+    faults.push_back(InvalidEntry(InvalidCoordinatesText));
     return false;
   }
-  ViewState& v = ws_.view;
-  v.UnitX = ReadLenient(a.Div[5]);
-  v.UnitY = ReadLenient(a.Div[6]);
-  v.UnitZ = ReadLenient(a.Div[7]);
+  TakeUnits();
   if (visible_) {
     visible_ = false;
     if (redrawBothAreas) redrawBothAreas();
   }
-  FullRange(ws_);
-  SnapshotAxisAtt(a, AxisSnapshot::Ok, ws_.axisAtt);
+  FullRange(v_);
+  SnapshotAxisAtt(a, AxisSnapshot::Ok, v_.axisAtt);
   return true;
 }
 
@@ -333,27 +335,27 @@ void AxisSetupModel::Cancel() {
 
 void AxisSetupModel::LoadCurrentAtt() {
   FlagScope g(guard_);
-  const bool piBefore = ws_.axis.PI_UnitCheck;
-  const std::string unitBefore = ws_.axis.Div[5];
-  curvella::LoadCurrentAtt(ws_.axisAtt, ws_.axis);
-  if (!piBefore && ws_.axis.PI_UnitCheck) rememberedUnit_ = unitBefore;
-  for (int i = 0; i < 8; ++i) SyncSlider(i, ws_.axis.Div[i]);
+  const bool piBefore = v_.axis.piXAxis;
+  const std::string unitBefore = v_.axis.scaleText[5];
+  curvella::LoadCurrentAtt(v_.axisAtt, v_.axis);
+  if (!piBefore && v_.axis.piXAxis) rememberedUnit_ = unitBefore;
+  for (int i = 0; i < 8; ++i) SyncSlider(i, v_.axis.scaleText[i]);
   RefreshAxisPreview(false);
 }
 
 void AxisSetupModel::Default() {
-  const AxisSetupTab tab = fields_.SelectedTab;
-  ws_.axis = AxisSettings{};
+  const AxisSetupTab tab = fields_.tab;
+  v_.axis = AxisSettings{};
   fields_ = Fields{};
-  rememberedUnit_ = ws_.axis.Div[5];
+  rememberedUnit_ = v_.axis.scaleText[5];
   Load();
-  fields_.SelectedTab = tab;
+  fields_.tab = tab;
 }
 
 std::string AxisSetupModel::CenterLabelText() const {
-  const AxisSettings& a = ws_.axis;
+  const AxisSettings& a = v_.axis;
   std::string text = "Center = (";
-  for (const std::string* part : {&a.AxisCenterX, &a.AxisCenterY, &a.AxisCenterZ}) text.append(*part).append(",");
+  for (const std::string* part : {&a.centerX, &a.centerY, &a.centerZ}) text.append(*part).append(",");
   text.back() = ')';
   return text;
 }

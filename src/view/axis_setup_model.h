@@ -1,33 +1,33 @@
 #pragma once
 // The Axis Setup dialog without its window: the recomputation rules between
 // divisions, units, range and centre, the dependent check boxes, the
-// snapshot for Cancel, and OK. The live settings stay in ws.axis; this
-// holds only what the dialog itself keeps.
+// snapshot for Cancel, and OK. The live settings stay in the view slice's
+// axis settings; this holds only what the dialog itself keeps.
 #include <array>
 #include <functional>
 #include <string>
 
 #include "base/colour.h"
+#include "base/fault.h"
 #include "base/surface.h"
+#include "view/view_slice.h"
 
 namespace curvella {
 
-struct Workspace;
-
 enum class AxisSetupTab { Center, Div, Unit, Range, Appear };
 
-// The check boxes of the dialog, by their control names.
+// The check boxes of the dialog.
 enum class AxisCheck {
-  SameDivisionsCheck,
-  SameUnitCheck,
-  PI_UnitCheck,
-  Check2,  // Show Axis
+  SameDivisions,
+  SameUnits,
+  PiXAxis,
+  ShowAxis,
   ShowTicks,
-  ShowTick,  // Tick Numbers
-  Check1,    // Show Grids
+  ShowTickNumbers,
+  ShowGrid,
   ShowArrows,
   ShowXYLabels,
-  SameLenghtAxis,
+  SameLengthAxes,
   KeepAxisCenter,
 };
 
@@ -43,16 +43,16 @@ inline constexpr const char* InvalidCoordinatesText = "Invalid Coordinates Value
 
 class AxisSetupModel {
  public:
-  explicit AxisSetupModel(Workspace& ws);
+  explicit AxisSetupModel(ViewSlice v);
 
-  // The dialog's own fields, beside the live settings in ws.axis.
+  // The dialog's own fields, beside the live axis settings.
   struct Fields {
-    std::array<int, 8> SliderDiv{5, 5, 5, 5, 1, 1, 1, 1};
-    bool ChangeDivKeepRange = true;   // else "Keep same units"
-    bool ChangeUnitKeepRange = true;  // else "Keep same number of divisions"
-    bool RangeUnitOption = true;      // "Keep same number of divisions", else "Keep same units"
-    bool Preview3D = false;           // Option1(1)
-    AxisSetupTab SelectedTab = AxisSetupTab::Center;
+    std::array<int, 8> slider{5, 5, 5, 5, 1, 1, 1, 1};  // beside Div(0)-Div(7)
+    bool divisionsKeepRange = true;  // else "Keep same units"
+    bool unitsKeepRange = true;      // else "Keep same number of divisions"
+    bool rangeKeepsDivisions = true;  // else "Keep same units"
+    bool preview3D = false;
+    AxisSetupTab tab = AxisSetupTab::Center;
   };
 
   // Where the preview is drawn and who hears of it; the dialog sets them.
@@ -90,14 +90,15 @@ class AxisSetupModel {
   void SetAxisFont(const FontSpec& font);
   void SetPreview3D(bool mode3d);
   void SetOption(bool Fields::*option, bool value);
-  void SelectTab(AxisSetupTab tab) { fields_.SelectedTab = tab; }
+  void SelectTab(AxisSetupTab tab) { fields_.tab = tab; }
 
   void updateRange();
   void updateDiv();
   void updateUnit();
 
-  // OK: false after "Invalid Coordinates Value!" (the dialog stays open).
-  bool Ok();
+  // OK: false after adding "Invalid Coordinates Value!" (the dialog stays
+  // open).
+  bool Ok(Faults& faults);
   void Cancel();
   void LoadCurrentAtt();
   // All fields back to their defaults, the loading steps again, the same tab.
@@ -111,8 +112,10 @@ class AxisSetupModel {
   void CheckClicked(AxisCheck box);
   void SyncSlider(int i, const std::string& text);
   void WriteRange(int i, const std::string& text);
+  // Reads the unit fields and gives the view their numbers.
+  void TakeUnits();
 
-  Workspace& ws_;
+  ViewSlice v_;
   Fields fields_;
   bool visible_ = false;
   bool guard_ = false;

@@ -2,7 +2,7 @@
 
 #include "base/surface.h"
 #include "view/axis_frame.h"
-#include "app/workspace.h"
+#include "view/view_slice.h"
 
 namespace curvella {
 
@@ -14,30 +14,30 @@ void DrawFrame(const AxisFrame& f, bool mode3d) {
   const AxisSettings& a = f.axis;
   const ViewState& v = f.view;
   const bool simple = mode3d && !v.RealWorldAxis;
-  if (!mode3d && a.ShowXYLabels) DrawAxisLabels(f);
-  if (!mode3d && a.ShowArrows) DrawArrows(f);
-  if (mode3d && a.Check1) (simple ? DrawSimpleGrid : DrawRealWorldGrid)(f);
+  if (!mode3d && a.showXYLabels) DrawAxisLabels(f);
+  if (!mode3d && a.showArrows) DrawArrows(f);
+  if (mode3d && a.showGrid) (simple ? DrawSimpleGrid : DrawRealWorldGrid)(f);
   if (!mode3d || simple) {
-    if (a.Check2) DrawAxisLines(f);
+    if (a.showAxis) DrawAxisLines(f);
     const auto counts = mode3d ? DrawGridAndTicks(f, v.DivPixelsY, v.DivPixelsZ, true)
                                : DrawGridAndTicks(f, v.DivPixelsX, v.DivPixelsY, false);
     if (!counts) return;
-    if (!mode3d && a.ShowTick) DrawTickNumbers(f, *counts);
+    if (!mode3d && a.showTickNumbers) DrawTickNumbers(f, *counts);
   }
   if (simple) {
     DrawSimpleXAxis(f);
   } else if (mode3d) {
-    if (a.Check2) DrawRealWorldAxes(f);
-    if (a.ShowTicks) DrawRealWorldTicks(f);
+    if (a.showAxis) DrawRealWorldAxes(f);
+    if (a.showTicks) DrawRealWorldTicks(f);
   }
 }
 
 }  // namespace
 
-RulerLayout InitAxisParam(Workspace& ws, Surface& surface, bool mode3d, float& height, float& width) {
-  ViewState& v = ws.view;
-  const AxisSettings& a = ws.axis;
-  if (!mode3d) ws.tools.PolygonVertexCount = 0;
+RulerLayout InitAxisParam(ViewSlice s, Surface& surface, bool mode3d, float& height, float& width) {
+  ViewState& v = s.view;
+  const AxisSettings& a = s.axis;
+  if (!mode3d) ++v.Frames2D;
   if (height <= 0 || width <= 0) {
     width = static_cast<float>(surface.Width());
     height = static_cast<float>(surface.Height());
@@ -50,14 +50,14 @@ RulerLayout InitAxisParam(Workspace& ws, Surface& surface, bool mode3d, float& h
   surface.SetPenWidth(1);
   const double entryX = v.CenterPixelX, entryY = v.CenterPixelY;
 
-  surface.SetFont(a.AxisFont);
+  surface.SetFont(a.font);
   const SheetMetrics sheet{width, height, surface.MeasureText("y").height};
-  DeriveAxisValues(ws, sheet, mode3d, true, StepFailure::Skip);
+  DeriveAxisValues(v, a, sheet, mode3d, true, StepFailure::Skip);
 
   const CrossingPoint cross = FindCrossingPoint(v, a, mode3d);
   v.CenterPixelX -= cross.dx;
   v.CenterPixelY -= cross.dy;
-  UpdateFullRange(ws);
+  UpdateFullRange(v, s.range);
 
   const AxisFrame frame{surface, v, a, style, cross, v.CenterPixelX, v.CenterPixelY, v.HalfAxisX, v.HalfAxisY};
   DrawFrame(frame, mode3d);

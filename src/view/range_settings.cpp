@@ -1,10 +1,16 @@
 #include "view/range_settings.h"
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
-#include "app/workspace.h"
+#include "view/invalid_entry.h"
+#include "view/view_slice.h"
 
 namespace curvella {
+
+namespace {
+
+constexpr const char* InvalidRangeText = "Invalid Range Value!";
+
+}  // namespace
 
 std::optional<PlotRangeValues> ReadPlotRange(const std::array<std::string, 6>& texts) {
   std::array<double, 6> v{};
@@ -16,22 +22,26 @@ std::optional<PlotRangeValues> ReadPlotRange(const std::array<std::string, 6>& t
   return PlotRangeValues{v[0], v[1], v[2], v[3], v[4], v[5]};
 }
 
-bool RangeOk(Workspace& ws) {
-  const auto range = ReadPlotRange(ws.range.Text1);
-  if (!range) {
-    ShowInvalidEntry(ws, "Invalid Range Value!");
+void AcceptRange(ViewState& view, RangeSettings& range, const PlotRangeValues& values) {
+  view.PlotRange = values;
+  range.acceptedText = range.text;
+  range.acceptedFullRange = range.fullRange;
+}
+
+bool RangeOk(ViewState& view, RangeSettings& range, Faults& faults) {
+  const auto values = ReadPlotRange(range.text);
+  if (!values) {
+    faults.push_back(InvalidEntry(InvalidRangeText));
     return false;
   }
-  ws.view.PlotRange = *range;
-  ws.range.AcceptedText = ws.range.Text1;
-  ws.range.AcceptedCheck = ws.range.Check1;
+  AcceptRange(view, range, *values);
   return true;
 }
 
-bool FullRange(Workspace& ws) {
+bool FullRange(ViewSlice v) {
   std::array<std::string, 6> texts;
   for (int axis = 0; axis < 3; ++axis) {
-    const std::string& divs = ws.axis.Div[1 + axis];
+    const std::string& divs = v.axis.scaleText[1 + axis];
     const auto n = ReadStrict(divs);
     if (!n) return false;
     texts[2 * axis] = GeneralNumberText(-*n);
@@ -39,39 +49,39 @@ bool FullRange(Workspace& ws) {
   }
   const auto range = ReadPlotRange(texts);
   if (!range) return false;
-  ws.view.FullRangeOn = true;
-  ws.range.Text1 = texts;
-  ws.view.PlotRange = *range;
+  v.view.FullRangeOn = true;
+  v.range.text = texts;
+  v.view.PlotRange = *range;
   return true;
 }
 
-void FullRangeClicked(Workspace& ws, bool ticked) {
-  ws.range.Check1 = ticked;
+void FullRangeClicked(ViewSlice v, bool ticked) {
+  v.range.fullRange = ticked;
   if (ticked) {
-    ws.view.FullRangeOn = true;
-    FullRange(ws);
+    v.view.FullRangeOn = true;
+    FullRange(v);
   } else {
-    ws.view.FullRangeOn = false;
+    v.view.FullRangeOn = false;
   }
 }
 
-void RangeLoad(Workspace& ws) {
-  ws.range.AcceptedText = ws.range.Text1;
-  ws.range.AcceptedCheck = ws.range.Check1;
-  FullRange(ws);
-  RangeOk(ws);
+void RangeLoad(ViewSlice v, Faults& faults) {
+  v.range.acceptedText = v.range.text;
+  v.range.acceptedFullRange = v.range.fullRange;
+  FullRange(v);
+  RangeOk(v.view, v.range, faults);
 }
 
-void RangeCancel(Workspace& ws) {
-  ws.range.Text1 = ws.range.AcceptedText;
-  if (ws.range.Check1 != ws.range.AcceptedCheck) FullRangeClicked(ws, ws.range.AcceptedCheck);
+void RangeCancel(ViewSlice v) {
+  v.range.text = v.range.acceptedText;
+  if (v.range.fullRange != v.range.acceptedFullRange) FullRangeClicked(v, v.range.acceptedFullRange);
 }
 
-bool RangeSpin(Workspace& ws, int field, int step) {
-  std::string& text = ws.range.Text1.at(static_cast<std::size_t>(field));
+bool RangeSpin(RangeSettings& range, int field, int step, Faults& faults) {
+  std::string& text = range.text.at(static_cast<std::size_t>(field));
   const auto n = ReadStrict(text);
   if (!n) {
-    ShowInvalidEntry(ws, "Invalid Range Value!");
+    faults.push_back(InvalidEntry(InvalidRangeText));
     return false;
   }
   text = GeneralNumberText(*n + step);

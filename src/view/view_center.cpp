@@ -5,7 +5,7 @@
 namespace curvella {
 
 WorldPoint3 ViewCenterOf(const AxisSettings& axis) {
-  return {ReadLenient(axis.AxisCenterX), ReadLenient(axis.AxisCenterY), ReadLenient(axis.AxisCenterZ)};
+  return {ReadLenient(axis.centerX), ReadLenient(axis.centerY), ReadLenient(axis.centerZ)};
 }
 
 }  // namespace curvella

@@ -23,6 +23,8 @@ struct ViewState {
   PlotRangeValues PlotRange;
   bool FullRangeOn = true;
   double CenterShiftH = 0, CenterShiftV = 0;
+  // 2D axis frames drawn so far; the polygon tool starts over when it moves.
+  std::uint64_t Frames2D = 0;
 };
 
 // World length of the visible part of the axis of x (1), y (2) or z (3).

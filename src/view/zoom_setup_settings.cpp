@@ -1,20 +1,20 @@
 #include "view/zoom_setup_settings.h"
 
 #include "base/numbers.h"
-#include "app/workspace.h"
+#include "view/view_state.h"
 
 namespace curvella {
 
-bool ZoomSetupOk(Workspace& ws, const ZoomSetupSettings& dialog) {
-  const auto in = ReadStrict(dialog.Text1[0]);
-  const auto out = ReadStrict(dialog.Text1[1]);
+bool ZoomSetupOk(ViewState& view, const ZoomSetupSettings& dialog, Faults& faults) {
+  const auto in = ReadStrict(dialog.factorText[0]);
+  const auto out = ReadStrict(dialog.factorText[1]);
   // Zoom In divides by its factor; neither factor may turn the view over.
   if (!in || !out || *in <= 0 || *out <= 0) {
-    ws.prompts.Message("Invalid Zoom Factor Values!", "Curvella", PromptIcon::None);
+    faults.push_back({"Invalid Zoom Factor Values!", "Curvella", PromptIcon::None});
     return false;
   }
-  ws.view.ZoomInFactor = *in;
-  ws.view.ZoomOutFactor = *out;
+  view.ZoomInFactor = *in;
+  view.ZoomOutFactor = *out;
   return true;
 }
 

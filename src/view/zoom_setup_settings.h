@@ -3,19 +3,21 @@
 #include <array>
 #include <string>
 
+#include "base/fault.h"
+
 namespace curvella {
 
-struct Workspace;
+struct ViewState;
 
 struct ZoomSetupSettings {
-  std::array<std::string, 2> Text1{"2", "2"};  // ZoomIn Factor, ZoomOut Factor
+  std::array<std::string, 2> factorText{"2", "2"};  // Zoom In, Zoom Out
 };
 
 inline constexpr int ZoomFactorSpinMin = 1;
 inline constexpr int ZoomFactorSpinMax = 100;
 
 // OK: both factors read strictly. A factor that is not a number, or is 0
-// or below, shows "Invalid Zoom Factor Values!" and changes nothing.
-bool ZoomSetupOk(Workspace& ws, const ZoomSetupSettings& dialog);
+// or below, adds "Invalid Zoom Factor Values!" and changes nothing.
+bool ZoomSetupOk(ViewState& view, const ZoomSetupSettings& dialog, Faults& faults);
 
 }  // namespace curvella

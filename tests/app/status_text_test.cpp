@@ -42,9 +42,9 @@ TEST(StatusLines, ZoomOfZeroLeavesTheLine) { EXPECT_FALSE(ZoomFactorLine(0).has_
 
 TEST(StatusLines, AxisCentreShowsTheFieldsAsTyped) {
   AxisSettings axis;
-  axis.AxisCenterX = "2";
-  axis.AxisCenterY = "3";
-  axis.AxisCenterZ = "-1.5";
+  axis.centerX = "2";
+  axis.centerY = "3";
+  axis.centerZ = "-1.5";
   EXPECT_EQ(AxisCenterLine(axis, false), "Axis Center:      (2,3)");
   EXPECT_EQ(AxisCenterLine(axis, true), "Axis Center:      (2,3,-1.5)");
 }

@@ -60,8 +60,8 @@ TEST_F(ThreeShownBoxes, ReopenedBoxesArePackedFromRowZero) {
 
 TEST_F(ThreeShownBoxes, AxisSetupIsTheTakenSnapshotOrAFreshOne) {
   // Never taken: the axis settings as an OK would take them.
-  ws.axis.AxisCenterX = "2.5";
-  ws.axis.ShowArrows = false;
+  ws.axis.centerX = "2.5";
+  ws.axis.showArrows = false;
   AxisAttList expected{};
   SnapshotAxisAtt(ws.axis, AxisSnapshot::Ok, expected);
   auto doc = CollectEquationDocument(ws);
@@ -71,7 +71,7 @@ TEST_F(ThreeShownBoxes, AxisSetupIsTheTakenSnapshotOrAFreshOne) {
 
   // Taken: the list as it stands, not the live fields.
   ws.axisAtt = expected;
-  ws.axis.AxisCenterX = "7";
+  ws.axis.centerX = "7";
   doc = CollectEquationDocument(ws);
   ASSERT_TRUE(doc && doc->AxisSetup);
   EXPECT_EQ((*doc->AxisSetup)[AxisAttCount - 1], AxisAttText(expected[AxisAttCount - 1]));
@@ -95,7 +95,7 @@ TEST(ApplyAxisSetup, ShortBlockReplacesOnlyTheEntriesItHolds) {
   values[CenterX] = "4";
   values.resize(CenterX + 1);
   ApplyAxisSetup(values, att, t.ws.axis);
-  EXPECT_EQ(t.ws.axis.AxisCenterX, "4");
+  EXPECT_EQ(t.ws.axis.centerX, "4");
   EXPECT_EQ(att[CenterX], AxisAttValue(std::string("4")));
   EXPECT_EQ(att[AxisAttCount - 1], last);
 }

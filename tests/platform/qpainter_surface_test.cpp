@@ -26,12 +26,12 @@ class QPainterSurfaceTest : public ::testing::Test {
 
   void DrawAxes() {
     float height = 0, width = 0;
-    InitAxisParam(ws, surface, false, height, width);
+    InitAxisParam(ws.viewSlice(), surface, false, height, width);
   }
 };
 
 TEST_F(QPainterSurfaceTest, AxisFramePixelsLieWhereTheMappingPutsThem) {
-  ws.axis.AxisColor = {0x0000FF, 0x000000, 0x00FF00, 0xFFFFFF};
+  ws.axis.colour = {0x0000FF, 0x000000, 0x00FF00, 0xFFFFFF};
   DrawAxes();
   const QImage image = surface.Composite();
   const ViewState& v = ws.view;
@@ -78,7 +78,7 @@ TEST(QPainterSurfaceExport, AxisFrameIntoAPdf) {
     testing::RecordingPrompts prompts;
     Workspace ws(prompts);
     float height = 0, width = 0;
-    InitAxisParam(ws, page, false, height, width);
+    InitAxisParam(ws.viewSlice(), page, false, height, width);
     EXPECT_GT(width, 0);
     page.Finish();
   }

@@ -57,7 +57,7 @@ struct PreviewFixture : ::testing::Test {
 TEST_F(PreviewFixture, PortraitSwapsThePageAndKeepsTheMainView) {
   ASSERT_TRUE(t.Compile("y=x"));
   const ViewState before = t.ws.view;
-  const auto rangeBefore = t.ws.range.Text1;
+  const auto rangeBefore = t.ws.range.text;
   preview->Refresh();
   EXPECT_EQ(preview->page().Width(), 989);
   EXPECT_EQ(preview->page().Height(), 660);
@@ -65,7 +65,7 @@ TEST_F(PreviewFixture, PortraitSwapsThePageAndKeepsTheMainView) {
   EXPECT_EQ(preview->page().Width(), 660);
   EXPECT_EQ(preview->page().Height(), 989);
   EXPECT_EQ(t.ws.view.CenterPixelX, before.CenterPixelX);
-  EXPECT_EQ(t.ws.range.Text1, rangeBefore);
+  EXPECT_EQ(t.ws.range.text, rangeBefore);
   EXPECT_EQ(t.ws.draw.DrawTarget, nullptr);
   // The graph is on the page: another equation gives another picture.
   const QImage first = preview->page().Composite();

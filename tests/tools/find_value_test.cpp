@@ -74,12 +74,12 @@ TEST(FindValue, Faults) {
 TEST(FindMakeCenter, SetsTheAxisCentre) {
   ToolFixture t;
   EXPECT_TRUE(FindMakeCenter(t.ws, true, {"1", "2", "3"}));
-  EXPECT_EQ(t.ws.axis.AxisCenterX, "1");
-  EXPECT_EQ(t.ws.axis.AxisCenterY, "2");
-  EXPECT_EQ(t.ws.axis.AxisCenterZ, "3");
+  EXPECT_EQ(t.ws.axis.centerX, "1");
+  EXPECT_EQ(t.ws.axis.centerY, "2");
+  EXPECT_EQ(t.ws.axis.centerZ, "3");
 
   EXPECT_FALSE(FindMakeCenter(t.ws, false, {"5", "y", ""}));
-  EXPECT_EQ(t.ws.axis.AxisCenterX, "1");
+  EXPECT_EQ(t.ws.axis.centerX, "1");
   EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{"Invalid Center Coordinate!"});
 }
 

@@ -19,8 +19,8 @@ void PointAt(TestWorkspace& t, double px, double py) {
 
 TEST(Readout, TheCentrePixelShowsTheAxisCentre) {
   TestWorkspace t;
-  t.ws.axis.AxisCenterX = "2";
-  t.ws.axis.AxisCenterY = "3";
+  t.ws.axis.centerX = "2";
+  t.ws.axis.centerY = "3";
   PointAt(t, 300, 200);
   ASSERT_TRUE(ShowReadout(t.ws));
   EXPECT_EQ(t.ws.readout.Answer, "(2,3)");

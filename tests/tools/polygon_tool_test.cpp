@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tool_fixture.h"
+#include "tools/tool_switches.h"
+#include "view/init_axis_param.h"
 
 namespace curvella {
 namespace {
@@ -55,6 +57,31 @@ TEST(PolygonTool, DistanceBetweenTwoPicksOnTheSquare) {
   EXPECT_EQ(last.kind, DrawCall::Line);
   EXPECT_EQ(last.colour, MakeColour(255, 0, 0));
   EXPECT_EQ(last.layer, Layer::Persistent);
+}
+
+// Drawing the 2D axes anywhere (main area, Axis Setup preview) forgets the
+// polygon; a 3D frame keeps it. The distance tool needs a polygon.
+TEST(PolygonTool, A2DFrameEmptiesThePolygonAnd3DFrameKeepsIt) {
+  SquareFixture t;
+  testing::RecordingSurface other(300, 200);
+  float height = 0, width = 0;
+  InitAxisParam(t.ws.viewSlice(), other, true, height, width);
+  DistanceButton(t.ws, t.area);
+  EXPECT_TRUE(t.ws.tools.DistanceToolOn);
+  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 5);
+
+  t.ws.tools.DistanceToolOn = false;
+  height = width = 0;
+  InitAxisParam(t.ws.viewSlice(), other, false, height, width);
+  DistanceButton(t.ws, t.area);
+  EXPECT_FALSE(t.ws.tools.DistanceToolOn);
+  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 0);
+  ASSERT_EQ(t.prompts.messages.size(), 1u);
+  EXPECT_EQ(t.prompts.messages[0].title, "Invalid Operation");
+
+  t.ws.tools.PolygonToolOn = true;
+  EXPECT_EQ(PolygonAddVertex(t.ws, t.area, 1, 1), std::nullopt);
+  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 1) << "a new polygon starts after the frame";
 }
 
 TEST(PolygonArea, SameForBothWindingOrders) {

@@ -20,7 +20,7 @@ std::vector<Row> AllRows(Workspace& ws, const ValueTableRequest& r) {
 struct TableFixture : ToolFixture {
   ValueTableFields fields;
   void Load(const char* equation, const char* step, std::array<const char*, 4> range = {"-1", "1", "-1", "1"}) {
-    for (int i = 0; i < 4; ++i) ws.range.Text1[i] = range[i];
+    for (int i = 0; i < 4; ++i) ws.range.text[i] = range[i];
     ASSERT_TRUE(Compile(equation));
     fields = *ValueTableLoad(ws);
     fields.Step = step;

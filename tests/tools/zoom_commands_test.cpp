@@ -8,6 +8,7 @@
 #include "plot/draw_driver.h"
 #include "support/recording_surface.h"
 #include "support/workspace_fixture.h"
+#include "tools/polygon_tool.h"
 #include "view/mapping.h"
 #include "view/view_center.h"
 
@@ -97,8 +98,8 @@ TEST(WindowZoom, CentresOnTheBoxWithUnequalDivisions) {
   v.DivPixelsY = 20;
   v.UnitY = 2;
   v.ZoomScale = 0.5;
-  t.ws.axis.AxisCenterX = "1";
-  t.ws.axis.AxisCenterY = "-3";
+  t.ws.axis.centerX = "1";
+  t.ws.axis.centerY = "-3";
   const ViewState before = v;
   const WorldPoint3 oldCentre = ViewCenterOf(t.ws.axis);
   DragBox(t, 410, 60, 470, 90);
@@ -108,7 +109,7 @@ TEST(WindowZoom, CentresOnTheBoxWithUnequalDivisions) {
   EXPECT_NEAR(c.x, boxCentre.x, 1e-4);
   EXPECT_NEAR(c.y, boxCentre.y, 1e-4);
   // The new centre is rounded to the view.
-  EXPECT_EQ(t.ws.axis.AxisCenterX, "3.0833");
+  EXPECT_EQ(t.ws.axis.centerX, "3.0833");
 }
 
 TEST(WindowZoom, In3DTheBoxCentreProjectsOntoItsPixel) {
@@ -128,7 +129,7 @@ TEST(WindowZoom, In3DTheBoxCentreProjectsOntoItsPixel) {
   const PixelPos p = Project3D(simple, c.x, c.y, 0);
   EXPECT_NEAR(p.x, 270, 0.05);
   EXPECT_NEAR(p.y, 280, 0.05);
-  EXPECT_EQ(t.ws.axis.AxisCenterZ, "0");
+  EXPECT_EQ(t.ws.axis.centerZ, "0");
 }
 
 TEST(WindowZoomButton, WithoutASelectionShowsTheMessage) {
@@ -167,6 +168,7 @@ TEST(ClearCommand, FramesOnlyTheAreaOfTheSelectedTab) {
   EXPECT_FALSE(a2.Of(testing::DrawCall::Clear).empty());
   EXPECT_TRUE(a3.calls.empty());
   EXPECT_FALSE(t.ws.zoom.ZoomBox.Visible);
+  ForgetPolygonAfterRedraw(t.ws.tools, t.ws.view);
   EXPECT_EQ(t.ws.tools.PolygonVertexCount, 0);
   ClearCommand(t.ws, {&a2, &a3}, true);
   EXPECT_FALSE(a3.Of(testing::DrawCall::Clear).empty());

@@ -18,25 +18,25 @@ class Axis3DModelTest : public ::testing::Test {
   testing::TestWorkspace t;
   ViewState& view = t.ws.view;
   testing::RecordingSurface preview{200, 200};
-  Axis3DModel model{t.ws};
+  Axis3DModel model{t.ws.viewSlice()};
   int previewDraws = 0, mainRedraws = 0;
 };
 
 TEST_F(Axis3DModelTest, SpinnerSetsTheTextAndHalfTheAngleRoundedToEven) {
   const std::pair<int, int> cases[] = {{45, 22}, {90, 45}, {47, 24}, {10, 5}};
   for (const auto& [angle, half] : cases) {
-    model.UpDownChanged(angle);
-    EXPECT_EQ(model.Text1(), std::to_string(angle));
+    model.AngleChanged(angle);
+    EXPECT_EQ(model.angleText(), std::to_string(angle));
     EXPECT_EQ(view.ProjAngle, half) << angle;
   }
   EXPECT_EQ(previewDraws, 4);
 }
 
 TEST_F(Axis3DModelTest, SpinnerStaysInsideItsRange) {
-  model.UpDownChanged(200);
-  EXPECT_EQ(model.UpDown1(), Axis3DAngleMax);
-  model.UpDownChanged(-5);
-  EXPECT_EQ(model.Text1(), "10");
+  model.AngleChanged(200);
+  EXPECT_EQ(model.angle(), Axis3DAngleMax);
+  model.AngleChanged(-5);
+  EXPECT_EQ(model.angleText(), "10");
 }
 
 TEST_F(Axis3DModelTest, OptionsChooseTheModelAtOnce) {
@@ -52,12 +52,12 @@ TEST_F(Axis3DModelTest, DefaultReturnsToTheSimpleModelEvenWhenTheAngleIsAlready4
   model.OptionReleased(true);
   model.Default();
   EXPECT_FALSE(view.RealWorldAxis);
-  EXPECT_FALSE(model.Option1());
+  EXPECT_FALSE(model.realWorld());
   EXPECT_EQ(view.ProjAngle, 22);
 }
 
 TEST_F(Axis3DModelTest, OkRedrawsTheMain3DArea) {
-  model.UpDownChanged(60);
+  model.AngleChanged(60);
   model.OptionReleased(true);
   model.Ok();
   EXPECT_EQ(mainRedraws, 1);

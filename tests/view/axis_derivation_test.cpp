@@ -4,6 +4,7 @@
 
 #include "support/recording_surface.h"
 #include "support/workspace_fixture.h"
+#include "view/view_slice.h"
 
 namespace curvella {
 namespace {
@@ -13,7 +14,7 @@ using testing::TestWorkspace;
 
 TEST(DeriveAxisValues, TwoDimensionalAreaWithLabelsAndArrows) {
   TestWorkspace t;
-  ASSERT_TRUE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Stop));
+  ASSERT_TRUE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Stop));
   const ViewState& v = t.ws.view;
   EXPECT_DOUBLE_EQ(v.HalfAxisY, 168);
   EXPECT_DOUBLE_EQ(v.DivPixelsX, 33.6);
@@ -23,10 +24,10 @@ TEST(DeriveAxisValues, TwoDimensionalAreaWithLabelsAndArrows) {
 
 TEST(DeriveAxisValues, UnequalDivisionsRoundTheCountHalfToEven) {
   TestWorkspace t;
-  t.ws.axis.SameDivisionsCheck = false;
-  t.ws.axis.Div[1] = "2.5";
-  t.ws.axis.Div[2] = "4";
-  ASSERT_TRUE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Stop));
+  t.ws.axis.sameDivisions = false;
+  t.ws.axis.scaleText[1] = "2.5";
+  t.ws.axis.scaleText[2] = "4";
+  ASSERT_TRUE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Stop));
   const ViewState& v = t.ws.view;
   const double room = 300 - 13 - ArrowAllowance;
   EXPECT_DOUBLE_EQ(v.HalfAxisX, room / 2.5 * 2);
@@ -36,7 +37,7 @@ TEST(DeriveAxisValues, UnequalDivisionsRoundTheCountHalfToEven) {
 
 TEST(DeriveAxisValues, ThreeDimensionalMarginIgnoresArrowsAndLabels) {
   TestWorkspace t;
-  ASSERT_TRUE(DeriveAxisValues(t.ws, {600, 400, 13}, true, true, StepFailure::Stop));
+  ASSERT_TRUE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, true, true, StepFailure::Stop));
   EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisY, 160);
   EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisX, 160);
   EXPECT_DOUBLE_EQ(t.ws.view.DivPixelsY, 32);
@@ -44,10 +45,11 @@ TEST(DeriveAxisValues, ThreeDimensionalMarginIgnoresArrowsAndLabels) {
 
 TEST(DeriveAxisValues, SameLengthAxesAndUnitsFromTheFields) {
   TestWorkspace t;
-  t.ws.axis.SameLenghtAxis = true;
-  t.ws.axis.Div[5] = "2abc";
-  t.ws.axis.Div[7] = "-0.5";
-  ASSERT_TRUE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Stop));
+  t.ws.axis.sameLengthAxes = true;
+  t.ws.axis.scaleText[5] = "2abc";
+  t.ws.axis.scaleText[7] = "-0.5";
+  ReadUnits(t.ws.axis);
+  ASSERT_TRUE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Stop));
   EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisX, 168);
   EXPECT_EQ(t.ws.view.UnitX, 2);
   EXPECT_EQ(t.ws.view.UnitZ, -0.5);
@@ -58,8 +60,9 @@ TEST(DeriveAxisValues, AZeroUnitKeepsTheLastGoodOneAndFails) {
   for (const char* bad : {"none", "0", "0.0e5"}) {
     TestWorkspace t;
     t.ws.view.UnitY = 3;
-    t.ws.axis.Div[6] = bad;
-    EXPECT_FALSE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
+    t.ws.axis.scaleText[6] = bad;
+    ReadUnits(t.ws.axis);
+    EXPECT_FALSE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
     EXPECT_EQ(t.ws.view.UnitY, 3) << bad;
     EXPECT_DOUBLE_EQ(t.ws.view.DivPixelsY, 168.0 / 5) << "the later steps still run";
   }
@@ -68,15 +71,15 @@ TEST(DeriveAxisValues, AZeroUnitKeepsTheLastGoodOneAndFails) {
 TEST(DeriveAxisValues, FailingCountStopsOrIsSkipped) {
   for (const std::string bad : {"five", "0"}) {
     TestWorkspace t;
-    t.ws.axis.SameDivisionsCheck = false;
-    t.ws.axis.Div[2] = bad;
+    t.ws.axis.sameDivisions = false;
+    t.ws.axis.scaleText[2] = bad;
     t.ws.view.DivPixelsY = 12;
-    EXPECT_FALSE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Stop)) << bad;
+    EXPECT_FALSE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Stop)) << bad;
     EXPECT_EQ(t.ws.view.DivPixelsY, 12);
     EXPECT_NE(t.ws.view.DivPixelsZ, 12) << "no step after the failure runs";
 
     t.ws.view.DivPixelsZ = 12;
-    EXPECT_FALSE(DeriveAxisValues(t.ws, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
+    EXPECT_FALSE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
     EXPECT_EQ(t.ws.view.DivPixelsY, 12);
     EXPECT_DOUBLE_EQ(t.ws.view.DivPixelsZ, 168.0 / 5) << "the later steps still run";
   }
@@ -87,11 +90,11 @@ TEST(InitAxisVal, DerivesFromTheAreaAndFillsTheFullRange) {
   RecordingSurface area(600, 400);
   area.SetPenWidth(4);
   t.ws.view.CenterPixelX = 10;
-  ASSERT_TRUE(InitAxisVal(t.ws, area));
+  ASSERT_TRUE(InitAxisVal(t.ws.viewSlice(), area));
   EXPECT_EQ(t.ws.view.CenterPixelX, 300);
   EXPECT_EQ(t.ws.view.CenterPixelY, 200);
   EXPECT_EQ(area.PenWidth(), 1);
-  EXPECT_EQ(t.ws.range.Text1, (std::array<std::string, 6>{"-8", "8", "-5", "5", "-5", "5"}));
+  EXPECT_EQ(t.ws.range.text, (std::array<std::string, 6>{"-8", "8", "-5", "5", "-5", "5"}));
   EXPECT_EQ(t.ws.view.PlotRange.XMin, -8);
   EXPECT_EQ(t.ws.view.PlotRange.XMax, 8);
 }
@@ -99,27 +102,27 @@ TEST(InitAxisVal, DerivesFromTheAreaAndFillsTheFullRange) {
 TEST(InitAxisVal, ReportsAFailingDivisionCount) {
   TestWorkspace t;
   RecordingSurface area(600, 400);
-  t.ws.axis.Div[0] = "";
-  EXPECT_FALSE(InitAxisVal(t.ws, area));
+  t.ws.axis.scaleText[0] = "";
+  EXPECT_FALSE(InitAxisVal(t.ws.viewSlice(), area));
   EXPECT_TRUE(t.prompts.messages.empty());
 }
 
 TEST(UpdateFullRange, WritesSinglePrecisionTextAndLeavesAnUntickedBoxAlone) {
   TestWorkspace t;
   t.ws.view.HalfAxisX = 100, t.ws.view.DivPixelsX = 30, t.ws.view.UnitX = 1;
-  ASSERT_TRUE(UpdateFullRange(t.ws));
-  EXPECT_EQ(t.ws.range.Text1[1], "3.333333");
+  ASSERT_TRUE(UpdateFullRange(t.ws.view, t.ws.range));
+  EXPECT_EQ(t.ws.range.text[1], "3.333333");
   EXPECT_DOUBLE_EQ(t.ws.view.PlotRange.XMax, 3.333333);
 
-  t.ws.range.Check1 = false;
+  t.ws.range.fullRange = false;
   t.ws.view.HalfAxisX = 200;
-  ASSERT_TRUE(UpdateFullRange(t.ws));
-  EXPECT_EQ(t.ws.range.Text1[1], "3.333333");
+  ASSERT_TRUE(UpdateFullRange(t.ws.view, t.ws.range));
+  EXPECT_EQ(t.ws.range.text[1], "3.333333");
 
-  t.ws.range.Check1 = true;
+  t.ws.range.fullRange = true;
   t.ws.view.DivPixelsX = 0;
-  EXPECT_FALSE(UpdateFullRange(t.ws));
-  EXPECT_EQ(t.ws.range.Text1[1], "3.333333");
+  EXPECT_FALSE(UpdateFullRange(t.ws.view, t.ws.range));
+  EXPECT_EQ(t.ws.range.text[1], "3.333333");
 }
 
 TEST(RulersFor, LengthsInTwipsAndTickFrequencies) {

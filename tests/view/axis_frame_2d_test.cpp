@@ -12,9 +12,9 @@ constexpr Colour Grey = 0xC0C0C0;
 
 TEST_F(Frame2D, DefaultFrameOnTheSheet) {
   surface.SetPenWidth(3);
-  t.ws.tools.PolygonVertexCount = 4;
+  const auto framesBefore = view.Frames2D;
   float height = 0, width = 0;
-  InitAxisParam(t.ws, surface, false, height, width);
+  InitAxisParam(t.ws.viewSlice(), surface, false, height, width);
   EXPECT_EQ(width, 600);
   EXPECT_EQ(height, 400);
 
@@ -45,14 +45,14 @@ TEST_F(Frame2D, DefaultFrameOnTheSheet) {
   EXPECT_EQ(view.CenterPixelX, 300);
   EXPECT_EQ(view.CenterPixelY, 200);
   EXPECT_EQ(surface.PenWidth(), 3);
-  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 0);
+  EXPECT_EQ(view.Frames2D, framesBefore + 1) << "a 2D frame empties the polygon";
   EXPECT_EQ(t.ws.view.PlotRange.XMax, 8);
 }
 
 TEST_F(Frame2D, LogicalSizeKeepsTheCallersCentre) {
   t.ws.view.CenterPixelX = 150, t.ws.view.CenterPixelY = 100;
   float height = 200, width = 300;
-  InitAxisParam(t.ws, surface, false, height, width);
+  InitAxisParam(t.ws.viewSlice(), surface, false, height, width);
   EXPECT_EQ(width, 300);
   EXPECT_DOUBLE_EQ(view.HalfAxisY, 68);
   EXPECT_TRUE(HasLine(150 - 108.8, 100, 150 + 108.8, 100));
@@ -60,7 +60,7 @@ TEST_F(Frame2D, LogicalSizeKeepsTheCallersCentre) {
 }
 
 TEST_F(Frame2D, OriginOutsideTheViewMovesTheAxisToTheNearerEdge) {
-  axis.AxisCenterX = "100";
+  axis.centerX = "100";
   Draw();
   EXPECT_TRUE(HasLine(31.2, 32, 31.2, 368));
   for (const auto& line : LinesIn(0)) {
@@ -76,8 +76,8 @@ TEST_F(Frame2D, OriginOutsideTheViewMovesTheAxisToTheNearerEdge) {
 }
 
 TEST_F(Frame2D, AxesKeptInTheCentreCountFromTheViewCentre) {
-  axis.KeepAxisCenter = true;
-  axis.AxisCenterX = "100", axis.AxisCenterY = "50";
+  axis.keepAxisCenter = true;
+  axis.centerX = "100", axis.centerY = "50";
   Draw();
   EXPECT_TRUE(HasLine(300, 32, 300, 368));
   EXPECT_NE(FindText("101"), nullptr);
@@ -88,11 +88,11 @@ TEST_F(Frame2D, AxesKeptInTheCentreCountFromTheViewCentre) {
 
 TEST_F(Frame2D, LowestNumberGivesWayToTheFirstXNumberOnSmallDivisions) {
   // x divisions of 20 px with one-digit numbers, so every tick is numbered.
-  axis.KeepAxisCenter = true, axis.SameLenghtAxis = true, axis.SameDivisionsCheck = false;
-  axis.AxisCenterX = "9";
-  axis.Div[1] = "8.4";
+  axis.keepAxisCenter = true, axis.sameLengthAxes = true, axis.sameDivisions = false;
+  axis.centerX = "9";
+  axis.scaleText[1] = "8.4";
   for (const auto& [yDivs, crowded] : {std::pair{"14", true}, std::pair{"12", false}}) {
-    axis.Div[2] = yDivs;
+    axis.scaleText[2] = yDivs;
     surface.calls.clear();
     Draw();
     EXPECT_EQ(FindText("-1") == nullptr, crowded) << yDivs;
@@ -103,19 +103,20 @@ TEST_F(Frame2D, LowestNumberGivesWayToTheFirstXNumberOnSmallDivisions) {
 }
 
 TEST_F(Frame2D, PiAxisLabelsInMultiplesOfPi) {
-  axis.PI_UnitCheck = true;
-  axis.Div[5] = "3.14159265358979";
+  axis.piXAxis = true;
+  axis.scaleText[5] = "3.14159265358979";
+  ReadUnits(axis);
   Draw();
   const auto texts = Texts();
   for (const char* label : {"1\u03C0", "-1\u03C0", "8\u03C0", "-8\u03C0"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
   EXPECT_EQ(FindText("9\u03C0"), nullptr);
   EXPECT_NE(FindText("5"), nullptr) << "y numbers stay plain";
-  EXPECT_EQ(FindText("x")->font, axis.AxisFont);
+  EXPECT_EQ(FindText("x")->font, axis.font);
 }
 
 TEST_F(Frame2D, HiddenAxisKeepsTicksAndGrid) {
-  axis.Check2 = false;
+  axis.showAxis = false;
   Draw();
   EXPECT_FALSE(HasLine(31.2, 200, 568.8, 200));
   EXPECT_TRUE(HasLine(333.6, 201.9, 333.6, 198.07));
@@ -123,7 +124,7 @@ TEST_F(Frame2D, HiddenAxisKeepsTicksAndGrid) {
 }
 
 TEST_F(Frame2D, DivisionsTooSmallToStepEndTheDrawing) {
-  axis.Div[0] = "1e9";
+  axis.scaleText[0] = "1e9";
   surface.SetPenWidth(2);
   Draw();
   EXPECT_TRUE(surface.Of(DrawCall::Text).size() == 2u);  // the labels only
@@ -132,8 +133,8 @@ TEST_F(Frame2D, DivisionsTooSmallToStepEndTheDrawing) {
 }
 
 TEST_F(Frame2D, WidthsAndColoursFromTheSettings) {
-  axis.SizeCombo = {"3", "2", "10"};
-  axis.AxisColor = {0x0000FF, 0x00FF00, 0xFF0000, 0x101010};
+  axis.sizeText = {"3", "2", "10"};
+  axis.colour = {0x0000FF, 0x00FF00, 0xFF0000, 0x101010};
   Draw();
   EXPECT_EQ(surface.calls.front().colour, 0x101010u);
   for (const auto& line : LinesIn(0x0000FF)) EXPECT_EQ(line.penWidth, 3);

@@ -14,8 +14,8 @@ constexpr Colour Grey = 0xC0C0C0;
 
 // 600 x 400 in 3D: half axes of 160 pixels, 32 pixels per division.
 TEST_F(Frame3D, SimpleModelFrame) {
-  axis.SizeCombo[1] = "3";
-  t.ws.tools.PolygonVertexCount = 4;
+  axis.sizeText[1] = "3";
+  const auto framesBefore = view.Frames2D;
   Draw(true);
   const double s = std::sin(45 * 3.14 / 180);
   EXPECT_DOUBLE_EQ(view.HalfAxisY, 160);
@@ -34,14 +34,14 @@ TEST_F(Frame3D, SimpleModelFrame) {
   for (const auto& line : LinesIn(0)) diagonalTicks += line.penWidth == 3;
   EXPECT_EQ(diagonalTicks, 10);
   EXPECT_TRUE(surface.Of(DrawCall::Text).empty());
-  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 4);
+  EXPECT_EQ(view.Frames2D, framesBefore) << "a 3D frame keeps the polygon";
   EXPECT_EQ(view.CenterPixelY, 200);
 }
 
 TEST_F(Frame3D, RealWorldModelAtNinetyDegrees) {
   t.ws.view.RealWorldAxis = true;
   t.ws.view.ProjAngle = 45;
-  axis.SizeCombo[1] = "2";
+  axis.sizeText[1] = "2";
   const RulerLayout rulers = Draw(true);
   const double sa = std::sin(45 * 3.14 / 180), ca = std::cos(45 * 3.14 / 180);
   const double c2 = std::cos(45 * 6.28 / 180);
@@ -57,8 +57,8 @@ TEST_F(Frame3D, RealWorldModelAtNinetyDegrees) {
 }
 
 TEST_F(Frame3D, HiddenAxesKeepTheirTicks) {
-  axis.Check2 = false;
-  axis.Check1 = false;
+  axis.showAxis = false;
+  axis.showGrid = false;
   Draw(true);
   EXPECT_FALSE(HasLine(140, 200, 460, 200));
   EXPECT_EQ(LinesIn(0).size(), 4u * 5 + 2 * 5);

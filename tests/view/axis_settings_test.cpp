@@ -7,35 +7,35 @@ namespace {
 
 AxisSettings Edited() {
   AxisSettings s;
-  s.Div = {"4", "3", "2.5", "7", "2", "0.5", "3", "9"};
-  s.AxisCenterX = "1.5", s.AxisCenterY = "-2", s.AxisCenterZ = "7";
-  s.SameDivisionsCheck = false, s.PI_UnitCheck = true, s.Check1 = false;
-  s.SameLenghtAxis = true, s.KeepAxisCenter = true, s.ShowXYLabels = false;
-  s.AxisColor = {0x0000FF, 0x00FF00, 0x123456, 0xABCDEF};
-  s.SizeCombo = {"3", "2", "9"};
-  s.RangeText = {"-1", "1", "-2", "2", "-3", "3"};
+  s.scaleText = {"4", "3", "2.5", "7", "2", "0.5", "3", "9"};
+  s.centerX = "1.5", s.centerY = "-2", s.centerZ = "7";
+  s.sameDivisions = false, s.piXAxis = true, s.showGrid = false;
+  s.sameLengthAxes = true, s.keepAxisCenter = true, s.showXYLabels = false;
+  s.colour = {0x0000FF, 0x00FF00, 0x123456, 0xABCDEF};
+  s.sizeText = {"3", "2", "9"};
+  s.rangeText = {"-1", "1", "-2", "2", "-3", "3"};
   return s;
 }
 
 void ExpectSameFields(const AxisSettings& a, const AxisSettings& b) {
-  EXPECT_EQ(a.Div, b.Div);
-  EXPECT_EQ(a.AxisCenterX, b.AxisCenterX);
-  EXPECT_EQ(a.AxisCenterY, b.AxisCenterY);
-  EXPECT_EQ(a.AxisCenterZ, b.AxisCenterZ);
-  EXPECT_EQ(a.SameDivisionsCheck, b.SameDivisionsCheck);
-  EXPECT_EQ(a.SameUnitCheck, b.SameUnitCheck);
-  EXPECT_EQ(a.PI_UnitCheck, b.PI_UnitCheck);
-  EXPECT_EQ(a.Check2, b.Check2);
-  EXPECT_EQ(a.ShowTicks, b.ShowTicks);
-  EXPECT_EQ(a.ShowTick, b.ShowTick);
-  EXPECT_EQ(a.Check1, b.Check1);
-  EXPECT_EQ(a.ShowArrows, b.ShowArrows);
-  EXPECT_EQ(a.ShowXYLabels, b.ShowXYLabels);
-  EXPECT_EQ(a.SameLenghtAxis, b.SameLenghtAxis);
-  EXPECT_EQ(a.KeepAxisCenter, b.KeepAxisCenter);
-  EXPECT_EQ(a.AxisColor, b.AxisColor);
-  EXPECT_EQ(a.SizeCombo, b.SizeCombo);
-  EXPECT_EQ(a.RangeText, b.RangeText);
+  EXPECT_EQ(a.scaleText, b.scaleText);
+  EXPECT_EQ(a.centerX, b.centerX);
+  EXPECT_EQ(a.centerY, b.centerY);
+  EXPECT_EQ(a.centerZ, b.centerZ);
+  EXPECT_EQ(a.sameDivisions, b.sameDivisions);
+  EXPECT_EQ(a.sameUnits, b.sameUnits);
+  EXPECT_EQ(a.piXAxis, b.piXAxis);
+  EXPECT_EQ(a.showAxis, b.showAxis);
+  EXPECT_EQ(a.showTicks, b.showTicks);
+  EXPECT_EQ(a.showTickNumbers, b.showTickNumbers);
+  EXPECT_EQ(a.showGrid, b.showGrid);
+  EXPECT_EQ(a.showArrows, b.showArrows);
+  EXPECT_EQ(a.showXYLabels, b.showXYLabels);
+  EXPECT_EQ(a.sameLengthAxes, b.sameLengthAxes);
+  EXPECT_EQ(a.keepAxisCenter, b.keepAxisCenter);
+  EXPECT_EQ(a.colour, b.colour);
+  EXPECT_EQ(a.sizeText, b.sizeText);
+  EXPECT_EQ(a.rangeText, b.rangeText);
 }
 
 TEST(AxisAtt, FirstLoadFillsOnlyTheFirstThirtyEntries) {
@@ -92,10 +92,10 @@ TEST(AxisAtt, SecondCopiesWin) {
   att[20] = std::int16_t{1};
   att[44] = std::int16_t{0};  // Arrows off in the second copy
   AxisSettings s;
-  s.Check2 = false;
+  s.showAxis = false;
   LoadCurrentAtt(att, s);
-  EXPECT_TRUE(s.Check2);
-  EXPECT_FALSE(s.ShowArrows);
+  EXPECT_TRUE(s.showAxis);
+  EXPECT_FALSE(s.showArrows);
 }
 
 TEST(AxisAtt, EmptyOrUnreadableEntriesKeepTheirFields) {
@@ -105,12 +105,32 @@ TEST(AxisAtt, EmptyOrUnreadableEntriesKeepTheirFields) {
   att[17] = std::string("maybe");
   att[24] = std::string("red");
   AxisSettings s = Edited();
-  s.ShowTicks = false;
+  s.showTicks = false;
   LoadCurrentAtt(att, s);
-  EXPECT_EQ(s.RangeText, Edited().RangeText);
-  EXPECT_FALSE(s.ShowTicks);
-  EXPECT_EQ(s.AxisColor[1], 0x00FF00u);
-  EXPECT_EQ(s.Div[0], "5");
+  EXPECT_EQ(s.rangeText, Edited().rangeText);
+  EXPECT_FALSE(s.showTicks);
+  EXPECT_EQ(s.colour[1], 0x00FF00u);
+  EXPECT_EQ(s.scaleText[0], "5");
+}
+
+// The unit fields are read once as they load; the text itself goes back
+// to the file exactly as it came.
+TEST(AxisAtt, LoadedUnitTextsAreReadOnceAndWrittenBackAsTheyCame) {
+  struct Case {
+    const char* text;
+    double unit;
+  };
+  for (const Case& c : {Case{" 2.50", 2.5}, Case{"2abc", 2}, Case{"-0.5", -0.5}, Case{"none", 0}}) {
+    AxisAttList att;
+    SnapshotAxisAtt(AxisSettings{}, AxisSnapshot::Ok, att);
+    att[6] = std::string(c.text);
+    AxisSettings s;
+    LoadCurrentAtt(att, s);
+    EXPECT_EQ(s.unit, (std::array<double, 3>{1, c.unit, 1})) << c.text;
+    AxisAttList written;
+    SnapshotAxisAtt(s, AxisSnapshot::Ok, written);
+    EXPECT_EQ(AxisAttText(written[6]), c.text);
+  }
 }
 
 TEST(AxisAtt, FileTextOfEachKind) {

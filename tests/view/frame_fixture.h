@@ -21,7 +21,7 @@ class FrameTest : public ::testing::Test {
 
   RulerLayout Draw(bool mode3d = false) {
     float height = 0, width = 0;
-    return InitAxisParam(t.ws, surface, mode3d, height, width);
+    return InitAxisParam(t.ws.viewSlice(), surface, mode3d, height, width);
   }
 
   std::vector<DrawCall> LinesIn(Colour colour) const {

@@ -14,7 +14,7 @@ TEST(Mapping2D, ViewCentreAndCentrePixelMapToEachOther) {
   ViewState v;
   v.UnitX = 2, v.UnitY = 0.5, v.ZoomScale = 0.25;
   AxisSettings a;
-  a.AxisCenterX = "3.5", a.AxisCenterY = "-2 units", a.AxisCenterZ = "z";
+  a.centerX = "3.5", a.centerY = "-2 units", a.centerZ = "z";
   const WorldPoint3 c = ViewCenterOf(a);
   EXPECT_EQ(c.x, 3.5);
   EXPECT_EQ(c.y, -2);

@@ -13,7 +13,7 @@
 
 namespace curvella {
 
-Axis3DDialog::Axis3DDialog(Workspace& ws, QWidget* parent) : QDialog(parent), model_(ws) {
+Axis3DDialog::Axis3DDialog(ViewSlice v, QWidget* parent) : QDialog(parent), model_(v) {
   setObjectName(QStringLiteral("Axis3D"));
   setWindowTitle(QStringLiteral("Axis3D Setup"));
   auto* grid = new QGridLayout(this);
@@ -57,7 +57,7 @@ Axis3DDialog::Axis3DDialog(Workspace& ws, QWidget* parent) : QDialog(parent), mo
     sync();
   });
   connect(upDown, &UpDown::stepped, this, [this](int delta) {
-    model_.UpDownChanged(model_.UpDown1() + delta);
+    model_.AngleChanged(model_.angle() + delta);
     sync();
   });
   connect(defaults, &QPushButton::clicked, this, [this] {
@@ -75,10 +75,10 @@ Axis3DDialog::Axis3DDialog(Workspace& ws, QWidget* parent) : QDialog(parent), mo
 
 void Axis3DDialog::sync() {
   const QSignalBlocker b1(option1_), b2(option2_);
-  option1_->setChecked(model_.Option1());
-  option2_->setChecked(!model_.Option1());
+  option1_->setChecked(model_.realWorld());
+  option2_->setChecked(!model_.realWorld());
   label2_->setEnabled(model_.AngleEnabled());
-  text1_->setText(QString::fromStdString(model_.Text1()));
+  text1_->setText(QString::fromStdString(model_.angleText()));
 }
 
 void Axis3DDialog::accept() {

@@ -16,7 +16,7 @@ class SurfacePreview;
 class Axis3DDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit Axis3DDialog(Workspace& ws, QWidget* parent = nullptr);
+  explicit Axis3DDialog(ViewSlice v, QWidget* parent = nullptr);
 
   Axis3DModel& model() { return model_; }
 

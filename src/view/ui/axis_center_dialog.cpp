@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "view/ui/value_up_down.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -28,7 +27,8 @@ QPushButton* Button(const char* text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-AxisCenterDialog::AxisCenterDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+AxisCenterDialog::AxisCenterDialog(ViewSlice v, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), v_(v), prompts_(prompts) {
   setObjectName("AxisCenter");
   setWindowTitle("Axis Center");
   auto* layout = new QVBoxLayout(this);
@@ -51,7 +51,7 @@ AxisCenterDialog::AxisCenterDialog(Workspace& ws, QWidget* parent) : QDialog(par
   grid->addWidget(text2_, 1, 1);
   grid->addWidget(text3_, 1, 2);
   layout->addLayout(grid);
-  if (!ws.view.View3D) {
+  if (!v.view.View3D) {
     zHeading->hide();
     text3_->hide();
   }
@@ -59,7 +59,7 @@ AxisCenterDialog::AxisCenterDialog(Workspace& ws, QWidget* parent) : QDialog(par
   auto* zoom = new QHBoxLayout;
   zoom->addWidget(new QLabel("Zoom Factor:", this));
   text4_ = Field("Text4", this);
-  upDown1_ = new ValueUpDown("UpDown1", ZoomSpinMin, ZoomSpinMax, fields_.UpDown1, this);
+  upDown1_ = new ValueUpDown("UpDown1", ZoomSpinMin, ZoomSpinMax, fields_.zoomSpin, this);
   connect(upDown1_, &ValueUpDown::valueChanged, this, [this](int v) {
     StoreFields();
     AxisCenterSpin(fields_, v);
@@ -83,23 +83,26 @@ AxisCenterDialog::AxisCenterDialog(Workspace& ws, QWidget* parent) : QDialog(par
 }
 
 void AxisCenterDialog::StoreFields() {
-  fields_.Text1 = text1_->text().toStdString();
-  fields_.Text2 = text2_->text().toStdString();
-  fields_.Text3 = text3_->text().toStdString();
-  fields_.Text4 = text4_->text().toStdString();
+  fields_.x = text1_->text().toStdString();
+  fields_.y = text2_->text().toStdString();
+  fields_.z = text3_->text().toStdString();
+  fields_.zoomFactor = text4_->text().toStdString();
 }
 
 void AxisCenterDialog::ShowFields() {
-  text1_->setText(QString::fromStdString(fields_.Text1));
-  text2_->setText(QString::fromStdString(fields_.Text2));
-  text3_->setText(QString::fromStdString(fields_.Text3));
-  text4_->setText(QString::fromStdString(fields_.Text4));
-  upDown1_->setValue(fields_.UpDown1);
+  text1_->setText(QString::fromStdString(fields_.x));
+  text2_->setText(QString::fromStdString(fields_.y));
+  text3_->setText(QString::fromStdString(fields_.z));
+  text4_->setText(QString::fromStdString(fields_.zoomFactor));
+  upDown1_->setValue(fields_.zoomSpin);
 }
 
 void AxisCenterDialog::Ok() {
   StoreFields();
-  if (AxisCenterOk(ws_, fields_)) accept();
+  Faults faults;
+  const bool ok = AxisCenterOk(v_.view, v_.axis, fields_, faults);
+  ShowFaults(prompts_, faults);
+  if (ok) accept();
 }
 
 void AxisCenterDialog::Default() {

@@ -4,20 +4,22 @@
 // of the run.
 #include <QDialog>
 
+#include "base/prompts.h"
 #include "view/axis_center_settings.h"
+#include "view/view_slice.h"
 
 class QLabel;
 class QLineEdit;
 
 namespace curvella {
 
-struct Workspace;
 class ValueUpDown;
 
 class AxisCenterDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit AxisCenterDialog(Workspace& ws, QWidget* parent = nullptr);
+  // Faults of OK are shown through prompts.
+  AxisCenterDialog(ViewSlice v, Prompts& prompts, QWidget* parent = nullptr);
 
   const AxisCenterSettings& fields() const { return fields_; }
 
@@ -29,7 +31,8 @@ class AxisCenterDialog : public QDialog {
   void StoreFields();
   void ShowFields();
 
-  Workspace& ws_;
+  ViewSlice v_;
+  Prompts& prompts_;
   AxisCenterSettings fields_;
   QLineEdit* text1_ = nullptr;
   QLineEdit* text2_ = nullptr;

@@ -16,7 +16,6 @@
 
 #include "platform/colour_swatch.h"
 #include "platform/surface_preview.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -44,7 +43,8 @@ void SetComboText(QComboBox* combo, const std::string& text) {
 
 }  // namespace
 
-AxisSetupDialog::AxisSetupDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws), model_(ws) {
+AxisSetupDialog::AxisSetupDialog(ViewSlice v, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), v_(v), prompts_(prompts), model_(v) {
   setObjectName(QStringLiteral("AxisSet"));
   setWindowTitle(QStringLiteral("Axis Setup"));
   auto* layout = new QVBoxLayout(this);
@@ -85,40 +85,40 @@ AxisSetupDialog::AxisSetupDialog(Workspace& ws, QWidget* parent) : QDialog(paren
 }
 
 void AxisSetupDialog::sync() {
-  const AxisSettings& a = ws_.axis;
+  const AxisSettings& a = v_.axis;
   const auto& f = model_.fields();
   for (int i = 0; i < 8; ++i) {
-    SetText(div_[i], a.Div[i]);
+    SetText(div_[i], a.scaleText[i]);
     const QSignalBlocker block(sliders_[i]);
-    sliders_[i]->setValue(f.SliderDiv[i]);
+    sliders_[i]->setValue(f.slider[i]);
     // X, Y, Z fields follow "All" while the same-value box is ticked.
-    const bool own = i == 0 || i == 4 || !(i < 4 ? a.SameDivisionsCheck : a.SameUnitCheck);
+    const bool own = i == 0 || i == 4 || !(i < 4 ? a.sameDivisions : a.sameUnits);
     for (QWidget* w : {static_cast<QWidget*>(div_[i]), static_cast<QWidget*>(sliders_[i]),
                        static_cast<QWidget*>(divLabels_[i])})
       w->setEnabled(own);
   }
-  SetText(centre_[0], a.AxisCenterX);
-  SetText(centre_[1], a.AxisCenterY);
-  SetText(centre_[2], a.AxisCenterZ);
-  for (int i = 0; i < 6; ++i) SetText(range_[i], a.RangeText[i]);
+  SetText(centre_[0], a.centerX);
+  SetText(centre_[1], a.centerY);
+  SetText(centre_[2], a.centerZ);
+  for (int i = 0; i < 6; ++i) SetText(range_[i], a.rangeText[i]);
   centerLabel_->setText(QString::fromStdString(model_.CenterLabelText()));
   for (const auto& [box, check] : checks_) {
     const QSignalBlocker block(check);
     check->setChecked(model_.Check(box));
   }
-  for (int k = 0; k < 4; ++k) colours_[k]->setColour(a.AxisColor[k]);
-  for (int k = 0; k < 3; ++k) SetComboText(sizes_[k], a.SizeCombo[k]);
+  for (int k = 0; k < 4; ++k) colours_[k]->setColour(a.colour[k]);
+  for (int k = 0; k < 3; ++k) SetComboText(sizes_[k], a.sizeText[k]);
   for (const auto& [radio, choice] : options_) {
     const QSignalBlocker block(radio);
     radio->setChecked(f.*(choice.first) == choice.second);
   }
   for (int k = 0; k < 2; ++k) {
     const QSignalBlocker block(previewMode_[k]);
-    previewMode_[k]->setChecked(f.Preview3D == (k == 1));
+    previewMode_[k]->setChecked(f.preview3D == (k == 1));
   }
   const QSignalBlocker block(tabs_);
-  tabs_->setCurrentIndex(static_cast<int>(f.SelectedTab));
-  frames_->setCurrentIndex(static_cast<int>(f.SelectedTab));
+  tabs_->setCurrentIndex(static_cast<int>(f.tab));
+  frames_->setCurrentIndex(static_cast<int>(f.tab));
 }
 
 void AxisSetupDialog::InitForMode3D() {
@@ -127,7 +127,9 @@ void AxisSetupDialog::InitForMode3D() {
 }
 
 bool AxisSetupDialog::RunOk() {
-  const bool ok = model_.Ok();
+  Faults faults;
+  const bool ok = model_.Ok(faults);
+  ShowFaults(prompts_, faults);
   sync();
   return ok;
 }
@@ -148,7 +150,10 @@ void AxisSetupDialog::ResizePreview(QSize drawArea) {
 }
 
 void AxisSetupDialog::accept() {
-  if (!model_.Ok()) return;
+  Faults faults;
+  const bool ok = model_.Ok(faults);
+  ShowFaults(prompts_, faults);
+  if (!ok) return;
   sync();
   QDialog::accept();
 }
@@ -162,13 +167,13 @@ void AxisSetupDialog::reject() {
 
 void AxisSetupDialog::chooseColour(int k) {
   if (!choosers_.colour) return;
-  if (const auto c = choosers_.colour(ws_.axis.AxisColor[k], this)) model_.SetAxisColor(k, *c);
+  if (const auto c = choosers_.colour(v_.axis.colour[k], this)) model_.SetAxisColor(k, *c);
   sync();
 }
 
 void AxisSetupDialog::chooseFont() {
   if (!choosers_.font) return;
-  if (const auto font = choosers_.font(ws_.axis.AxisFont, this)) model_.SetAxisFont(*font);
+  if (const auto font = choosers_.font(v_.axis.font, this)) model_.SetAxisFont(*font);
   sync();
 }
 

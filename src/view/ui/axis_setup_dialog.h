@@ -28,7 +28,8 @@ class SurfacePreview;
 class AxisSetupDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit AxisSetupDialog(Workspace& ws, QWidget* parent = nullptr);
+  // Faults of OK are shown through prompts.
+  AxisSetupDialog(ViewSlice v, Prompts& prompts, QWidget* parent = nullptr);
 
   AxisSetupModel& model() { return model_; }
   void setChoosers(Choosers choosers) { choosers_ = std::move(choosers); }
@@ -37,7 +38,7 @@ class AxisSetupDialog : public QDialog {
   void InitForMode3D();
   // The main window's resize runs OK while the dialog is hidden.
   bool RunOk();
-  // After an equation file was read into ws.axisAtt.
+  // After an equation file was read into the axis settings list.
   void LoadCurrentAtt();
   // The preview takes the main drawing area's proportions.
   void ResizePreview(QSize drawArea);
@@ -71,7 +72,8 @@ class AxisSetupDialog : public QDialog {
   void chooseFont();
   void sync();
 
-  Workspace& ws_;
+  ViewSlice v_;
+  Prompts& prompts_;
   AxisSetupModel model_;
   Choosers choosers_ = QtChoosers();
   QTabBar* tabs_ = nullptr;

@@ -12,7 +12,6 @@
 #include "platform/colour_swatch.h"
 #include "platform/up_down.h"
 #include "view/ui/axis_setup_dialog.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -110,21 +109,21 @@ QWidget* AxisSetupDialog::buildDivPage(int first, const char* heading, const cha
   }
   using F = AxisSetupModel::Fields;
   if (divs) {
-    grid->addWidget(makeCheck(AxisCheck::SameDivisionsCheck, QStringLiteral("SameDivisionsCheck"),
+    grid->addWidget(makeCheck(AxisCheck::SameDivisions, QStringLiteral("SameDivisionsCheck"),
                               QStringLiteral("Same division lenght for all axis")), 5, 0, 1, 3);
     grid->addWidget(makeOption(QStringLiteral("ChangeDivKeepRange"), QStringLiteral("Keep same range"),
-                               &F::ChangeDivKeepRange, true), 7, 0, 1, 3);
+                               &F::divisionsKeepRange, true), 7, 0, 1, 3);
     grid->addWidget(makeOption(QStringLiteral("ChangeDivKeepUnits"), QStringLiteral("Keep same units"),
-                               &F::ChangeDivKeepRange, false), 8, 0, 1, 3);
+                               &F::divisionsKeepRange, false), 8, 0, 1, 3);
   } else {
-    grid->addWidget(makeCheck(AxisCheck::SameUnitCheck, QStringLiteral("SameUnitCheck"),
+    grid->addWidget(makeCheck(AxisCheck::SameUnits, QStringLiteral("SameUnitCheck"),
                               QStringLiteral("Same units for all axis")), 5, 0, 1, 3);
-    grid->addWidget(makeCheck(AxisCheck::PI_UnitCheck, QStringLiteral("PI_UnitCheck"),
+    grid->addWidget(makeCheck(AxisCheck::PiXAxis, QStringLiteral("PI_UnitCheck"),
                               QStringLiteral("Trigonometric (pi) x-axis")), 6, 0, 1, 3);
     grid->addWidget(makeOption(QStringLiteral("ChangeUnitKeepRange"), QStringLiteral("Keep same range"),
-                               &F::ChangeUnitKeepRange, true), 7, 0, 1, 3);
+                               &F::unitsKeepRange, true), 7, 0, 1, 3);
     grid->addWidget(makeOption(QStringLiteral("ChangeUnitKeepDiv"), QStringLiteral("Keep same number of divisions"),
-                               &F::ChangeUnitKeepRange, false), 8, 0, 1, 3);
+                               &F::unitsKeepRange, false), 8, 0, 1, 3);
   }
   return page;
 }
@@ -152,9 +151,9 @@ QWidget* AxisSetupDialog::buildRangePage() {
   }
   using F = AxisSetupModel::Fields;
   grid->addWidget(makeOption(QStringLiteral("RangeDivOption"), QStringLiteral("Keep same units"),
-                             &F::RangeUnitOption, false), 4, 0, 1, 5);
+                             &F::rangeKeepsDivisions, false), 4, 0, 1, 5);
   grid->addWidget(makeOption(QStringLiteral("RangeUnitOption"), QStringLiteral("Keep same number of divisions"),
-                             &F::RangeUnitOption, true), 5, 0, 1, 5);
+                             &F::rangeKeepsDivisions, true), 5, 0, 1, 5);
   return page;
 }
 
@@ -185,16 +184,17 @@ QWidget* AxisSetupDialog::buildAppearPage() {
   sheet->setEnabled(false);
   const auto na = [] { return new QLabel(QStringLiteral("N/A")); };
 
-  grid->addWidget(makeCheck(AxisCheck::Check2, QStringLiteral("Check2"), QStringLiteral("Show Axis")), 1, 0);
+  grid->addWidget(makeCheck(AxisCheck::ShowAxis, QStringLiteral("Check2"), QStringLiteral("Show Axis")), 1, 0);
   grid->addWidget(colours_[0], 1, 1);
   grid->addWidget(sizes_[0], 1, 2);
   grid->addWidget(makeCheck(AxisCheck::ShowTicks, QStringLiteral("ShowTicks"), QStringLiteral("Show Ticks")), 2, 0);
   grid->addWidget(na(), 2, 1);
   grid->addWidget(sizes_[2], 2, 2);
-  grid->addWidget(makeCheck(AxisCheck::ShowTick, QStringLiteral("ShowTick"), QStringLiteral("Tick Numbers")), 3, 0);
+  grid->addWidget(
+      makeCheck(AxisCheck::ShowTickNumbers, QStringLiteral("ShowTick"), QStringLiteral("Tick Numbers")), 3, 0);
   grid->addWidget(colours_[1], 3, 1);
   grid->addWidget(fontButton, 3, 2);
-  grid->addWidget(makeCheck(AxisCheck::Check1, QStringLiteral("Check1"), QStringLiteral("Show Grids")), 4, 0);
+  grid->addWidget(makeCheck(AxisCheck::ShowGrid, QStringLiteral("Check1"), QStringLiteral("Show Grids")), 4, 0);
   grid->addWidget(colours_[2], 4, 1);
   grid->addWidget(sizes_[1], 4, 2);
   grid->addWidget(sheet, 5, 0);
@@ -203,11 +203,11 @@ QWidget* AxisSetupDialog::buildAppearPage() {
   grid->addWidget(makeCheck(AxisCheck::ShowArrows, QStringLiteral("ShowArrows"), QStringLiteral("Arrows")), 6, 0);
   grid->addWidget(makeCheck(AxisCheck::ShowXYLabels, QStringLiteral("ShowXYLabels"), QStringLiteral("x-y Label")), 6, 1,
                   1, 2);
-  grid->addWidget(makeCheck(AxisCheck::SameLenghtAxis, QStringLiteral("SameLenghtAxis"),
+  grid->addWidget(makeCheck(AxisCheck::SameLengthAxes, QStringLiteral("SameLenghtAxis"),
                             QStringLiteral("Keep all axis the same lenght")), 7, 0, 1, 3);
   grid->addWidget(makeCheck(AxisCheck::KeepAxisCenter, QStringLiteral("KeepAxisCenter"),
                             QStringLiteral("Keep the axis in center")), 8, 0, 1, 3);
-  for (AxisCheck c : {AxisCheck::ShowXYLabels, AxisCheck::ShowArrows, AxisCheck::ShowTick, AxisCheck::Check1})
+  for (AxisCheck c : {AxisCheck::ShowXYLabels, AxisCheck::ShowArrows, AxisCheck::ShowTickNumbers, AxisCheck::ShowGrid})
     checks_[c]->setToolTip(QLatin1String(Only2DTip));
   return page;
 }

@@ -10,7 +10,6 @@
 
 #include "view/range_settings.h"
 #include "view/ui/value_up_down.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -22,7 +21,8 @@ QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(n
 
 }  // namespace
 
-RangeDialog::RangeDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+RangeDialog::RangeDialog(ViewSlice v, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), v_(v), prompts_(prompts) {
   setObjectName("Range");
   setWindowTitle("Range");
   auto* layout = new QVBoxLayout(this);
@@ -71,27 +71,30 @@ RangeDialog::RangeDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(
 }
 
 void RangeDialog::updateRange() {
-  const RangeSettings& r = ws_.range;
+  const RangeSettings& r = v_.range;
   for (int i = 0; i < 6; ++i) {
-    text1_[i]->setText(QString::fromStdString(r.Text1[i]));
-    text1_[i]->setEnabled(!r.Check1);
-    upDown1_[i]->setEnabled(!r.Check1);
+    text1_[i]->setText(QString::fromStdString(r.text[i]));
+    text1_[i]->setEnabled(!r.fullRange);
+    upDown1_[i]->setEnabled(!r.fullRange);
   }
-  check1_->setChecked(r.Check1);
+  check1_->setChecked(r.fullRange);
 }
 
 void RangeDialog::StoreFields() {
-  for (int i = 0; i < 6; ++i) ws_.range.Text1[i] = text1_[i]->text().toStdString();
+  for (int i = 0; i < 6; ++i) v_.range.text[i] = text1_[i]->text().toStdString();
 }
 
 void RangeDialog::Ok() {
   StoreFields();
-  if (!RangeOk(ws_)) return;
+  Faults faults;
+  const bool ok = RangeOk(v_.view, v_.range, faults);
+  ShowFaults(prompts_, faults);
+  if (!ok) return;
   if (isVisible()) accept();
 }
 
 void RangeDialog::Cancel() {
-  RangeCancel(ws_);
+  RangeCancel(v_);
   updateRange();
   ok_->setFocus();
   QDialog::reject();
@@ -103,13 +106,15 @@ void RangeDialog::Default() { FullRangeClicked(true); }
 
 void RangeDialog::FullRangeClicked(bool ticked) {
   StoreFields();
-  curvella::FullRangeClicked(ws_, ticked);
+  curvella::FullRangeClicked(v_, ticked);
   updateRange();
 }
 
 void RangeDialog::Spin(int field, int steps) {
   StoreFields();
-  RangeSpin(ws_, field, steps);
+  Faults faults;
+  RangeSpin(v_.range, field, steps, faults);
+  ShowFaults(prompts_, faults);
   updateRange();
 }
 

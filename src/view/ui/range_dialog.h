@@ -1,9 +1,12 @@
 #pragma once
 // The Range dialog: how far the plotters compute around the view centre.
 // Hidden, not closed, so its fields keep what was last left in them; the
-// fields live in the workspace's range settings.
+// fields live in the range settings.
 #include <QDialog>
 #include <array>
+
+#include "base/prompts.h"
+#include "view/view_slice.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -11,13 +14,13 @@ class QPushButton;
 
 namespace curvella {
 
-struct Workspace;
 class ValueUpDown;
 
 class RangeDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit RangeDialog(Workspace& ws, QWidget* parent = nullptr);
+  // Faults of OK and the spinners are shown through prompts.
+  RangeDialog(ViewSlice v, Prompts& prompts, QWidget* parent = nullptr);
 
   // Shows the range settings as they are now (Full Range or Axis Setup may
   // have changed them while the dialog was hidden).
@@ -41,7 +44,8 @@ class RangeDialog : public QDialog {
   void FullRangeClicked(bool ticked);
   void Spin(int field, int steps);
 
-  Workspace& ws_;
+  ViewSlice v_;
+  Prompts& prompts_;
   std::array<QLineEdit*, 6> text1_{};
   std::array<ValueUpDown*, 6> upDown1_{};
   QCheckBox* check1_ = nullptr;

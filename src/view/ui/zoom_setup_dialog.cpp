@@ -8,11 +8,11 @@
 
 #include "base/numbers.h"
 #include "view/ui/value_up_down.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-ZoomSetupDialog::ZoomSetupDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+ZoomSetupDialog::ZoomSetupDialog(ViewState& view, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), view_(view), prompts_(prompts) {
   setObjectName("ZoomSetup");
   setWindowTitle("Zoom Setup");
   auto* layout = new QVBoxLayout(this);
@@ -26,9 +26,9 @@ ZoomSetupDialog::ZoomSetupDialog(Workspace& ws, QWidget* parent) : QDialog(paren
   const ZoomSetupSettings defaults;
   const char* labels[] = {"ZoomIn Factor:", "ZoomOut Factor:"};
   for (int i = 0; i < 2; ++i) {
-    text1_[i] = new QLineEdit(QString::fromStdString(defaults.Text1[i]), this);
+    text1_[i] = new QLineEdit(QString::fromStdString(defaults.factorText[i]), this);
     text1_[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-    const int start = static_cast<int>(ReadLenient(defaults.Text1[i]));
+    const int start = static_cast<int>(ReadLenient(defaults.factorText[i]));
     upDown1_[i] = new ValueUpDown(QStringLiteral("UpDown1(%1)").arg(i), ZoomFactorSpinMin, ZoomFactorSpinMax, start, this);
     connect(upDown1_[i], &ValueUpDown::valueChanged, text1_[i], [edit = text1_[i]](int v) { edit->setText(QString::number(v)); });
     grid->addWidget(new QLabel(labels[i], this), i, 0);
@@ -46,7 +46,10 @@ ZoomSetupDialog::ZoomSetupDialog(Workspace& ws, QWidget* parent) : QDialog(paren
 
 void ZoomSetupDialog::Ok() {
   const ZoomSetupSettings fields{{text1_[0]->text().toStdString(), text1_[1]->text().toStdString()}};
-  if (ZoomSetupOk(ws_, fields)) accept();
+  Faults faults;
+  const bool ok = ZoomSetupOk(view_, fields, faults);
+  ShowFaults(prompts_, faults);
+  if (ok) accept();
 }
 
 void ZoomSetupDialog::reject() { Ok(); }

@@ -4,26 +4,29 @@
 #include <QDialog>
 #include <array>
 
+#include "base/prompts.h"
 #include "view/zoom_setup_settings.h"
 
 class QLineEdit;
 
 namespace curvella {
 
-struct Workspace;
+struct ViewState;
 class ValueUpDown;
 
 class ZoomSetupDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit ZoomSetupDialog(Workspace& ws, QWidget* parent = nullptr);
+  // Faults of OK are shown through prompts.
+  ZoomSetupDialog(ViewState& view, Prompts& prompts, QWidget* parent = nullptr);
 
  public slots:
   void Ok();
   void reject() override;
 
  private:
-  Workspace& ws_;
+  ViewState& view_;
+  Prompts& prompts_;
   std::array<QLineEdit*, 2> text1_{};
   std::array<ValueUpDown*, 2> upDown1_{};
 };

@@ -76,7 +76,7 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
   list.DeleteCurrentEquation();
   ws.drawAtt.DrawAtt2D[1].Quality = 77;
   ws.drawAtt.DrawAtt3D[3].Color1 = 0x123456;
-  ws.axis.AxisCenterX = "1.5";
+  ws.axis.centerX = "1.5";
   SnapshotAxisAtt(ws.axis, AxisSnapshot::Ok, ws.axisAtt);
 
   const std::string path = PathOf("doc.txt");
@@ -91,7 +91,7 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
   EXPECT_EQ(Markup(0), "");
   EXPECT_EQ(FileNamePanel(), "File Name:  None");
   EXPECT_TRUE(window.currentFile().isEmpty());
-  EXPECT_EQ(ws.axis.AxisCenterX, "0");
+  EXPECT_EQ(ws.axis.centerX, "0");
   EXPECT_EQ(ws.drawAtt.DrawAtt2D[1].Quality, DrawAttTables{}.DrawAtt2D[1].Quality);
 
   prompts.fileNames.push_back(path);
@@ -112,7 +112,7 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
   EXPECT_EQ(ws.equations.EqSlots[2].Points, (std::vector<TablePoint>{{2.5, -0.125}, {0, 0}}));
   EXPECT_EQ(ws.drawAtt.DrawAtt2D[1].Quality, 77);
   EXPECT_EQ(ws.drawAtt.DrawAtt3D[2].Color1, 0x123456u);
-  EXPECT_EQ(ws.axis.AxisCenterX, "1.5");
+  EXPECT_EQ(ws.axis.centerX, "1.5");
   EXPECT_EQ(FileNamePanel(), "File Name:  doc.txt");
 
   // Save now goes to the current file without a dialog.

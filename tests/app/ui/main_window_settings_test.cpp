@@ -66,7 +66,7 @@ TEST(MainWindowSettings, AxisSetupFromTheMenuRedrawsTheAreaWithoutGrids) {
     q.Find<QPushButton>("AxisSet", "OKButton")->click();
     EXPECT_FALSE(dialog->isVisible());
   });
-  EXPECT_FALSE(q.window.workspace().axis.Check1);
+  EXPECT_FALSE(q.window.workspace().axis.showGrid);
   EXPECT_EQ(q.RowsOfColour(0.5, 1, grid), 0);
   EXPECT_TRUE(q.prompts.messages.empty());
 }
@@ -89,7 +89,7 @@ TEST(MainWindowSettings, PopUpShowGridsSwitchesTheGridOffIn2D) {
   });
   QTest::mouseClick(q.window.drawBox(false), Qt::RightButton, {}, QPoint(20, 20));
   EXPECT_FALSE(setupEnabled);
-  EXPECT_FALSE(q.window.workspace().axis.Check1);
+  EXPECT_FALSE(q.window.workspace().axis.showGrid);
   EXPECT_EQ(q.RowsOfColour(0.5, 1, grid), 0);
 }
 

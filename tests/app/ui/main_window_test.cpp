@@ -83,8 +83,8 @@ TEST(MainWindowDraw, StatusLinesFollowTheZoom) {
   q.window.workspace().view.ZoomScale = 4;
   q.window.UpdateStatus();
   EXPECT_EQ(q.window.statusPanel()->info(1)->text(), "Zoom Factor:   -4X");
-  q.window.workspace().axis.AxisCenterX = "2";
-  q.window.workspace().axis.AxisCenterY = "3";
+  q.window.workspace().axis.centerX = "2";
+  q.window.workspace().axis.centerY = "3";
   q.window.UpdateStatus();
   EXPECT_EQ(q.window.statusPanel()->info(0)->text(), "Axis Center:      (2,3)");
 }

@@ -52,7 +52,7 @@ TEST(AreaFormDialog, CancelBringsBackTheSavedWidth) {
 
 TEST(ValueTableDialog, FillsRowsWithoutBlockingAndCopies) {
   TestWorkspace t;
-  t.ws.range.Text1 = {"-1", "1", "-1", "1", "-5", "5"};
+  t.ws.range.text = {"-1", "1", "-1", "1", "-5", "5"};
   ASSERT_TRUE(t.Compile("y=2x"));
   QString copied;
   auto dialog = ValueTable::Open(t.ws, nullptr, [&](const QString& text) { copied = text; });
@@ -76,7 +76,7 @@ TEST(ValueTableDialog, FillsRowsWithoutBlockingAndCopies) {
 
 TEST(ValueTableDialog, RefreshWhileRunningCancels) {
   TestWorkspace t;
-  t.ws.range.Text1 = {"-10000", "10000", "-1", "1", "-5", "5"};
+  t.ws.range.text = {"-10000", "10000", "-1", "1", "-5", "5"};
   ASSERT_TRUE(t.Compile("y=x"));
   auto dialog = ValueTable::Open(t.ws, nullptr, [](const QString&) {});
   ASSERT_TRUE(dialog);
@@ -101,8 +101,8 @@ TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
   QSignalSpy centre(&dialog, &SearchValue::makeCenterRequested);
   Click(dialog, "Command2");
   EXPECT_EQ(centre.count(), 1);
-  EXPECT_EQ(t.ws.axis.AxisCenterX, "3");
-  EXPECT_EQ(t.ws.axis.AxisCenterY, "9");
+  EXPECT_EQ(t.ws.axis.centerX, "3");
+  EXPECT_EQ(t.ws.axis.centerY, "9");
 }
 
 TEST(RotateDialogTest, DialClickSetsTheAngleAndOkRotates) {

@@ -41,7 +41,7 @@ class AxisSetupDialogTest : public ::testing::Test {
   }
 
   testing::TestWorkspace t;
-  AxisSetupDialog dialog{t.ws};
+  AxisSetupDialog dialog{t.ws.viewSlice(), t.prompts};
 };
 
 TEST_F(AxisSetupDialogTest, NamesEveryControl) {
@@ -70,10 +70,10 @@ TEST_F(AxisSetupDialogTest, TypingAllDivsFillsTheOtherFieldsAndSliders) {
   Type("Div(0)", "10");
   EXPECT_EQ(Find<QLineEdit>("Div(3)")->text(), "10");
   EXPECT_EQ(Find<QSlider>("SliderDiv(2)")->value(), 10);
-  EXPECT_EQ(Find<QLineEdit>("Div(6)")->text().toStdString(), t.ws.axis.Div[6]);
+  EXPECT_EQ(Find<QLineEdit>("Div(6)")->text().toStdString(), t.ws.axis.scaleText[6]);
   Find<QSlider>("SliderDiv(0)")->setValue(4);
   EXPECT_EQ(Find<QLineEdit>("Div(0)")->text(), "4");
-  EXPECT_EQ(t.ws.axis.Div[2], "4");
+  EXPECT_EQ(t.ws.axis.scaleText[2], "4");
 }
 
 TEST_F(AxisSetupDialogTest, ShowAxisClearsItsBoxesOnScreen) {
@@ -81,16 +81,16 @@ TEST_F(AxisSetupDialogTest, ShowAxisClearsItsBoxesOnScreen) {
   QTest::mouseClick(Find<QCheckBox>("Check2"), Qt::LeftButton);
   for (const char* name : {"ShowTicks", "ShowTick", "ShowArrows", "ShowXYLabels"})
     EXPECT_FALSE(Find<QCheckBox>(name)->isChecked()) << name;
-  EXPECT_FALSE(t.ws.axis.ShowArrows);
+  EXPECT_FALSE(t.ws.axis.showArrows);
 }
 
 TEST_F(AxisSetupDialogTest, ColourAndFontGoThroughTheChoosers) {
   Find<QTabBar>("TabStrip1")->setCurrentIndex(4);
   QTest::mouseClick(Find<ColourSwatch>("AxisColor(3)"), Qt::LeftButton);
-  EXPECT_EQ(t.ws.axis.AxisColor[3], 0x0000FFu);
+  EXPECT_EQ(t.ws.axis.colour[3], 0x0000FFu);
   EXPECT_EQ(Find<ColourSwatch>("AxisColor(3)")->colour(), 0x0000FFu);
   QTest::mouseClick(Find<QPushButton>("FontButton"), Qt::LeftButton);
-  EXPECT_EQ(t.ws.axis.AxisFont.name, "DejaVu Serif");
+  EXPECT_EQ(t.ws.axis.font.name, "DejaVu Serif");
 }
 
 TEST_F(AxisSetupDialogTest, OkWithZDivsZeroKeepsTheDialogOpen) {
@@ -127,13 +127,13 @@ TEST_F(AxisSetupDialogTest, EscapeCancelsBackToTheSnapshot) {
   EXPECT_EQ(Find<QLabel>("CenterLabel")->text(), "Center = (7,0,0)");
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.ws.axis.AxisCenterX, "0");
+  EXPECT_EQ(t.ws.axis.centerX, "0");
   EXPECT_EQ(Find<QLineEdit>("AxisCenterX")->text(), "0");
 }
 
 TEST(Axis3DDialogTest, SpinnerOptionsAndOk) {
   testing::TestWorkspace t;
-  Axis3DDialog dialog(t.ws);
+  Axis3DDialog dialog(t.ws.viewSlice());
   QSignalSpy redraws(&dialog, &Axis3DDialog::main3DAxesChanged);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

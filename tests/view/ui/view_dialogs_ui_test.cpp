@@ -28,8 +28,9 @@ void Press(QWidget& d, const QString& name) { Find<QPushButton>(d, name)->click(
 
 TEST(RangeDialog, FullRangeDisablesTheFieldsAndOkReadsThem) {
   TestWorkspace t;
-  RangeLoad(t.ws);
-  RangeDialog dialog(t.ws);
+  Faults faults;
+  RangeLoad(t.ws.viewSlice(), faults);
+  RangeDialog dialog(t.ws.viewSlice(), t.prompts);
   dialog.show();
   EXPECT_FALSE(Edit(dialog, "Text1(0)")->isEnabled());
   EXPECT_FALSE(Find<ValueUpDown>(dialog, "UpDown1(5)")->isEnabled());
@@ -47,8 +48,9 @@ TEST(RangeDialog, FullRangeDisablesTheFieldsAndOkReadsThem) {
 
 TEST(RangeDialog, BadFieldKeepsTheDialogOpenAndCancelRestores) {
   TestWorkspace t;
-  RangeLoad(t.ws);
-  RangeDialog dialog(t.ws);
+  Faults faults;
+  RangeLoad(t.ws.viewSlice(), faults);
+  RangeDialog dialog(t.ws.viewSlice(), t.prompts);
   dialog.show();
   Find<QCheckBox>(dialog, "Check1")->click();
   Edit(dialog, "Text1(3)")->setText("abc");
@@ -63,7 +65,7 @@ TEST(RangeDialog, BadFieldKeepsTheDialogOpenAndCancelRestores) {
 
 TEST(RangeDialog, HelpAsksForRangeSetup) {
   TestWorkspace t;
-  RangeDialog dialog(t.ws);
+  RangeDialog dialog(t.ws.viewSlice(), t.prompts);
   QSignalSpy help(&dialog, &RangeDialog::helpRequested);
   Press(dialog, "HelpButton");
   ASSERT_EQ(help.count(), 1);
@@ -72,7 +74,7 @@ TEST(RangeDialog, HelpAsksForRangeSetup) {
 
 TEST(AxisCenterDialog, SpinnerSkipsTheGapAndOkZooms) {
   TestWorkspace t;
-  AxisCenterDialog dialog(t.ws);
+  AxisCenterDialog dialog(t.ws.viewSlice(), t.prompts);
   EXPECT_EQ(dialog.windowTitle(), "Axis Center");
   EXPECT_TRUE(Edit(dialog, "Text3")->isHidden());  // built in the 2D view
   auto* spin = Find<ValueUpDown>(dialog, "UpDown1");
@@ -86,12 +88,12 @@ TEST(AxisCenterDialog, SpinnerSkipsTheGapAndOkZooms) {
   Press(dialog, "OKButton");
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(t.ws.view.ZoomScale, 3);
-  EXPECT_EQ(t.ws.axis.AxisCenterX, "2");
+  EXPECT_EQ(t.ws.axis.centerX, "2");
 }
 
 TEST(AxisCenterDialog, ZeroFactorStaysOpenAndDefaultResets) {
   TestWorkspace t;
-  AxisCenterDialog dialog(t.ws);
+  AxisCenterDialog dialog(t.ws.viewSlice(), t.prompts);
   dialog.show();
   Edit(dialog, "Text4")->setText("0");
   Press(dialog, "OKButton");
@@ -106,7 +108,7 @@ TEST(AxisCenterDialog, ZeroFactorStaysOpenAndDefaultResets) {
 
 TEST(ZoomSetupDialog, SpinnersFillTheFieldsAndEscapeActsAsOk) {
   TestWorkspace t;
-  ZoomSetupDialog dialog(t.ws);
+  ZoomSetupDialog dialog(t.ws.view, t.prompts);
   dialog.show();
   Find<ValueUpDown>(dialog, "UpDown1(0)")->stepBy(1);
   EXPECT_EQ(Edit(dialog, "Text1(0)")->text(), "3");
