@@ -16,6 +16,8 @@
 #include "app/menu_panel.h"
 #include "app/sound_player.h"
 #include "app/status_panel.h"
+#include "app/workspace_axis_framing.h"
+#include "document/ui/formula_list.h"
 #include "plot/ui/draw_setup_dialog.h"
 #include "view/ui/axis3d_dialog.h"
 #include "view/ui/axis_setup_dialog.h"
@@ -57,18 +59,24 @@ void MainWindow::SetDrawCaption(const QString& caption) {
 
 void MainWindow::DrawButtonClicked() {
   statusTimer_.stop();
-  DrawPassState& d = workspace_->draw;
-  if (drawCaption_ == "Cancel") {
+  Workspace& ws = *workspace_;
+  DrawPassState& d = ws.draw;
+  if (d.pass != PassState::Idle) {
     d.StopDrawing = true;
-    d.IsDrawing = false;
+    d.pass = PassState::Cancelling;
     statusTimer_.start();
     return;
   }
   SetDrawCaption("Cancel");
+  formulaList_->CollectFormulaText();
   QApplication::setOverrideCursor(Qt::BusyCursor);
   drawBox_->holdSurface(true);
   drawBox3D_->holdSurface(true);
-  DrawButtonPass(*workspace_, {&drawBox_->surface(), &drawBox3D_->surface()}, *hooks_);
+  WorkspaceAxisFraming framing(ws);
+  Faults faults;
+  DrawButtonPass(ws.plotSlice(), {&drawBox_->surface(), &drawBox3D_->surface(), &framing}, *hooks_, ws.view.View3D,
+                 faults);
+  ShowFaults(ws.prompts, faults);
   drawBox_->holdSurface(false);
   drawBox3D_->holdSurface(false);
   lastCentreX_ = ViewCenterOf(workspace_->axis).x;

@@ -118,7 +118,8 @@ void MainWindow::LoadDocument(const EquationDocument& doc) {
       ws.drawAtt.DrawAtt3D[k] = DrawAttFromFile(entry.DrawAtt->DrawAtt3D);
     }
     ws.equations.CurrentEq = static_cast<std::int16_t>(k);
-    const ColourMarks marks = ColourMarksOf(SlotIs3D(ws, k) ? ws.drawAtt.DrawAtt3D[k] : ws.drawAtt.DrawAtt2D[k]);
+    const ColourMarks marks =
+        ColourMarksOf(SlotIs3D(ws.equations, k) ? ws.drawAtt.DrawAtt3D[k] : ws.drawAtt.DrawAtt2D[k]);
     formulaList_->setSwatch(k, marks.solid, marks.colour1, marks.colour2);
   }
   if (doc.AxisSetup) {

@@ -5,6 +5,7 @@
 
 #include "app/draw_box.h"
 #include "app/main_window.h"
+#include "document/ui/formula_list.h"
 #include "platform/choosers.h"
 #include "print/preview.h"
 #include "print/printer_form.h"
@@ -41,6 +42,7 @@ void MainWindow::WirePrint() {
       printer->exec();
       printer->isPreview = false;
     };
+    context.collectFormulaText = [this] { formulaList_->CollectFormulaText(); };
     context.pictureFolder = programFolder_.filePath("ScreenShots");
     *preview = new Preview(*workspace_, std::move(context), this);
     (*preview)->setWindowFlag(Qt::Window);

@@ -7,6 +7,7 @@
 #include "app/draw_box.h"
 #include "app/main_window.h"
 #include "app/sound_player.h"
+#include "app/workspace_axis_framing.h"
 #include "document/ui/formula_list.h"
 #include "plot/draw_driver.h"
 #include "plot/settings_panel_model.h"
@@ -39,12 +40,12 @@ ColourMarks MarksToShow(const DrawAtt& att) {
 
 void MainWindow::BuildSettings() {
   Workspace& ws = *workspace_;
-  settingsPanel_ = new SettingsPanel(ws, formulaList_);
+  settingsPanel_ = new SettingsPanel(ws.plotSlice(), ws.equationList.Marked, ws.prompts, formulaList_);
   settingsPanel_->hide();
   axisSetup_ = new AxisSetupDialog(ws, central_);
   axis3DSetup_ = new Axis3DDialog(ws, central_);
-  drawSetup_ = new DrawSetupDialog(ws, central_);
-  calculationSetup_ = new CalculationSetupDialog(ws, central_);
+  drawSetup_ = new DrawSetupDialog(ws.plotSlice(), ws.prompts, central_);
+  calculationSetup_ = new CalculationSetupDialog(ws.modes, central_);
 
   SettingsPanel* panel = settingsPanel_;
   connect(panel, &SettingsPanel::colourMarksChanged, formulaList_, &FormulaList::setSwatch);
@@ -125,14 +126,14 @@ void MainWindow::OpenAtPointer(QDialog& dialog, QPoint globalPos) {
 
 void MainWindow::ShowGrids(bool on) {
   axisSetup_->model().SetCheck(AxisCheck::Check1, on);
-  InitAxis(*workspace_, drawBox_->surface());
+  WorkspaceAxisFraming(*workspace_).Frame(drawBox_->surface(), workspace_->view.View3D);
   drawBox_->update();
 }
 
 void MainWindow::UpdateColourMarks() {
   const Workspace& ws = *workspace_;
   for (int row = 0; row < FormulaBoxCount; ++row) {
-    const bool mode3d = SlotIs3D(ws, row);
+    const bool mode3d = SlotIs3D(ws.equations, row);
     const DrawAtt& att = (mode3d ? ws.drawAtt.DrawAtt3D : ws.drawAtt.DrawAtt2D)[row];
     const ColourMarks marks = MarksToShow(att);
     formulaList_->setSwatch(row, marks.solid, marks.colour1, marks.colour2);

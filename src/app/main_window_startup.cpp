@@ -19,6 +19,7 @@
 #include "app/startup_windows.h"
 #include "app/status_panel.h"
 #include "app/version.h"
+#include "app/workspace_axis_framing.h"
 #include "plot/draw_driver.h"
 #include "plot/progress.h"
 #include "view/axis_derivation.h"
@@ -142,14 +143,11 @@ void MainWindow::LoadIcons() {
 void MainWindow::InitBothAxis() {
   Workspace& ws = *workspace_;
   const bool view3D = ws.view.View3D;
-  ws.view.View3D = true;
-  InitAxis(ws, drawBox3D_->surface());
-  ws.view.View3D = false;
+  WorkspaceAxisFraming(ws).Frame(drawBox3D_->surface(), true);
   const RulerLayout rulers = [&] {
     float height = 0, width = 0;
     return InitAxisParam(ws, drawBox_->surface(), false, height, width);
   }();
-  ws.view.View3D = view3D;
   if (view3D) InitAxisVal(ws, drawBox_->surface());
   PlaceRulers(view3D ? RulersFor(ws.view, true) : rulers);
   drawBox_->update();

@@ -6,6 +6,7 @@
 #include "app/gui_draw_hooks.h"
 #include "app/main_window_wiring.h"
 #include "app/menu_panel.h"
+#include "app/workspace_axis_framing.h"
 #include "document/ui/formula_list.h"
 #include "editor/power_hint.h"
 #include "language/compiler.h"
@@ -24,7 +25,8 @@ MainWindow::ToolWiring::ToolWiring(MainWindow& window)
     : w(window),
       pointer2D(
           *window.workspace_, [&window]() -> Surface& { return window.drawBox_->surface(); }, *window.view_, *this),
-      followUp2D(pointer2D, [this] { ShowReadout(); }) {
+      followUp2D(pointer2D, [this] { ShowReadout(); }),
+      framing(*window.workspace_) {
   messageLine = new MessageLineWidget(*w.workspace_);
   // A few lines of results are enough; the rows of formulas need the room.
   messageLine->setMaximumHeight(84);
@@ -38,7 +40,7 @@ MainWindow::ToolWiring::ToolWiring(MainWindow& window)
 }
 
 ToolActions& MainWindow::ToolWiring::Actions() {
-  const DrawAreas now{&w.drawBox_->surface(), &w.drawBox3D_->surface()};
+  const DrawAreas now{&w.drawBox_->surface(), &w.drawBox3D_->surface(), &framing};
   if (actions && now.area2D == areas.area2D && now.area3D == areas.area3D) return *actions;
   areas = now;
   actions = std::make_unique<ToolActions>(*w.workspace_, areas, *w.hooks_, &w);
@@ -94,6 +96,8 @@ void MainWindow::ToolWiring::PolygonDoubleClick() { Actions().polygonDoubleClick
 void MainWindow::ToolWiring::SwitchTool(int button) {
   Workspace& ws = *w.workspace_;
   Surface& area = w.drawBox_->surface();
+  // Trace and Slope compile the boxes as they read now.
+  if (button == 14 || button == 15) w.formulaList_->CollectFormulaText();
   switch (button) {
     case 14: TraceButton(ws); break;
     case 15: SlopeButton(ws); break;
@@ -132,8 +136,11 @@ void MainWindow::ToolWiring::OpenMatrix() {
 
 void MainWindow::ToolWiring::OpenValueTable() {
   Workspace& ws = *w.workspace_;
-  if (ws.CollectFormulaText) ws.CollectFormulaText();
-  if (!CompileEquations(ws, true)) return;
+  w.formulaList_->CollectFormulaText();
+  Faults faults;
+  const bool compiled = CompileEquations(ws.equations, ws.eval, ws.view.View3D, &faults);
+  ShowFaults(ws.prompts, faults);
+  if (!compiled) return;
   const std::unique_ptr<ValueTable> table = ValueTable::Open(ws, &w);
   if (!table) return;
   table->setObjectName("ValueTable");
@@ -143,6 +150,7 @@ void MainWindow::ToolWiring::OpenValueTable() {
 
 void MainWindow::ToolWiring::OpenSearchValue() {
   Workspace& ws = *w.workspace_;
+  w.formulaList_->CollectFormulaText();
   SearchValue dialog(ws, &w);
   dialog.setObjectName("SearchValue");
   bool centre = false;
@@ -152,7 +160,7 @@ void MainWindow::ToolWiring::OpenSearchValue() {
   w.ShowCentreMarker();
   if (!w.options_.quick)
     while (w.timer9_.isActive()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  InitAxis(ws, w.drawBox(ws.view.View3D)->surface());
+  WorkspaceAxisFraming(ws).Frame(w.drawBox(ws.view.View3D)->surface(), ws.view.View3D);
   w.DrawButtonClicked();
 }
 
@@ -184,7 +192,10 @@ bool MainWindow::ToolCommand(int menuButton) {
     case 15:
     case 21:
     case 22: t.SwitchTool(menuButton); break;
-    case 16: t.Actions().runAreaCommand(workspace_->zoom.ZoomBox.Width); break;
+    case 16:
+      formulaList_->CollectFormulaText();
+      t.Actions().runAreaCommand(workspace_->zoom.ZoomBox.Width);
+      break;
     case 17: t.OpenRotate(); break;
     case 18: t.OpenMatrix(); break;
     case 19: t.OpenValueTable(); break;

@@ -26,7 +26,7 @@ void MainWindow::WireTutorial() {
   };
   // A pass the user started during a pause is left to run.
   hooks.draw = [this] {
-    if (drawCaption_ == "Draw") DrawButtonClicked();
+    if (workspace_->draw.pass == PassState::Idle) DrawButtonClicked();
   };
   hooks.closed = [this] { return !isVisible(); };
   auto tutorial = std::make_shared<Tutorial>(workspace_->prompts, std::move(hooks), options_.quick ? 0.0 : 1.0);

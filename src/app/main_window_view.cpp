@@ -66,7 +66,7 @@ void MainWindow::ViewWiring::AxisCenter() {
   const bool accepted = dialog.exec() == QDialog::Accepted;
   w.sounds_->Play("close.wav");
   w.animForm_->AnimateBack(dialog);
-  if (accepted && AnyEquationTicked(ws)) w.DrawButtonClicked();
+  if (accepted && AnyEquationTicked(ws.equations)) w.DrawButtonClicked();
 }
 
 void MainWindow::ViewWiring::OpenRange() {

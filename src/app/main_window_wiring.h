@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/workspace_axis_framing.h"
 #include "plot/draw_driver.h"
 #include "tools/draw_box_pointer.h"
 #include "tools/ui/matrix_dialog.h"
@@ -100,6 +101,7 @@ struct MainWindow::ToolWiring : ToolPointerHooks {
   QLabel* answer = nullptr;
   DrawBoxPointer pointer2D;
   PointerFollowUp followUp2D;
+  WorkspaceAxisFraming framing;
   DrawAreas areas;
   std::unique_ptr<ToolActions> actions;
   std::unique_ptr<RotateDialog> rotate;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
+#include "base/fault.h"
 #include "view/init_axis_param.h"
 #include "view/mapping.h"
 #include "view/range_settings.h"
@@ -310,7 +310,7 @@ bool AxisSetupModel::Ok() {
     valid = valid && divs && *divs != 0;
   }
   if (!valid) {
-    ShowInvalidEntry(ws_, InvalidCoordinatesText);
+    ShowInvalidEntry(ws_.prompts, InvalidCoordinatesText);
     return false;
   }
   ViewState& v = ws_.view;

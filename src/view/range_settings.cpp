@@ -1,7 +1,7 @@
 #include "view/range_settings.h"
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
+#include "base/fault.h"
 #include "app/workspace.h"
 
 namespace curvella {
@@ -19,7 +19,7 @@ std::optional<PlotRangeValues> ReadPlotRange(const std::array<std::string, 6>& t
 bool RangeOk(Workspace& ws) {
   const auto range = ReadPlotRange(ws.range.Text1);
   if (!range) {
-    ShowInvalidEntry(ws, "Invalid Range Value!");
+    ShowInvalidEntry(ws.prompts, "Invalid Range Value!");
     return false;
   }
   ws.view.PlotRange = *range;
@@ -71,7 +71,7 @@ bool RangeSpin(Workspace& ws, int field, int step) {
   std::string& text = ws.range.Text1.at(static_cast<std::size_t>(field));
   const auto n = ReadStrict(text);
   if (!n) {
-    ShowInvalidEntry(ws, "Invalid Range Value!");
+    ShowInvalidEntry(ws.prompts, "Invalid Range Value!");
     return false;
   }
   text = GeneralNumberText(*n + step);

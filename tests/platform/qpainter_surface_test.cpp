@@ -8,7 +8,7 @@
 
 #include "support/recording_prompts.h"
 #include "view/init_axis_param.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Evaluates one side of a compiled slot with both engines.
 #include "language/evaluator.h"
-#include "workspace/workspace.h"
+#include "app/workspace.h"
 
 namespace curvella::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plot/surface.h"
+#include "base/surface.h"
 
 namespace curvella::testing {
 

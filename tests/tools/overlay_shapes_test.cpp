@@ -4,7 +4,7 @@
 
 #include "support/recording_surface.h"
 #include "support/workspace_fixture.h"
-#include "view/zoom_commands.h"
+#include "tools/zoom_commands.h"
 
 namespace curvella {
 namespace {

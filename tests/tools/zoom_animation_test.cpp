@@ -1,9 +1,9 @@
-#include "view/zoom_animation.h"
+#include "tools/zoom_animation.h"
 
 #include <gtest/gtest.h>
 
 #include "support/workspace_fixture.h"
-#include "view/zoom_commands.h"
+#include "tools/zoom_commands.h"
 
 namespace curvella {
 namespace {

@@ -1,4 +1,4 @@
-#include "view/zoom_commands.h"
+#include "tools/zoom_commands.h"
 
 #include <gtest/gtest.h>
 

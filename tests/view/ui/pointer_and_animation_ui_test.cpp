@@ -10,8 +10,8 @@
 #include "support/workspace_fixture.h"
 #include "view/pointer_target.h"
 #include "view/ui/pointer_bridge.h"
-#include "view/ui/zoom_animator.h"
-#include "view/zoom_commands.h"
+#include "tools/ui/zoom_animator.h"
+#include "tools/zoom_commands.h"
 
 namespace curvella {
 namespace {
