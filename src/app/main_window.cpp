@@ -1,25 +1,30 @@
 #include "app/main_window.h"
-#include "app/main_window_wiring.h"
-
-#include "document/ui/formula_list.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QSlider>
-#include <QStatusBar>
 #include <QTabBar>
+#include <QVBoxLayout>
 
 #include "app/anim_form.h"
+#include "app/centre_marker.h"
+#include "app/dialog_opener.h"
 #include "app/draw_box.h"
+#include "app/draw_rulers.h"
+#include "app/file_controller.h"
 #include "app/gui_draw_hooks.h"
-#include "app/icon_art.h"
-#include "app/image_button.h"
+#include "app/help_controller.h"
 #include "app/menu_panel.h"
+#include "app/print_controller.h"
+#include "app/sample_typing.h"
+#include "app/settings_controller.h"
 #include "app/sound_player.h"
 #include "app/status_panel.h"
+#include "app/tool_controller.h"
+#include "app/tutorial_controller.h"
+#include "app/view_controller.h"
+#include "document/ui/formula_list.h"
 #include "plot/ui/settings_panel.h"
 
 namespace curvella {
@@ -30,26 +35,6 @@ QRect Pixels(const TwipRect& r) {
   return QRect(qRound(r.left / TwipsPerPixel), qRound(r.top / TwipsPerPixel),
                qMax(0, qRound(r.width / TwipsPerPixel)), qMax(0, qRound(r.height / TwipsPerPixel)));
 }
-
-// The blinking centre marker: a circle in a square.
-class CentreMarker : public QWidget {
- public:
-  explicit CentreMarker(QWidget* parent) : QWidget(parent) {
-    setObjectName("CenterMarker");
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool bright = property("bright").toBool();
-    p.setPen(QPen(bright ? QColor(0, 224, 224) : QColor(0, 192, 192), 2));
-    p.drawRect(rect().adjusted(1, 1, -1, -1));
-    p.drawEllipse(rect().adjusted(4, 4, -4, -4));
-  }
-};
 
 }  // namespace
 
@@ -62,21 +47,8 @@ MainWindow::MainWindow(StartupOptions options)
   setWindowTitle("Curvella");
   BuildWindow();
   WireFormulaPanel();
-  WireFileCommands();
-  WireHelp();
-  BuildSettings();
-  hooks_ = std::make_unique<GuiDrawHooks>(
-      *status_, GuiDrawHooks::Window{[this] {
-                                       drawBox_->repaint();
-                                       drawBox3D_->repaint();
-                                     },
-                                     [this](int slot) { FocusFormulaBox(slot); },
-                                     [this](bool view3D) { SelectDrawTab(view3D); }});
-  hooks_->setQuick(options_.quick);
-  WireViewCommands();
-  WireTools();
-  WirePrint();
-  WireTutorial();
+  BuildControllers();
+  ConnectControllers();
   animForm_->setQuick(options_.quick);
   sounds_->setMuted(options_.quick);
   ConnectTimers();
@@ -106,14 +78,10 @@ void MainWindow::BuildWindow() {
       "font: bold 13pt 'DejaVu Sans';");
 
   formulaList_ = new FormulaList(*workspace_, central_);
-  textFrame_ = formulaList_;
 
   BuildDrawFrame();
   BuildMenuFrame();
 
-  fileName_ = new QLabel("File Name:", this);
-  fileName_->setObjectName("FileNamePanel");
-  statusBar()->addWidget(fileName_, 1);
   animForm_ = new AnimForm(this);
   sounds_ = new SoundPlayer(this);
 }
@@ -137,39 +105,14 @@ void MainWindow::BuildDrawFrame() {
       if (started_ && workspace_->draw.pass != PassState::Drawing) InitBothAxis();
     });
   }
-
-  for (int i = 0; i < 2; ++i) {
-    rulers_[i] = new QSlider(i == 0 ? Qt::Horizontal : Qt::Vertical, drawFrame_);
-    rulers_[i]->setObjectName(QString("Slider1(%1)").arg(i));
-    rulers_[i]->setTickPosition(i == 0 ? QSlider::TicksBelow : QSlider::TicksRight);
-    rulers_[i]->setEnabled(false);
-  }
-  rulers_[1]->setInvertedAppearance(true);
+  rulers_ = std::make_unique<DrawRulers>(workspace_->view, workspace_->eval, *drawFrame_);
   centreMarker_ = new CentreMarker(drawFrame_);
-
-  topStrip_ = new QWidget(drawFrame_);
-  topStrip_->setObjectName("TopButtonStrip");
-  topStrip_->setMouseTracking(true);
-  topStrip_->installEventFilter(this);
-  for (int i = 0; i < TopButtonCount; ++i) {
-    auto* b = new ImageButton(i, QSize(TopIconSize + 2, TopIconSize + 2), topStrip_);
-    b->setObjectName(QString("TopButton(%1)").arg(i));
-    b->setToolTip(QString::fromUtf8(TopButtons[i].tip.data(), TopButtons[i].tip.size()));
-    b->move(i * (TopIconSize + 2), 0);
-    connect(b, &ImageButton::hovered, this, [this](int k) {
-      TopButtonHover(topState_, k, workspace_->zoom.WindowZoomPending);
-      for (int j = 0; j < 5; ++j) topButtons_[j]->setLook(topState_.Look[j]);
-    });
-    connect(b, &ImageButton::clicked, this, [this, i] { TopButtonCommand(i); });
-    topButtons_[i] = b;
-  }
 }
 
 void MainWindow::BuildMenuFrame() {
   menuFrame_ = new QWidget(central_);
   menuFrame_->setObjectName("MenuFrame");
   menu_ = new MenuPanel(menuFrame_);
-  connect(menu_, &MenuPanel::commandRequested, this, &MainWindow::MenuCommand);
   notePad_ = new QGroupBox("Note Pad", menuFrame_);
   notePad_->setObjectName("NoteFrame");
   auto* note = new QPlainTextEdit(notePad_);
@@ -180,38 +123,24 @@ void MainWindow::BuildMenuFrame() {
   status_ = new StatusPanel(menuFrame_);
 }
 
-void MainWindow::setFormulaPanel(QWidget* panel) {
-  panel->setParent(central_);
-  panel->setGeometry(textFrame_->geometry());
-  panel->show();
-  textFrame_->deleteLater();
-  textFrame_ = panel;
-}
-
-void MainWindow::setToolActive(ToolActiveFn toolActive) {
-  toolActive_ = toolActive;
-  menu_->setToolActive(std::move(toolActive));
-}
-
 void MainWindow::ApplyLayout(const WindowLayout& L) {
   titleFrame_->setGeometry(Pixels(L.titleFrame));
   titleLabel_->setGeometry(Pixels(L.titleShape));
-  textFrame_->setGeometry(Pixels(L.formulaPanel));
+  formulaList_->setGeometry(Pixels(L.formulaPanel));
   drawFrame_->setGeometry(Pixels(L.drawFrame));
   drawTabs_->setGeometry(0, 0, Pixels(L.tabStrip).width(), drawTabs_->sizeHint().height());
-  topStrip_->setGeometry(Pixels(L.topButtons).x(), 0, TopButtonCount * (TopIconSize + 2), TopIconSize + 2);
+  view_->PlaceTopButtons(Pixels(L.topButtons).x());
   const QRect area = Pixels(L.drawArea);
   drawBox_->setGeometry(area);
   drawBox3D_->setGeometry(area);
-  rulers_[0]->setGeometry(Pixels(L.rulerH));
-  rulers_[1]->setGeometry(Pixels(L.rulerV));
+  rulers_->setGeometry(Pixels(L.rulerH), Pixels(L.rulerV));
   centreMarker_->setGeometry(Pixels(L.centreMarker));
   menuFrame_->setGeometry(Pixels(L.menuFrame));
   menu_->setGeometry(Pixels(L.menu));
   notePad_->setGeometry(Pixels(L.notePad));
   notePad_->setVisible(L.notePadVisible);
   status_->setGeometry(Pixels(L.infoPanel));
-  if (settingsPanel_ && started_) settingsPanel_->setVisible(L.settings.visible);
+  if (started_) settings_->panel()->setVisible(L.settings.visible);
 }
 
 void MainWindow::RearrangeForm() {
@@ -228,21 +157,20 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   RearrangeForm();
   if (started_ && workspace_->draw.pass != PassState::Drawing) {
     InitBothAxis();
-    ApplyAxisSettings();
+    settings_->ApplyAxisSettings();
   }
   lastW_ = W;
   lastH_ = H;
   if (firstResize_) {
     firstResize_ = false;
-    if (!options_.sampleAtOnce) timer5_.start();
+    if (!options_.sampleAtOnce) sampleTyping_->Start();
   }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove && (watched == central_ || watched == topStrip_)) {
+  if (event->type() == QEvent::MouseMove && watched == central_) {
     menu_->RestoreHotMenuButton();
-    TopButtonsLeft(topState_);
-    for (int i = 0; i < TopButtonCount; ++i) topButtons_[i]->setLook(topState_.Look[i]);
+    view_->PointerLeftButtons();
   }
   return QMainWindow::eventFilter(watched, event);
 }

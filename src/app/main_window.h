@@ -1,44 +1,45 @@
 #pragma once
 // The main window (Algebra): title, formula panel, drawing frame with the
-// 2D and 3D areas, menu frame with the information panel, status bar.
+// 2D and 3D areas, menu frame with the information panel, status bar. It
+// owns the workspace and composes the controllers that run the commands.
 #include <QDir>
 #include <QMainWindow>
 #include <QTimer>
-#include <array>
-#include <functional>
 #include <memory>
 
-#include "app/menu_hover.h"
+#include "app/menu_table.h"
 #include "app/startup_defaults.h"
 #include "app/startup_log.h"
 #include "app/window_layout.h"
-#include "platform/qt_prompts.h"
 #include "app/workspace.h"
+#include "platform/qt_prompts.h"
 
 class QLabel;
-class QSlider;
 class QTabBar;
 class QGroupBox;
-class QPlainTextEdit;
 
 namespace curvella {
 
 class AnimForm;
-class Axis3DDialog;
-class AxisSetupDialog;
-class CalculationSetupDialog;
+class CentreMarker;
+class DialogOpener;
 class DrawBox;
-class DrawSetupDialog;
+class DrawRulers;
+class FileController;
 class FormulaList;
 class GuiDrawHooks;
-class ImageButton;
+class HelpController;
 class MenuPanel;
-class MessageLineWidget;
+class PrintController;
+class SampleTyping;
+class SettingsController;
 class SettingsPanel;
 class SoundPlayer;
 class StatusPanel;
-class TableEditor;
-struct EquationDocument;
+class ToolController;
+class TutorialController;
+class ViewController;
+struct RulerLayout;
 
 struct StartupOptions {
   // Skips the splash pause, the progress pause and the sounds (tests; the
@@ -63,40 +64,16 @@ class MainWindow : public QMainWindow {
   const StartupLog& Bug() const { return bug_; }
   QString drawCaption() const { return drawCaption_; }
 
-  // The formula panel replaces the placeholder TextFrame and gets its
-  // place on every layout.
-  void setFormulaPanel(QWidget* panel);
-  // Types one character of the sample equation into the current box.
-  void setSampleTyper(std::function<void(QChar)> typer) { sampleTyper_ = std::move(typer); }
-  // The 100 ms power-mode check of the formula panel.
-  void setPowerModeTick(std::function<void()> tick) { powerModeTick_ = std::move(tick); }
-  // Whether the tool of button 14, 15, 21 or 22 is on.
-  void setToolActive(ToolActiveFn toolActive);
-
   DrawBox* drawBox(bool view3D) const { return view3D ? drawBox3D_ : drawBox_; }
   StatusPanel* statusPanel() const { return status_; }
   MenuPanel* menuPanel() const { return menu_; }
-  AnimForm* animForm() const { return animForm_; }
   FormulaList* formulaList() const { return formulaList_; }
+  SettingsPanel* settingsPanel() const;
 
-  // Opens a dialog grown out of menu button b, modally.
-  void OpenFromMenuButton(QDialog& dialog, int button);
-
-  // The message line under the formula list.
-  MessageLineWidget* messageLine() const;
-  // Double click on the 3D area: Axis Setup prepared for 3D, opened at the
-  // pointer (global pixels).
-  void setAxisSetup3DOpener(std::function<void(QPoint)> open) { openAxisSetup3D_ = std::move(open); }
-  // File commands. Open and Save return whether the document was replaced
-  // or written; a failure leaves the document and the file as they were.
-  void NewFile();
+  // Returns whether the document was replaced; a failure leaves the
+  // document and the file as they were.
   bool OpenFile(const QString& path);
-  bool SaveFile(const QString& path);
-  QString currentFile() const { return CurrentFile_; }
-  // The Coordinates Table window of table slot eq, created on first use.
-  TableEditor* OpenTableEditor(int eq);
-  SettingsPanel* settingsPanel() const { return settingsPanel_; }
-  AxisSetupDialog* axisSetup() const { return axisSetup_; }
+  QString currentFile() const;
 
  public slots:
   // The Draw button (and Enter outside power mode): draws, or cancels the
@@ -106,22 +83,16 @@ class MainWindow : public QMainWindow {
   void StopDrawing();
   void ClearDrawing();
   void UpdateStatus();
-  void UpdateSpeed();
-  void ShowCentreMarker();
   void SelectDrawTab(bool view3D);
-  void MenuCommand(int button);
+  // Hands the command to the controller the menu table names.
+  void RunMenuCommand(curvella::MenuCommand command);
   void TopButtonCommand(int button);
 
  signals:
   // "Draw" or "Cancel", for the panel's Draw button.
   void drawCaptionChanged(const QString& caption);
-  // Commands handed on to the parts that own them.
-  void menuCommandRequested(int button);
   // The help viewer at a keyword (partial search).
   void helpRequested(const QString& keyword);
-  // New or Open replaced ws.axisAtt and the axis settings: the Axis Setup
-  // dialog takes them into its fields.
-  void axisSetupLoaded();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -130,48 +101,24 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildWindow();
-  void WireFormulaPanel();
-  void WireFileCommands();
-  void WireHelp();
-  void WirePrint();
-  void WireTutorial();
-  void FileCommand(int button);
-  void LoadDocument(const EquationDocument& doc);
-  QString DocFolder() const;
-  void ShowOperation(const QString& text);
-  void FocusFormulaBox(int slot);
   void BuildDrawFrame();
   void BuildMenuFrame();
+  void BuildControllers();
+  void ConnectControllers();
+  void WireFormulaPanel();
   void ConnectTimers();
   void Startup();
   void ShowSplashWhile(int milliseconds);
   void ValidateResolution();
   void LoadIcons();
   void InitBothAxis();
-  void ApplyAxisSettings();
   void ApplyLayout(const WindowLayout& L);
   void RearrangeForm();
   void SetDrawCaption(const QString& caption);
-  void ShowDrawSheetMenu(QPoint globalPos);
-  void BuildSettings();
-  void FillSettingFrame();
-  void SettingsMenuCommand(int button);
-  void OpenAtPointer(QDialog& dialog, QPoint globalPos);
-  void ShowGrids(bool on);
-  void UpdateColourMarks();
-  void RulerTick();
-  void CentreMarkerTick();
-  void TypeSampleTick();
-  void TypeWholeSample();
-  void PlaceRulers(const struct RulerLayout& rulers);
+  void FocusFormulaBox(int slot);
+  void PlaceRulers(const RulerLayout& rulers);
+  void UpdateSpeed();
   QRect ScreenRect() const;
-
-  // View commands, pointer handling and analysis tools.
-  struct ViewWiring;
-  struct ToolWiring;
-  void WireViewCommands();
-  void WireTools();
-  bool ToolCommand(int menuButton);
 
   StartupOptions options_;
   QtPrompts qtPrompts_;
@@ -184,56 +131,39 @@ class MainWindow : public QMainWindow {
   QWidget* central_ = nullptr;
   QWidget* titleFrame_ = nullptr;
   QLabel* titleLabel_ = nullptr;
-  QWidget* textFrame_ = nullptr;
   FormulaList* formulaList_ = nullptr;
   QWidget* drawFrame_ = nullptr;
   QTabBar* drawTabs_ = nullptr;
-  QWidget* topStrip_ = nullptr;
-  std::array<ImageButton*, 5> topButtons_{};
-  TopButtonsState topState_;
   DrawBox* drawBox_ = nullptr;
   DrawBox* drawBox3D_ = nullptr;
-  std::array<QSlider*, 2> rulers_{};
-  QWidget* centreMarker_ = nullptr;
+  std::unique_ptr<DrawRulers> rulers_;
+  CentreMarker* centreMarker_ = nullptr;
   QWidget* menuFrame_ = nullptr;
   MenuPanel* menu_ = nullptr;
   QGroupBox* notePad_ = nullptr;
   StatusPanel* status_ = nullptr;
-  QLabel* fileName_ = nullptr;
-  QLabel* operation_ = nullptr;  // status bar panel 2
-  QString CurrentFile_;
-  TableEditor* coord_ = nullptr;
   AnimForm* animForm_ = nullptr;
   SoundPlayer* sounds_ = nullptr;
   std::unique_ptr<GuiDrawHooks> hooks_;
-  // Made once and hidden between uses; owned by the central widget, so they
-  // go before the workspace.
-  SettingsPanel* settingsPanel_ = nullptr;
-  AxisSetupDialog* axisSetup_ = nullptr;
-  Axis3DDialog* axis3DSetup_ = nullptr;
-  DrawSetupDialog* drawSetup_ = nullptr;
-  CalculationSetupDialog* calculationSetup_ = nullptr;
 
   QString drawCaption_ = "Draw";
   std::optional<WindowLayout> layout_;
   double lastW_ = 0, lastH_ = 0;
   bool firstResize_ = true;
   bool started_ = false;
-  double lastCentreX_ = 0;
-  std::array<int, 2> rulerFrequency_{1, 1};
 
-  QTimer statusTimer_;  // the speed timer of the draw button
-  QTimer timer5_, timer8_, timer9_, timer11_;
-  int typed_ = 0;
-  int markerTicks_ = 0;
-  bool markerBright_ = false;
-  std::function<void(QChar)> sampleTyper_;
-  std::function<void()> powerModeTick_;
-  ToolActiveFn toolActive_;
-  std::function<void(QPoint)> openAxisSetup3D_;
+  QTimer statusRefreshTimer_;  // the speed timer of the draw button
+  QTimer powerModeTimer_;
+  std::unique_ptr<SampleTyping> sampleTyping_;
   // Last, so they go before the workspace they refer to.
-  std::unique_ptr<ViewWiring> view_;
-  std::unique_ptr<ToolWiring> tools_;
+  std::unique_ptr<DialogOpener> opener_;
+  std::unique_ptr<FileController> files_;
+  std::unique_ptr<HelpController> help_;
+  std::unique_ptr<SettingsController> settings_;
+  std::unique_ptr<ViewController> view_;
+  std::unique_ptr<ToolController> tools_;
+  std::unique_ptr<PrintController> print_;
+  std::unique_ptr<TutorialController> tutorial_;
 };
 
 }  // namespace curvella

@@ -7,18 +7,19 @@
 #include <QScreen>
 #include <QThread>
 
-#include "app/anim_form.h"
 #include "app/draw_box.h"
 #include "app/gui_draw_hooks.h"
-#include "app/image_button.h"
 #include "app/main_window.h"
 #include "document/ui/formula_list.h"
 #include "app/menu_panel.h"
+#include "app/sample_typing.h"
+#include "app/settings_controller.h"
 #include "app/sound_player.h"
 #include "app/speed_measure.h"
 #include "app/startup_windows.h"
 #include "app/status_panel.h"
 #include "app/version.h"
+#include "app/view_controller.h"
 #include "app/workspace_axis_framing.h"
 #include "plot/draw_driver.h"
 #include "plot/progress.h"
@@ -83,7 +84,7 @@ void MainWindow::Startup() {
   bug_.add("Initializing progressbar...", true);
   InitPerc(workspace_->draw.progress, *hooks_);
   bug_.add("Enforcing new axis setting...", true);
-  ApplyAxisSettings();
+  settings_->ApplyAxisSettings();
   bug_.add("Displaying update info...", true);
   UpdateStatus();
   bug_.add("Loading page...", true);
@@ -92,7 +93,7 @@ void MainWindow::Startup() {
   bug_.add("Filling Color Combo...", false);
   bug_.add("done", true);
   bug_.add("Updating setting frame...", true);
-  FillSettingFrame();
+  settings_->FillSettingFrame(!layout_ || layout_->settings.visible);
   workspace_->equations.Selected[0] = true;
   formulaList_->syncRows();
 
@@ -104,8 +105,8 @@ void MainWindow::Startup() {
   QApplication::processEvents();
   bug_.add("Initialization completed successfully!", true);
   started_ = true;
-  statusTimer_.start();
-  if (options_.sampleAtOnce) TypeWholeSample();
+  statusRefreshTimer_.start();
+  if (options_.sampleAtOnce) sampleTyping_->TypeAll();
 }
 
 void MainWindow::ShowSplashWhile(int milliseconds) {
@@ -128,15 +129,9 @@ void MainWindow::ValidateResolution() {
 }
 
 void MainWindow::LoadIcons() {
-  menu_->LoadPictures(QDir(programFolder_.filePath("icons")));
   const QDir icons(programFolder_.filePath("icons"));
-  for (int i = 0; i < TopButtonCount; ++i) {
-    const QString name = QString::fromUtf8(TopButtons[i].icon.data(), TopButtons[i].icon.size());
-    const QPixmap normal(icons.filePath(name + "_u.ico")), hover(icons.filePath(name + "_d.ico"));
-    if (!normal.isNull()) topButtons_[i]->setPicture(ButtonLook::Normal, normal);
-    if (!hover.isNull()) topButtons_[i]->setPicture(ButtonLook::Hover, hover);
-    topButtons_[i]->setLook(ButtonLook::Normal);
-  }
+  menu_->LoadPictures(icons);
+  view_->LoadPictures(icons);
 }
 
 // Both areas get fresh empty axes; the current mode's view is derived last.

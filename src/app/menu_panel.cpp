@@ -52,19 +52,7 @@ MenuPanel::MenuPanel(QWidget* parent) : QFrame(parent) {
       const int b = r * MenuRowLength + k;
       auto* button = new ImageButton(b, QSize(MenuIconSize, MenuIconSize), rows_[r]);
       button->setObjectName(QString("MenuButton(%1)").arg(b));
-      connect(button, &ImageButton::hovered, this, [this](int i) {
-        MenuButtonHover(state_, i, toolActive_);
-        ApplyLooks();
-      });
-      connect(button, &ImageButton::pressedDown, this, [this](int i) {
-        MenuButtonDown(state_, i);
-        ApplyLooks();
-      });
-      connect(button, &ImageButton::released, this, [this](int i) {
-        MenuButtonUp(state_, i, toolActive_);
-        ApplyLooks();
-      });
-      connect(button, &ImageButton::clicked, this, [this, b] { emit commandRequested(b); });
+      WireButton(*button, b);
       row->addWidget(button);
       buttons_[b] = button;
     }
@@ -81,6 +69,24 @@ MenuPanel::MenuPanel(QWidget* parent) : QFrame(parent) {
   setMouseTracking(true);
   tabs_->setMouseTracking(true);
   SelectTab(0);
+}
+
+void MenuPanel::WireButton(ImageButton& button, int b) {
+  connect(&button, &ImageButton::hovered, this, [this](int i) {
+    MenuButtonHover(state_, i, toolActive_);
+    ApplyLooks();
+  });
+  connect(&button, &ImageButton::pressedDown, this, [this](int i) {
+    MenuButtonDown(state_, i);
+    ApplyLooks();
+  });
+  connect(&button, &ImageButton::released, this, [this](int i) {
+    MenuButtonUp(state_, i, toolActive_);
+    ApplyLooks();
+  });
+  connect(&button, &ImageButton::clicked, this, [this, b] {
+    if (const auto command = CommandOfButton(b)) emit commandRequested(*command);
+  });
 }
 
 void MenuPanel::addBesideTabs(QWidget* widget) { tabLine_->insertWidget(tabLine_->count() - 1, widget); }

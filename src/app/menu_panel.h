@@ -34,12 +34,14 @@ class MenuPanel : public QFrame {
   QLabel* hintLine() const { return hint_; }
 
  signals:
-  void commandRequested(int button);
+  // Buttons without a command stay silent.
+  void commandRequested(curvella::MenuCommand command);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void WireButton(ImageButton& button, int b);
   void ApplyLooks();
 
   QTabBar* tabs_;

@@ -1,7 +1,9 @@
 #pragma once
 // The image-button menu: four rows of seven buttons under the tabs, and
-// the view buttons over the drawing area.
+// the view buttons over the drawing area. Each command names the part of
+// the window that runs it.
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace curvella {
@@ -13,41 +15,94 @@ inline constexpr int LastIconFileButton = 20;
 
 inline constexpr std::array<std::string_view, 4> MenuTabCaptions{"File", "Graph", "Tools", "Points"};
 
+// One command per button that has one; the value is the button's index.
+enum class MenuCommand {
+  NewFile,
+  OpenFile,
+  SaveFile,
+  SaveFileAs,
+  ShowHelp,
+  ShowContact,
+  ShowAbout,
+  CalculationSetup,
+  DrawSetup,
+  AxisSetup,
+  RangeSetup,
+  Axis3DSetup,
+  PrintPreview,
+  Print,
+  TraceGraph,
+  DrawSlope,
+  AreaUnderCurve,
+  RotateGraph,
+  MatrixTransform,
+  ValueTable,
+  FindValue,
+  PolygonArea,
+  PointDistance,
+};
+
+// The part of the window that runs a command.
+enum class MenuHandler { None, Files, Help, Settings, View, Print, Tools };
+
 struct MenuButtonEntry {
   std::string_view icon;
   std::string_view hint;
+  std::optional<MenuCommand> command;
+  MenuHandler handler = MenuHandler::None;
 };
 
 inline constexpr std::array<MenuButtonEntry, MenuButtonCount> MenuButtons{{
-    {"new", "Create NEW equation file"},
-    {"open", "OPEN an equation file"},
-    {"save", "SAVE current file"},
-    {"saveas", "SAVE AS different file"},
-    {"help", "Show HELP"},
-    {"phone", "Show CONTACT info"},
-    {"about", "ABOUT this software"},
-    {"computer", "Change CALCULATION manner"},
-    {"pen", "DRAW Setup"},
-    {"axis", "AXIS Setup"},
-    {"range", "Range Setup"},
-    {"axis3d", "3D-AXIS Setup"},
-    {"preview", "Print Preview"},
-    {"printer", "Print"},
-    {"trace", "TRACE Graph"},
-    {"slope", "Draw SLOPE"},
-    {"area", "Draw AREA under curve"},
-    {"rotate", "ROTATE Graph"},
-    {"matrix", "MATRIX Transformation"},
-    {"value", "Table of Values"},
-    {"find", "Find Value"},
-    {"polygon", "Create polygon and find its area"},
-    {"distance", "Select points on polygon and find distance"},
-    {"", ""},
-    {"", ""},
-    {"", ""},
-    {"", ""},
-    {"", ""},
+    {"new", "Create NEW equation file", MenuCommand::NewFile, MenuHandler::Files},
+    {"open", "OPEN an equation file", MenuCommand::OpenFile, MenuHandler::Files},
+    {"save", "SAVE current file", MenuCommand::SaveFile, MenuHandler::Files},
+    {"saveas", "SAVE AS different file", MenuCommand::SaveFileAs, MenuHandler::Files},
+    {"help", "Show HELP", MenuCommand::ShowHelp, MenuHandler::Help},
+    {"phone", "Show CONTACT info", MenuCommand::ShowContact, MenuHandler::Help},
+    {"about", "ABOUT this software", MenuCommand::ShowAbout, MenuHandler::Help},
+    {"computer", "Change CALCULATION manner", MenuCommand::CalculationSetup, MenuHandler::Settings},
+    {"pen", "DRAW Setup", MenuCommand::DrawSetup, MenuHandler::Settings},
+    {"axis", "AXIS Setup", MenuCommand::AxisSetup, MenuHandler::Settings},
+    {"range", "Range Setup", MenuCommand::RangeSetup, MenuHandler::View},
+    {"axis3d", "3D-AXIS Setup", MenuCommand::Axis3DSetup, MenuHandler::Settings},
+    {"preview", "Print Preview", MenuCommand::PrintPreview, MenuHandler::Print},
+    {"printer", "Print", MenuCommand::Print, MenuHandler::Print},
+    {"trace", "TRACE Graph", MenuCommand::TraceGraph, MenuHandler::Tools},
+    {"slope", "Draw SLOPE", MenuCommand::DrawSlope, MenuHandler::Tools},
+    {"area", "Draw AREA under curve", MenuCommand::AreaUnderCurve, MenuHandler::Tools},
+    {"rotate", "ROTATE Graph", MenuCommand::RotateGraph, MenuHandler::Tools},
+    {"matrix", "MATRIX Transformation", MenuCommand::MatrixTransform, MenuHandler::Tools},
+    {"value", "Table of Values", MenuCommand::ValueTable, MenuHandler::Tools},
+    {"find", "Find Value", MenuCommand::FindValue, MenuHandler::Tools},
+    {"polygon", "Create polygon and find its area", MenuCommand::PolygonArea, MenuHandler::Tools},
+    {"distance", "Select points on polygon and find distance", MenuCommand::PointDistance, MenuHandler::Tools},
+    {"", "", std::nullopt, MenuHandler::None},
+    {"", "", std::nullopt, MenuHandler::None},
+    {"", "", std::nullopt, MenuHandler::None},
+    {"", "", std::nullopt, MenuHandler::None},
+    {"", "", std::nullopt, MenuHandler::None},
 }};
+
+constexpr int ButtonOf(MenuCommand command) { return static_cast<int>(command); }
+
+constexpr std::optional<MenuCommand> CommandOfButton(int button) {
+  if (button < 0 || button >= MenuButtonCount) return std::nullopt;
+  return MenuButtons[button].command;
+}
+
+constexpr MenuHandler HandlerOf(MenuCommand command) { return MenuButtons[ButtonOf(command)].handler; }
+
+// Each command sits on its own button and has a handler; empty buttons have
+// neither.
+constexpr bool CommandsMatchButtons() {
+  for (int b = 0; b < MenuButtonCount; ++b) {
+    const MenuButtonEntry& entry = MenuButtons[b];
+    if (entry.command.has_value() != (entry.handler != MenuHandler::None)) return false;
+    if (entry.command && ButtonOf(*entry.command) != b) return false;
+  }
+  return true;
+}
+static_assert(CommandsMatchButtons());
 
 // The built-in pictures of buttons 21-27 are named like the files.
 inline constexpr std::array<std::string_view, 3> IconSuffixes{"_u", "_m", "_d"};
@@ -66,7 +121,15 @@ inline constexpr std::array<TopButtonEntry, TopButtonCount> TopButtons{{
     {"clear", "Clear"},
 }};
 
-// Buttons whose tool keeps them pressed while it is on.
-constexpr bool IsToolButton(int b) { return b == 14 || b == 15 || b == 21 || b == 22; }
+// Commands whose tool keeps their button pressed while it is on.
+constexpr bool IsToolSwitch(MenuCommand command) {
+  return command == MenuCommand::TraceGraph || command == MenuCommand::DrawSlope ||
+         command == MenuCommand::PolygonArea || command == MenuCommand::PointDistance;
+}
+
+constexpr bool IsToolButton(int b) {
+  const auto command = CommandOfButton(b);
+  return command && IsToolSwitch(*command);
+}
 
 }  // namespace curvella

@@ -36,7 +36,7 @@ TEST(PrintCommands, PreviewAndPrintFromTheMenuButtons) {
   testing::RecordingPrompts& prompts = q.prompts;
   QTemporaryDir dir;
 
-  window.MenuCommand(12);
+  window.RunMenuCommand(MenuCommand::PrintPreview);
   auto* preview = window.findChild<Preview*>("Preview");
   ASSERT_NE(preview, nullptr);
   EXPECT_TRUE(preview->isVisible());
@@ -58,7 +58,7 @@ TEST(PrintCommands, PreviewAndPrintFromTheMenuButtons) {
   const QString fromArea = dir.filePath("area.pdf");
   prompts.fileNames = {fromArea.toStdString()};
   printer = PrintWhenOpen(portrait);
-  window.MenuCommand(13);
+  window.RunMenuCommand(MenuCommand::Print);
   EXPECT_TRUE(IsPdf(fromArea));
   EXPECT_TRUE(prompts.messages.empty());
 }

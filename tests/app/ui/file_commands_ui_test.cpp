@@ -50,7 +50,7 @@ struct FileWindow : ::testing::Test, testing::QuickWindow {
   }
   void SaveAs(const std::string& path) {
     prompts.fileNames.push_back(path);
-    window.MenuCommand(3);
+    window.RunMenuCommand(MenuCommand::SaveFileAs);
   }
 };
 
@@ -86,7 +86,7 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
   EXPECT_EQ(FileNamePanel(), "File Name:  doc.txt");
 
   prompts.answers = {PromptAnswer::Yes};
-  window.MenuCommand(0);
+  window.RunMenuCommand(MenuCommand::NewFile);
   EXPECT_EQ(ShownRows(), std::vector<int>{0});
   EXPECT_EQ(Markup(0), "");
   EXPECT_EQ(FileNamePanel(), "File Name:  None");
@@ -96,7 +96,7 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
 
   prompts.fileNames.push_back(path);
   prompts.answers = {PromptAnswer::Yes};
-  window.MenuCommand(1);
+  window.RunMenuCommand(MenuCommand::OpenFile);
   ASSERT_EQ(prompts.messages.size(), 2u);
   EXPECT_EQ(prompts.messages[0].text, "Creating new file ... Are you sure?");
   EXPECT_EQ(prompts.messages[0].title, "New");
@@ -118,7 +118,7 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
   // Save now goes to the current file without a dialog.
   const QByteArray before = Bytes(path);
   list.box(0)->setBoxChars(EquationFromMarkup("y=2"));
-  window.MenuCommand(2);
+  window.RunMenuCommand(MenuCommand::SaveFile);
   EXPECT_EQ(prompts.messages.size(), 2u);
   EXPECT_NE(Bytes(path), before);
   EXPECT_TRUE(Bytes(path).startsWith("y=2\r\nDRAW_ATT {\r\n"));
@@ -144,7 +144,7 @@ TEST_F(FileWindow, FailedOpenLeavesTheDocumentAsItWas) {
     prompts.messages.clear();
     prompts.fileNames.push_back(PathOf(c.name));
     prompts.answers = {PromptAnswer::Yes};
-    window.MenuCommand(1);
+    window.RunMenuCommand(MenuCommand::OpenFile);
     ASSERT_EQ(prompts.messages.size(), 2u) << c.name;
     EXPECT_EQ(prompts.messages[1].text, "Error Opening File!");
     EXPECT_EQ(prompts.messages[1].title, "Curvella");
@@ -162,11 +162,11 @@ TEST_F(FileWindow, CancelledDialogsAndNoAnswersChangeNothing) {
   const std::string path = PathOf("kept.txt");
   Put(path, "y=7\r\n");
   prompts.fileNames = {std::nullopt, std::nullopt, path};
-  window.MenuCommand(1);  // open dialog cancelled
-  window.MenuCommand(3);  // save dialog cancelled
+  window.RunMenuCommand(MenuCommand::OpenFile);  // open dialog cancelled
+  window.RunMenuCommand(MenuCommand::SaveFileAs);  // save dialog cancelled
   prompts.answers = {PromptAnswer::No, PromptAnswer::No};
-  window.MenuCommand(1);  // "Open ...?" answered No
-  window.MenuCommand(0);  // "New ...?" answered No
+  window.RunMenuCommand(MenuCommand::OpenFile);  // "Open ...?" answered No
+  window.RunMenuCommand(MenuCommand::NewFile);  // "New ...?" answered No
   EXPECT_EQ(prompts.Texts(),
             (std::vector<std::string>{"Opening new file ... Are you sure?", "Creating new file ... Are you sure?"}));
   EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1}));
@@ -184,7 +184,7 @@ TEST_F(FileWindow, FailedSaveKeepsTheFileOnDiskWhole) {
 
   // A box starting with # would read back as a table: it cannot be stored.
   list.box(1)->setBoxChars(EquationFromMarkup("#1"));
-  window.MenuCommand(2);
+  window.RunMenuCommand(MenuCommand::SaveFile);
   ASSERT_EQ(prompts.Texts(), std::vector<std::string>{"Error Saving File!"});
   EXPECT_EQ(prompts.messages[0].title, "Curvella");
   EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Warning);
@@ -213,7 +213,7 @@ TEST_F(FileWindow, SaveThatCannotWriteSaysSoAndKeepsTheFile) {
     if (!full) std::filesystem::permissions(path, std::filesystem::perms(0444));
     std::optional<testing::FileSizeLimit> limit;
     if (full) limit.emplace(4);
-    window.MenuCommand(2);
+    window.RunMenuCommand(MenuCommand::SaveFile);
     limit.reset();
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Error Saving File!"});
     EXPECT_EQ(Bytes(path), saved);

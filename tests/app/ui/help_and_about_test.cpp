@@ -36,7 +36,7 @@ TEST(HelpViewerWindow, OpensAtTheKeywordPageAndAtTheContents) {
   EXPECT_EQ(browser->documentTitle(), "Value Table");
   EXPECT_TRUE(browser->toPlainText().contains("Refresh"));
 
-  h.window.MenuCommand(4);
+  h.window.RunMenuCommand(MenuCommand::ShowHelp);
   EXPECT_EQ(h.Browser()->documentTitle(), "Contents");
   EXPECT_TRUE(h.prompts.messages.empty());
 }
@@ -50,14 +50,15 @@ TEST(HelpViewerWindow, MissingPagesShowANoticeInsteadOfNothing) {
 
 TEST(InfoWindows, AboutAndContactShowTheVersion) {
   const QString expected = "Curvella " + QString::fromStdString(VersionText(CurrentVersion));
-  for (const auto& [button, name] : {std::pair{6, "frmAbout"}, std::pair{5, "frmContact"}}) {
+  for (const auto& [command, name] :
+       {std::pair{MenuCommand::ShowAbout, "frmAbout"}, std::pair{MenuCommand::ShowContact, "frmContact"}}) {
     HelpWindow h;
     QString shown;
     const testing::WhenOpen answer(testing::ModalNamed(name), [&](QWidget& dialog) {
       shown = dialog.findChild<QLabel*>("VersionLabel")->text();
       dialog.findChild<QPushButton*>()->click();
     });
-    h.window.MenuCommand(button);
+    h.window.RunMenuCommand(command);
     EXPECT_EQ(shown, expected) << name;
   }
 }

@@ -37,9 +37,9 @@ struct SettingsWindow : testing::QuickWindow {
 
   // Runs the command; `inside` acts on the modal dialog while it is open
   // and must leave it closed.
-  void WhileOpen(int button, const std::function<void()>& inside) {
+  void WhileOpen(MenuCommand command, const std::function<void()>& inside) {
     const testing::WhenOpen open(QApplication::activeModalWidget, [&](QWidget&) { inside(); });
-    window.MenuCommand(button);
+    window.RunMenuCommand(command);
     EXPECT_TRUE(open.acted());
   }
 
@@ -58,7 +58,7 @@ TEST(MainWindowSettings, AxisSetupFromTheMenuRedrawsTheAreaWithoutGrids) {
   SettingsWindow q;
   const QColor grid(0xC0, 0xC0, 0xC0);
   ASSERT_GT(q.RowsOfColour(0.5, 1, grid), 0);
-  q.WhileOpen(9, [&] {
+  q.WhileOpen(MenuCommand::AxisSetup, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->objectName(), "AxisSet");
@@ -136,7 +136,7 @@ TEST(MainWindowSettings, PanelFollowsTheCurrentBoxIntoThreeD) {
 TEST(MainWindowSettings, DrawSetupRefusesQualityZeroAndStaysOpen) {
   SettingsWindow q;
   const auto before = q.window.workspace().drawAtt.DrawAtt2D[0].Quality;
-  q.WhileOpen(8, [&] {
+  q.WhileOpen(MenuCommand::DrawSetup, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->objectName(), "DrawSetup");

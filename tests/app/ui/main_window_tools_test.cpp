@@ -98,7 +98,7 @@ TEST(MainWindowTools, TraceFollowsThePointerUntilSwitchedOff) {
   auto* answer = t.window.drawBox(false)->findChild<QLabel*>("Answer");
   ASSERT_NE(answer, nullptr);
 
-  t.window.MenuCommand(14);
+  t.window.RunMenuCommand(MenuCommand::TraceGraph);
   ASSERT_TRUE(t.ws.tools.TraceOn);
   EXPECT_EQ(t.window.menuPanel()->state().Look[14], ButtonLook::Normal);
   // The pointer is off the graph; the trace puts the readout on it.
@@ -106,7 +106,7 @@ TEST(MainWindowTools, TraceFollowsThePointerUntilSwitchedOff) {
   EXPECT_EQ(answer->text(), "(1,2)");
   EXPECT_TRUE(t.ws.readout.marker.Shape8.Visible);
 
-  t.window.MenuCommand(14);
+  t.window.RunMenuCommand(MenuCommand::TraceGraph);
   EXPECT_FALSE(t.ws.tools.TraceOn);
   EXPECT_FALSE(t.ws.readout.marker.Shape8.Visible);
   t.Mouse(QEvent::MouseMove, t.PixelOf(1, -3), Qt::NoButton, Qt::NoButton);
@@ -117,7 +117,7 @@ TEST(MainWindowTools, TraceFollowsThePointerUntilSwitchedOff) {
 TEST(MainWindowTools, TraceWithoutATickedEquationIsRefused) {
   ToolWindow t;
   t.ws.equations.Selected[0] = false;
-  t.window.MenuCommand(14);
+  t.window.RunMenuCommand(MenuCommand::TraceGraph);
   EXPECT_FALSE(t.ws.tools.TraceOn);
   EXPECT_EQ(t.prompts.messages.size(), 1u);
 }
@@ -125,7 +125,7 @@ TEST(MainWindowTools, TraceWithoutATickedEquationIsRefused) {
 TEST(MainWindowTools, SlopeClickTypesTheSlopeIntoTheMessageLine) {
   ToolWindow t;
   t.Draw("y=3*x");
-  t.window.MenuCommand(15);
+  t.window.RunMenuCommand(MenuCommand::DrawSlope);
   ASSERT_TRUE(t.ws.tools.SlopeOn);
   const QPointF at = t.PixelOf(1, 3);
   t.Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
@@ -149,7 +149,7 @@ TEST(MainWindowTools, ValueTableOpensOnTheTickedEquation) {
       firstRow = m->data(m->index(1, 0)).toString() + "|" + m->data(m->index(1, 1)).toString();
     dialog.findChild<QPushButton*>("Command1")->click();
   });
-  t.window.MenuCommand(19);
+  t.window.RunMenuCommand(MenuCommand::ValueTable);
   EXPECT_TRUE(t.prompts.messages.empty());
   ASSERT_FALSE(firstRow.isEmpty());
   const QStringList cells = firstRow.split('|');

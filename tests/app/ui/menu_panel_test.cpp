@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <optional>
+#include <vector>
 
 #include "app/image_button.h"
 
@@ -24,6 +26,46 @@ TEST(MenuPanel, MovingOverAButtonShowsItsHintAndHoverLook) {
   EXPECT_EQ(panel.findChild<QLabel*>("HintLine")->text(), "SAVE current file");
   EXPECT_EQ(button->look(), ButtonLook::Hover);
 }
+
+struct ButtonCase {
+  const char* name;
+  int button;
+  std::optional<MenuCommand> command;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuPanelClick : public ::testing::TestWithParam<ButtonCase> {};
+
+// The command travels by name from the button the user clicked; the empty
+// buttons of the last row send nothing.
+TEST_P(MenuPanelClick, SendsTheCommandOfTheButton) {
+  const ButtonCase& c = GetParam();
+  MenuPanel panel;
+  std::vector<MenuCommand> sent;
+  QObject::connect(&panel, &MenuPanel::commandRequested, [&](MenuCommand command) { sent.push_back(command); });
+  auto* button = panel.findChild<ImageButton*>(QString("MenuButton(%1)").arg(c.button));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  if (c.command) {
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], *c.command);
+  } else {
+    EXPECT_TRUE(sent.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, MenuPanelClick,
+    ::testing::Values(
+        // First and last of the file row: the row's start and its end both map.
+        ButtonCase{"New", 0, MenuCommand::NewFile}, ButtonCase{"About", 6, MenuCommand::ShowAbout},
+        // Range sits among the settings buttons but the view runs it.
+        ButtonCase{"Range", 10, MenuCommand::RangeSetup},
+        // A tool switch and the last button with a command.
+        ButtonCase{"Trace", 14, MenuCommand::TraceGraph}, ButtonCase{"Distance", 22, MenuCommand::PointDistance},
+        ButtonCase{"FirstEmpty", 23, std::nullopt}, ButtonCase{"LastEmpty", 27, std::nullopt}),
+    [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curvella

@@ -1,12 +1,12 @@
-// The File menu commands (New, Open, Save, Save As) and the Coordinates
-// Table window of the formula list.
+#include "app/file_controller.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <filesystem>
 
-#include "app/main_window.h"
+#include "app/workspace.h"
 #include "document/apply_document.h"
 #include "document/box_markup.h"
 #include "document/equation_file_io.h"
@@ -25,29 +25,33 @@ QString Text(const char* text) { return QString::fromLatin1(text); }
 
 }  // namespace
 
-void MainWindow::WireFileCommands() {
-  operation_ = new QLabel(this);
+FileController::FileController(Workspace& ws, FormulaList& list, QStatusBar& statusBar, const QDir& programFolder,
+                               QWidget& window)
+    : ws_(ws), list_(list), programFolder_(programFolder), window_(window) {
+  fileName_ = new QLabel("File Name:", &window);
+  fileName_->setObjectName("FileNamePanel");
+  statusBar.addWidget(fileName_, 1);
+  operation_ = new QLabel(&window);
   operation_->setObjectName("OperationPanel");
-  statusBar()->addWidget(operation_, 1);
-  connect(this, &MainWindow::menuCommandRequested, this, &MainWindow::FileCommand);
-  connect(formulaList_, &FormulaList::tableEditorRequested, this, &MainWindow::OpenTableEditor);
+  statusBar.addWidget(operation_, 1);
+  connect(&list, &FormulaList::tableEditorRequested, this, &FileController::OpenTableEditor);
 }
 
-void MainWindow::FileCommand(int button) {
-  Prompts& prompts = workspace_->prompts;
-  switch (button) {
-    case 0: NewFile(); break;
-    case 1:
+void FileController::Run(MenuCommand command) {
+  Prompts& prompts = ws_.prompts;
+  switch (command) {
+    case MenuCommand::NewFile: NewFile(); break;
+    case MenuCommand::OpenFile:
       if (const auto name = prompts.OpenFileName(EquationFileFilter, DocFolder().toStdString()); name && !name->empty())
         OpenFile(QString::fromStdString(*name));
       break;
-    case 2:
-      if (!CurrentFile_.isEmpty()) {
-        SaveFile(CurrentFile_);
+    case MenuCommand::SaveFile:
+      if (!currentFile_.isEmpty()) {
+        SaveFile(currentFile_);
         break;
       }
       [[fallthrough]];
-    case 3:
+    case MenuCommand::SaveFileAs:
       if (const auto name = prompts.SaveFileName(EquationFileFilter, DocFolder().toStdString(), EquationFileSuffix);
           name && !name->empty())
         SaveFile(QString::fromStdString(*name));
@@ -56,36 +60,38 @@ void MainWindow::FileCommand(int button) {
   }
 }
 
-QString MainWindow::DocFolder() const {
+QString FileController::DocFolder() const {
   programFolder_.mkpath(DocFolderName);
   return programFolder_.filePath(DocFolderName);
 }
 
-void MainWindow::ShowOperation(const QString& text) {
+void FileController::ShowOperation(const QString& text) {
   operation_->setText(text);
   // Repaint only: a click now must not start a second file command.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void MainWindow::NewFile() {
-  Workspace& ws = *workspace_;
+void FileController::ShowFileName(const QString& path) {
+  fileName_->setText(QString::fromStdString(FileNamePanelText(QFileInfo(path).fileName().toStdString())));
+}
+
+void FileController::NewFile() {
+  Workspace& ws = ws_;
   if (ws.prompts.Message(NewFileQuestion, NewFileTitle, PromptIcon::Question, PromptButtons::YesNo) !=
       PromptAnswer::Yes)
     return;
   fileName_->setText(Text(NoFileNameText));
-  timer5_.stop();  // the sample equation belongs to the start-up document
-  formulaList_->ClearEquationList();
+  emit documentReplacing();
+  list_.ClearEquationList();
   ResetDrawAtt(ws.drawAtt);
-  formulaList_->AddEquation();
-  CurrentFile_.clear();
+  list_.AddEquation();
+  currentFile_.clear();
   ws.axis = AxisSettings{};
-  ApplyAxisSettings();
-  emit axisSetupLoaded();
-  InitBothAxis();
+  emit axesReset();
 }
 
-bool MainWindow::OpenFile(const QString& path) {
-  Workspace& ws = *workspace_;
+bool FileController::OpenFile(const QString& path) {
+  Workspace& ws = ws_;
   if (ws.prompts.Message(OpenFileQuestion, OpenFileTitle, PromptIcon::Question, PromptButtons::YesNo) !=
       PromptAnswer::Yes)
     return false;
@@ -97,22 +103,22 @@ bool MainWindow::OpenFile(const QString& path) {
     ws.prompts.Message(ErrorOpeningText, FileErrorTitle, PromptIcon::Warning);
     return false;
   }
-  CurrentFile_ = path;
-  fileName_->setText(QString::fromStdString(FileNamePanelText(QFileInfo(path).fileName().toStdString())));
+  currentFile_ = path;
+  ShowFileName(path);
   LoadDocument(opened.Document);
   return true;
 }
 
-void MainWindow::LoadDocument(const EquationDocument& doc) {
-  Workspace& ws = *workspace_;
-  timer5_.stop();
-  formulaList_->ClearEquationList();
+void FileController::LoadDocument(const EquationDocument& doc) {
+  Workspace& ws = ws_;
+  emit documentReplacing();
+  list_.ClearEquationList();
   ResetDrawAtt(ws.drawAtt);
   for (std::size_t i = 0; i < doc.Boxes.size(); ++i) {
     const int k = static_cast<int>(i);
     const BoxEntry& entry = doc.Boxes[i];
     ws.equations.LoadLine[k] = CollectFormulaText(entry.Content).StoredLine;
-    if (!formulaList_->FillFormulaBox(k)) break;
+    if (!list_.FillFormulaBox(k)) break;
     if (entry.DrawAtt) {
       ws.drawAtt.DrawAtt2D[k] = DrawAttFromFile(entry.DrawAtt->DrawAtt2D);
       ws.drawAtt.DrawAtt3D[k] = DrawAttFromFile(entry.DrawAtt->DrawAtt3D);
@@ -120,20 +126,19 @@ void MainWindow::LoadDocument(const EquationDocument& doc) {
     ws.equations.CurrentEq = static_cast<std::int16_t>(k);
     const ColourMarks marks =
         ColourMarksOf(SlotIs3D(ws.equations, k) ? ws.drawAtt.DrawAtt3D[k] : ws.drawAtt.DrawAtt2D[k]);
-    formulaList_->setSwatch(k, marks.solid, marks.colour1, marks.colour2);
+    list_.setSwatch(k, marks.solid, marks.colour1, marks.colour2);
   }
   if (doc.AxisSetup) {
     ApplyAxisSetup(*doc.AxisSetup, ws.axisAtt, ws.axis);
-    emit axisSetupLoaded();
-    InitBothAxis();
+    emit axesLoaded();
   }
-  emit formulaList_->settingsRefreshRequested(ws.equations.CurrentEq);
+  emit list_.settingsRefreshRequested(ws.equations.CurrentEq);
 }
 
-bool MainWindow::SaveFile(const QString& path) {
-  Workspace& ws = *workspace_;
+bool FileController::SaveFile(const QString& path) {
+  Workspace& ws = ws_;
   ShowOperation(Text(SavingText));
-  formulaList_->CollectFormulaText();
+  list_.CollectFormulaText();
   const std::optional<EquationDocument> doc = CollectEquationDocument(ws);
   // The file is replaced only once the new one is complete.
   const SaveFailure failure = doc ? SaveEquationFile(FsPath(path), *doc) : SaveFailure::NotStorable;
@@ -142,23 +147,23 @@ bool MainWindow::SaveFile(const QString& path) {
     ws.prompts.Message(ErrorSavingText, FileErrorTitle, PromptIcon::Warning);
     return false;
   }
-  CurrentFile_ = path;
-  fileName_->setText(QString::fromStdString(FileNamePanelText(QFileInfo(path).fileName().toStdString())));
+  currentFile_ = path;
+  ShowFileName(path);
   return true;
 }
 
-TableEditor* MainWindow::OpenTableEditor(int eq) {
-  if (!coord_) {
-    coord_ = new TableEditor(*workspace_, this);
-    coord_->setWindowModality(Qt::ApplicationModal);
+TableEditor* FileController::OpenTableEditor(int eq) {
+  if (!tableEditor_) {
+    tableEditor_ = new TableEditor(ws_, &window_);
+    tableEditor_->setWindowModality(Qt::ApplicationModal);
   }
-  workspace_->equations.CurrentEq = static_cast<std::int16_t>(eq);
-  coord_->init();
+  ws_.equations.CurrentEq = static_cast<std::int16_t>(eq);
+  tableEditor_->init();
   // Beside the formula list.
-  coord_->move(formulaList_->mapToGlobal(QPoint(formulaList_->width(), 0)));
-  coord_->show();
-  coord_->raise();
-  return coord_;
+  tableEditor_->move(list_.mapToGlobal(QPoint(list_.width(), 0)));
+  tableEditor_->show();
+  tableEditor_->raise();
+  return tableEditor_;
 }
 
 }  // namespace curvella

@@ -1,0 +1,64 @@
+#pragma once
+// The File menu commands (New, Open, Save, Save As), the file name and
+// operation panels of the status bar, and the Coordinates Table window of
+// the formula list.
+#include <QDir>
+#include <QObject>
+#include <QString>
+
+#include "app/menu_table.h"
+
+class QLabel;
+class QStatusBar;
+class QWidget;
+
+namespace curvella {
+
+class FormulaList;
+class TableEditor;
+struct EquationDocument;
+struct Workspace;
+
+class FileController : public QObject {
+  Q_OBJECT
+ public:
+  // The program folder is read at each command: it is known only after
+  // start-up.
+  FileController(Workspace& ws, FormulaList& list, QStatusBar& statusBar, const QDir& programFolder,
+                 QWidget& window);
+
+  void Run(MenuCommand command);
+  // Open and Save return whether the document was replaced or written; a
+  // failure leaves the document and the file as they were.
+  void NewFile();
+  bool OpenFile(const QString& path);
+  bool SaveFile(const QString& path);
+  QString currentFile() const { return currentFile_; }
+  // The Coordinates Table window of table slot eq, created on first use.
+  TableEditor* OpenTableEditor(int eq);
+
+ signals:
+  // The formula boxes are about to be replaced.
+  void documentReplacing();
+  // New put default axis settings in place.
+  void axesReset();
+  // Open read axis settings from the file.
+  void axesLoaded();
+
+ private:
+  void LoadDocument(const EquationDocument& doc);
+  QString DocFolder() const;
+  void ShowOperation(const QString& text);
+  void ShowFileName(const QString& path);
+
+  Workspace& ws_;
+  FormulaList& list_;
+  const QDir& programFolder_;
+  QWidget& window_;
+  QLabel* fileName_;
+  QLabel* operation_;
+  QString currentFile_;
+  TableEditor* tableEditor_ = nullptr;
+};
+
+}  // namespace curvella

@@ -1,0 +1,83 @@
+#include "app/help_controller.h"
+
+#include <memory>
+
+#include "app/dialog_opener.h"
+#include "app/help_topics.h"
+#include "app/help_viewer.h"
+#include "app/info_dialogs.h"
+#include "document/ui/formula_list.h"
+#include "editor/equ_panel.h"
+#include "editor/functions_list.h"
+
+namespace curvella {
+
+namespace {
+
+// Made on first use and kept, so a window keeps its place and contents.
+template <typename Window, typename Make>
+Window* OwnedWindow(QWidget& owner, Make make) {
+  auto* window = owner.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly);
+  return window ? window : make();
+}
+
+}  // namespace
+
+HelpController::HelpController(QWidget& window, FormulaList& list, const QDir& programFolder,
+                               const QString& versionText, DialogOpener& opener)
+    : window_(window),
+      list_(list),
+      programFolder_(programFolder),
+      versionText_(versionText),
+      opener_(opener) {
+  connect(&list, &FormulaList::equationKeyboardRequested, this, &HelpController::ShowEquationKeyboard);
+  connect(&list, &FormulaList::shortKeysRequested, this, &HelpController::ShowFunctionList);
+}
+
+HelpViewer* HelpController::Viewer() {
+  return OwnedWindow<HelpViewer>(window_, [this] {
+    return new HelpViewer(QDir(programFolder_.filePath(QString::fromLatin1(HelpFolderName))), &window_);
+  });
+}
+
+void HelpController::ShowKeyword(const QString& keyword) { Viewer()->ShowKeyword(keyword); }
+
+void HelpController::Run(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::ShowHelp:
+      Viewer()->ShowContents();
+      break;
+    case MenuCommand::ShowContact:
+    case MenuCommand::ShowAbout: {
+      const std::unique_ptr<QDialog> dialog(command == MenuCommand::ShowContact
+                                                ? MakeContactDialog(versionText_, &window_)
+                                                : MakeAboutDialog(versionText_, &window_));
+      opener_.FromMenuButton(*dialog, command);
+      break;
+    }
+    default: break;
+  }
+}
+
+// Both open beside the formula list and stay open until closed.
+void HelpController::ShowBesideList(QWidget& window) {
+  window.move(list_.mapToGlobal(QPoint(list_.width(), 0)));
+  window.show();
+  window.raise();
+}
+
+void HelpController::ShowEquationKeyboard(int eq) {
+  auto* panel = OwnedWindow<EquPanel>(window_, [this] {
+    auto* made = new EquPanel(&window_);
+    connect(made->screen(), &FormulaBox::clickSoundRequested, &list_, &FormulaList::clickSoundRequested);
+    return made;
+  });
+  panel->init(list_.box(eq));
+  ShowBesideList(*panel);
+}
+
+void HelpController::ShowFunctionList() {
+  ShowBesideList(*OwnedWindow<FunctionsList>(window_, [this] { return new FunctionsList(&window_); }));
+}
+
+}  // namespace curvella

@@ -1,0 +1,68 @@
+#include "app/print_controller.h"
+
+#include <QDir>
+
+#include "app/dialog_opener.h"
+#include "app/draw_box.h"
+#include "app/workspace.h"
+#include "document/ui/formula_list.h"
+#include "platform/choosers.h"
+#include "print/preview.h"
+#include "print/printer_form.h"
+#include "print/text_dialog.h"
+
+namespace curvella {
+
+PrintController::PrintController(Workspace& ws, QWidget& window, FormulaList& list, const QDir& programFolder,
+                                 DrawBox& area2D, DrawBox& area3D, DialogOpener& opener)
+    : ws_(ws),
+      window_(window),
+      list_(list),
+      programFolder_(programFolder),
+      area2D_(area2D),
+      area3D_(area3D),
+      opener_(opener),
+      printer_(new PrinterForm(ws.prompts, &window)),
+      textDialog_(new TextDialog(QtChoosers(), &window)) {
+  printer_->setPdfFolder(programFolder.absolutePath());
+  printer_->setSource([this] {
+    if (printer_->isPreview && preview_) return preview_->page().Composite();
+    return CurrentArea().surface().Composite();
+  });
+}
+
+DrawBox& PrintController::CurrentArea() const { return ws_.view.View3D ? area3D_ : area2D_; }
+
+void PrintController::OpenPreview() {
+  if (preview_) preview_->close();
+  PreviewContext context;
+  PrinterForm* printer = printer_;
+  TextDialog* textDialog = textDialog_;
+  context.paper = [printer] { return printer->SelectedPaper(); };
+  context.mainPenWidth = [this] { return CurrentArea().surface().PenWidth(); };
+  context.askText = [textDialog](const LabelText& initial) { return AskLabelText(*textDialog, initial); };
+  context.print = [printer](bool portrait) {
+    printer->isPreview = true;
+    printer->setPortrait(portrait);
+    printer->exec();
+    printer->isPreview = false;
+  };
+  context.collectFormulaText = [this] { list_.CollectFormulaText(); };
+  context.pictureFolder = programFolder_.filePath("ScreenShots");
+  preview_ = new Preview(ws_, std::move(context), &window_);
+  preview_->setWindowFlag(Qt::Window);
+  preview_->showMaximized();
+}
+
+void PrintController::Run(MenuCommand command) {
+  switch (command) {
+    case MenuCommand::PrintPreview: OpenPreview(); break;
+    case MenuCommand::Print:
+      printer_->isPreview = false;
+      opener_.FromMenuButton(*printer_, command);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace curvella
