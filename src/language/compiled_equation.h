@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "language/eval_scratch.h"
+
 namespace curvella {
 
 enum class OpCode : std::uint8_t {
@@ -37,14 +39,15 @@ class CompiledProgram {
   // Registers 0-2 are x, y, z; 3-5 the same with -0 made +0.
   static constexpr int FirstFreeRegister = 6;
 
-  double Run(const double vars[3], bool& failed) const;
+  // regs holds at least registerCount doubles.
+  double Run(const double vars[3], double* regs, bool& failed) const;
 
   // Sets eqError to -1 on failure, as the token walker does.
-  double Evaluate(double x, double y, double z, std::int16_t& eqError) const {
+  double Evaluate(double x, double y, double z, EvalScratch& scratch, std::int16_t& eqError) const {
     if (code.size() == 1 && code[0].op == OpCode::RetK) return code[0].k;
     const double vars[3] = {x, y, z};
     bool failed = false;
-    const double r = Run(vars, failed);
+    const double r = Run(vars, scratch.Registers(registerCount), failed);
     if (failed) eqError = -1;
     return r;
   }
@@ -52,9 +55,6 @@ class CompiledProgram {
   std::vector<Instruction> code{{OpCode::RetK}};
   std::vector<std::uint16_t> countLists;
   int registerCount = FirstFreeRegister;
-
- private:
-  mutable std::vector<double> regs_;
 };
 
 struct CompiledEquation {

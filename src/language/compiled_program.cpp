@@ -12,9 +12,8 @@ namespace curvella {
 // Threaded dispatch: each instruction jumps straight to the next one's code.
 // The last result is also kept in t, so a chain of additions never waits on
 // a store and reload.
-double CompiledProgram::Run(const double vars[3], bool& failed) const {
-  if (regs_.size() < static_cast<std::size_t>(registerCount)) regs_.resize(registerCount);
-  double* r = regs_.data();
+double CompiledProgram::Run(const double vars[3], double* regs, bool& failed) const {
+  double* r = regs;
   r[0] = vars[0];
   r[1] = vars[1];
   r[2] = vars[2];

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "language/eval_scratch.h"
+
 namespace curvella {
 
 inline constexpr int MaxTermLevel = 10;
@@ -14,6 +16,7 @@ struct EvalContext {
   std::int16_t EqError = 0;  // 0 clear, -1 set
   int RhsStart = 0;
   double TermSums[MaxTermLevel + 1][MaxTerms + 1] = {};
+  EvalScratch Scratch;  // registers of the compiled programs
 };
 
 }  // namespace curvella

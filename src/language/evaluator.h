@@ -13,10 +13,10 @@ double EvalTokens(int& pos, const EqSlot& slot, int level, EvalContext& ctx);
 // The same result through the slot's compiled form, for the sides that
 // start at 1 or at FindRhsStart.
 inline double EvalLeftSide(const EqSlot& slot, EvalContext& ctx) {
-  return slot.Compiled.Left.Evaluate(ctx.VarX, ctx.VarY, ctx.VarZ, ctx.EqError);
+  return slot.Compiled.Left.Evaluate(ctx.VarX, ctx.VarY, ctx.VarZ, ctx.Scratch, ctx.EqError);
 }
 inline double EvalRightSide(const EqSlot& slot, EvalContext& ctx) {
-  return slot.Compiled.Right.Evaluate(ctx.VarX, ctx.VarY, ctx.VarZ, ctx.EqError);
+  return slot.Compiled.Right.Evaluate(ctx.VarX, ctx.VarY, ctx.VarZ, ctx.Scratch, ctx.EqError);
 }
 
 // Index just after the first "=", or TokCount when there is none.

@@ -70,9 +70,9 @@ Outcome Walk(Workspace& ws, int start, const Point& p) {
   return {v, c.EqError != 0};
 }
 
-Outcome Run(const CompiledProgram& program, const Point& p) {
+Outcome Run(const CompiledProgram& program, const Point& p, EvalScratch& scratch) {
   std::int16_t error = 0;
-  const double v = program.Evaluate(p.x, p.y, p.z, error);
+  const double v = program.Evaluate(p.x, p.y, p.z, scratch, error);
   return {v, error != 0};
 }
 
@@ -80,11 +80,11 @@ void CheckPoint(Workspace& ws, const Point& p) {
   const EqSlot& s = ws.equations.EqSlots[0];
   const Outcome left = Walk(ws, 1, p);
   const Outcome right = Walk(ws, FindRhsStart(s), p);
-  if (!Same(left, Run(s.Compiled.Left, p))) Differ(s.Text, "left side", p, left, Run(s.Compiled.Left, p));
-  if (!Same(right, Run(s.Compiled.Right, p))) Differ(s.Text, "right side", p, right, Run(s.Compiled.Right, p));
+  const auto run = [&](const CompiledProgram& program) { return Run(program, p, ws.eval.Scratch); };
+  if (!Same(left, run(s.Compiled.Left))) Differ(s.Text, "left side", p, left, run(s.Compiled.Left));
+  if (!Same(right, run(s.Compiled.Right))) Differ(s.Text, "right side", p, right, run(s.Compiled.Right));
   const Outcome distance{std::fabs(right.value - left.value), left.failed || right.failed};
-  if (!Same(distance, Run(s.Compiled.Distance, p)))
-    Differ(s.Text, "distance", p, distance, Run(s.Compiled.Distance, p));
+  if (!Same(distance, run(s.Compiled.Distance))) Differ(s.Text, "distance", p, distance, run(s.Compiled.Distance));
 }
 
 // Up to three doubles from the bytes; missing ones are 0.

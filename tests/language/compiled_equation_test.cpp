@@ -1,10 +1,16 @@
 // The compiled form against the token walker over many generated
-// equations and points: same bits, same failures.
+// equations and points: same bits, same failures; and the same bits again
+// from two threads sharing one compiled equation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <random>
+#include <span>
+#include <thread>
+#include <vector>
 
 #include "support/evaluate.h"
 #include "support/workspace_fixture.h"
@@ -95,7 +101,7 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
           const auto l = EvalByTokens(t.ws, 0, false, x, y, -x);
           const auto r = EvalByTokens(t.ws, 0, true, x, y, -x);
           std::int16_t error = 0;
-          const double d = t.Slot().Compiled.Distance.Evaluate(x, y, -x, error);
+          const double d = t.Slot().Compiled.Distance.Evaluate(x, y, -x, t.ws.eval.Scratch, error);
           ASSERT_EQ(l.failed || r.failed, error != 0) << eq << " distance at x=" << x << " y=" << y;
           if (error == 0) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(std::fabs(r.value - l.value)), std::bit_cast<std::uint64_t>(d))
@@ -117,6 +123,66 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
   // The generator must exercise both outcomes.
   EXPECT_GT(compiled, 2000);
   EXPECT_GT(failures, 1000);
+}
+
+using Point = std::array<double, 2>;
+
+struct Outcome {
+  std::uint64_t bits;  // 0 when failed: the value is then meaningless
+  bool failed;
+  bool operator==(const Outcome&) const = default;
+};
+
+Outcome Take(double v, std::int16_t& error) {
+  const Outcome o{error != 0 ? 0 : std::bit_cast<std::uint64_t>(v), error != 0};
+  error = 0;
+  return o;
+}
+
+// Left side, right side and distance at each point, z = -x.
+std::vector<Outcome> EvaluateAt(const EqSlot& s, std::span<const Point> points, EvalContext& ctx) {
+  std::vector<Outcome> out;
+  for (const auto& [x, y] : points) {
+    ctx.VarX = x, ctx.VarY = y, ctx.VarZ = -x, ctx.EqError = 0;
+    out.push_back(Take(EvalLeftSide(s, ctx), ctx.EqError));
+    out.push_back(Take(EvalRightSide(s, ctx), ctx.EqError));
+    out.push_back(Take(s.Compiled.Distance.Evaluate(x, y, -x, ctx.Scratch, ctx.EqError), ctx.EqError));
+  }
+  return out;
+}
+
+TEST(CompiledEquation, TwoThreadsAtDifferentPointsGetTheSerialBits) {
+  std::vector<Point> points;
+  for (double x : {0.0, -0.0, 1.0, -1.0, 0.5, 2.5, -3.5, 0.1, 7.0, 1e-300, 1e200, -1e155})
+    for (double y : {0.0, 1.0, -2.0, 0.5}) points.push_back({x, y});
+  const std::size_t half = points.size() / 2;
+  EquationGenerator gen(4711);
+  for (int checked = 0; checked < 40;) {
+    TestWorkspace t;
+    const std::string eq = gen.Equation();
+    t.ws.equations.SourceText[0] = eq;
+    if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
+    ++checked;
+    const EqSlot& s = t.Slot();
+    EvalContext serialContext;
+    const std::vector<Outcome> serial = EvaluateAt(s, points, serialContext);
+
+    // Each thread has its own context and half of the points, and goes over
+    // them many times so that the two runs overlap.
+    int mismatches[2] = {0, 0};
+    const auto work = [&](int k) {
+      EvalContext ctx;
+      const std::span<const Point> mine = std::span<const Point>(points).subspan(k * half, half);
+      const std::span<const Outcome> expected = std::span(serial).subspan(k * half * 3, half * 3);
+      for (int round = 0; round < 100; ++round)
+        if (!std::ranges::equal(EvaluateAt(s, mine, ctx), expected)) ++mismatches[k];
+    };
+    std::thread second(work, 1);
+    work(0);
+    second.join();
+    EXPECT_EQ(mismatches[0], 0) << eq;
+    EXPECT_EQ(mismatches[1], 0) << eq;
+  }
 }
 
 }  // namespace
