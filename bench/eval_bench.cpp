@@ -79,7 +79,8 @@ struct Compiled {
   bool implicit;
   explicit Compiled(const BenchCase& c) {
     ws.equations.SourceText[0] = c.equation;
-    if (!CompileEquations(ws, false)) throw std::runtime_error("does not compile: " + c.equation);
+    if (!CompileEquations(ws.equations, ws.eval, false, nullptr))
+      throw std::runtime_error("does not compile: " + c.equation);
     implicit = ws.equations.EqSlots[0].EqType == EqImplicit2D || ws.equations.EqSlots[0].EqType == EqImplicit3D;
   }
 };

@@ -10,6 +10,7 @@
 #include "plot/draw_hooks.h"
 #include "platform/qpainter_surface.h"
 #include "app/workspace.h"
+#include "plot/axis_framing.h"
 
 namespace curvella {
 namespace {
@@ -30,13 +31,14 @@ void Pass(benchmark::State& state, PassCase c) {
   att.Quality = static_cast<std::int16_t>(c.quality);
   att.DrawMode = static_cast<std::uint8_t>(c.drawMode);
   QPainterSurface area2D(QSize(800, 600)), area3D(QSize(800, 600));
-  ws->view.View3D = true;
-  InitAxis(*ws, area3D);
-  ws->view.View3D = false;
-  InitAxis(*ws, area2D);
+  AxisFraming framing(ws->viewSlice());
+  framing.Frame(area3D, true);
+  framing.Frame(area2D, false);
   DrawHooks hooks;
   for (auto _ : state) {
-    if (!DrawButtonPass(*ws, {&area2D, &area3D}, hooks)) state.SkipWithError("pass failed");
+    Faults faults;
+    if (!DrawButtonPass(ws->plotSlice(), {&area2D, &area3D, &framing}, hooks, false, faults))
+      state.SkipWithError("pass failed");
   }
 }
 

@@ -124,7 +124,8 @@ void FileController::LoadDocument(const EquationDocument& doc) {
       ws.drawAtt.DrawAtt3D[k] = DrawAttFromFile(entry.DrawAtt->DrawAtt3D);
     }
     ws.equations.CurrentEq = static_cast<std::int16_t>(k);
-    const ColourMarks marks = ColourMarksOf(SlotIs3D(ws, k) ? ws.drawAtt.DrawAtt3D[k] : ws.drawAtt.DrawAtt2D[k]);
+    const ColourMarks marks =
+        ColourMarksOf(SlotIs3D(ws.equations, k) ? ws.drawAtt.DrawAtt3D[k] : ws.drawAtt.DrawAtt2D[k]);
     list_.setSwatch(k, marks.solid, marks.colour1, marks.colour2);
   }
   if (doc.AxisSetup) {

@@ -102,7 +102,7 @@ void MainWindow::BuildDrawFrame() {
   for (DrawBox* box : {drawBox_, drawBox3D_}) {
     connect(box, &DrawBox::resized, this, [this] {
       workspace_->draw.DrawTarget = &drawBox(workspace_->view.View3D)->surface();
-      if (started_ && !workspace_->draw.IsDrawing) InitBothAxis();
+      if (started_ && workspace_->draw.pass != PassState::Drawing) InitBothAxis();
     });
   }
   rulers_ = std::make_unique<DrawRulers>(workspace_->view, workspace_->eval, *drawFrame_);
@@ -155,7 +155,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   const double W = width() * TwipsPerPixel, H = centralWidget()->height() * TwipsPerPixel;
   if (!ResizeNeedsLayout(W, H, lastW_, lastH_)) return;
   RearrangeForm();
-  if (started_ && !workspace_->draw.IsDrawing) {
+  if (started_ && workspace_->draw.pass != PassState::Drawing) {
     InitBothAxis();
     settings_->ApplyAxisSettings();
   }

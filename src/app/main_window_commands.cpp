@@ -8,6 +8,7 @@
 #include "app/gui_draw_hooks.h"
 #include "app/main_window.h"
 #include "app/tool_controller.h"
+#include "plot/axis_framing.h"
 #include "document/ui/formula_list.h"
 #include "editor/power_hint.h"
 #include "plot/draw_driver.h"
@@ -36,18 +37,24 @@ void MainWindow::SetDrawCaption(const QString& caption) {
 
 void MainWindow::DrawButtonClicked() {
   statusRefreshTimer_.stop();
-  DrawPassState& d = workspace_->draw;
-  if (drawCaption_ == "Cancel") {
+  Workspace& ws = *workspace_;
+  DrawPassState& d = ws.draw;
+  if (d.pass != PassState::Idle) {
     d.StopDrawing = true;
-    d.IsDrawing = false;
+    d.pass = PassState::Cancelling;
     statusRefreshTimer_.start();
     return;
   }
   SetDrawCaption("Cancel");
+  formulaList_->CollectFormulaText();
   QApplication::setOverrideCursor(Qt::BusyCursor);
   drawBox_->holdSurface(true);
   drawBox3D_->holdSurface(true);
-  DrawButtonPass(*workspace_, {&drawBox_->surface(), &drawBox3D_->surface()}, *hooks_);
+  AxisFraming framing(ws.viewSlice());
+  Faults faults;
+  DrawButtonPass(ws.plotSlice(), {&drawBox_->surface(), &drawBox3D_->surface(), &framing}, *hooks_, ws.view.View3D,
+                 faults);
+  ShowFaults(ws.prompts, faults);
   drawBox_->holdSurface(false);
   drawBox3D_->holdSurface(false);
   rulers_->setCentreX(ViewCenterOf(workspace_->axis).x);

@@ -69,7 +69,8 @@ void MainWindow::BuildControllers() {
                                            *sounds_);
   tools_ = std::make_unique<ToolController>(ws, *this, *formulaList_, *drawBox_, *drawBox3D_, *hooks_, *view_,
                                             *menu_, *opener_, *centreMarker_, options_.quick);
-  print_ = std::make_unique<PrintController>(ws, *this, programFolder_, *drawBox_, *drawBox3D_, *opener_);
+  print_ = std::make_unique<PrintController>(ws, *this, *formulaList_, programFolder_, *drawBox_, *drawBox3D_,
+                                             *opener_);
   tutorial_ = std::make_unique<TutorialController>(ws.prompts, *this, *menu_, *formulaList_, options_.quick);
 }
 
@@ -108,7 +109,7 @@ void MainWindow::ConnectControllers() {
   });
   // A pass the user started during a pause is left to run.
   connect(tutorial_.get(), &TutorialController::drawRequested, this, [this] {
-    if (drawCaption_ == "Draw") DrawButtonClicked();
+    if (workspace_->draw.pass == PassState::Idle) DrawButtonClicked();
   });
 }
 

@@ -20,6 +20,7 @@
 #include "app/status_panel.h"
 #include "app/version.h"
 #include "app/view_controller.h"
+#include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
 #include "plot/progress.h"
 #include "view/axis_derivation.h"
@@ -137,14 +138,11 @@ void MainWindow::LoadIcons() {
 void MainWindow::InitBothAxis() {
   Workspace& ws = *workspace_;
   const bool view3D = ws.view.View3D;
-  ws.view.View3D = true;
-  InitAxis(ws, drawBox3D_->surface());
-  ws.view.View3D = false;
+  AxisFraming(ws.viewSlice()).Frame(drawBox3D_->surface(), true);
   const RulerLayout rulers = [&] {
     float height = 0, width = 0;
     return InitAxisParam(ws.viewSlice(), drawBox_->surface(), false, height, width);
   }();
-  ws.view.View3D = view3D;
   if (view3D) InitAxisVal(ws.viewSlice(), drawBox_->surface());
   PlaceRulers(view3D ? RulersFor(ws.view, true) : rulers);
   drawBox_->update();

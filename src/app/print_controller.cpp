@@ -5,6 +5,7 @@
 #include "app/dialog_opener.h"
 #include "app/draw_box.h"
 #include "app/workspace.h"
+#include "document/ui/formula_list.h"
 #include "platform/choosers.h"
 #include "print/preview.h"
 #include "print/printer_form.h"
@@ -12,10 +13,11 @@
 
 namespace curvella {
 
-PrintController::PrintController(Workspace& ws, QWidget& window, const QDir& programFolder, DrawBox& area2D,
-                                 DrawBox& area3D, DialogOpener& opener)
+PrintController::PrintController(Workspace& ws, QWidget& window, FormulaList& list, const QDir& programFolder,
+                                 DrawBox& area2D, DrawBox& area3D, DialogOpener& opener)
     : ws_(ws),
       window_(window),
+      list_(list),
       programFolder_(programFolder),
       area2D_(area2D),
       area3D_(area3D),
@@ -45,6 +47,7 @@ void PrintController::OpenPreview() {
     printer->exec();
     printer->isPreview = false;
   };
+  context.collectFormulaText = [this] { list_.CollectFormulaText(); };
   context.pictureFolder = programFolder_.filePath("ScreenShots");
   preview_ = new Preview(ws_, std::move(context), &window_);
   preview_->setWindowFlag(Qt::Window);

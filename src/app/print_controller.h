@@ -12,6 +12,7 @@ namespace curvella {
 
 class DialogOpener;
 class DrawBox;
+class FormulaList;
 class Preview;
 class PrinterForm;
 class TextDialog;
@@ -21,8 +22,9 @@ class PrintController {
  public:
   // The windows belong to window; printed pictures come from the area of
   // the current mode.
-  PrintController(Workspace& ws, QWidget& window, const QDir& programFolder, DrawBox& area2D, DrawBox& area3D,
-                  DialogOpener& opener);
+  // The preview's passes compile the formula texts as list holds them.
+  PrintController(Workspace& ws, QWidget& window, FormulaList& list, const QDir& programFolder, DrawBox& area2D,
+                  DrawBox& area3D, DialogOpener& opener);
 
   void Run(MenuCommand command);
 
@@ -32,6 +34,7 @@ class PrintController {
 
   Workspace& ws_;
   QWidget& window_;
+  FormulaList& list_;
   const QDir& programFolder_;
   DrawBox& area2D_;
   DrawBox& area3D_;

@@ -17,6 +17,7 @@
 #include "platform/code_page.h"
 #include "platform/qpainter_surface.h"
 #include "app/workspace.h"
+#include "plot/axis_framing.h"
 
 namespace curvella {
 
@@ -63,13 +64,13 @@ bool Configure(Workspace& ws, const RenderRequest& r) {
   return true;
 }
 
-// Both areas get their frames as at start-up, then one pass runs.
-bool DrawOnto(Workspace& ws, Surface& area2D, Surface& area3D, DrawHooks& hooks) {
-  ws.view.View3D = true;
-  InitAxis(ws, area3D);
-  ws.view.View3D = false;
-  InitAxis(ws, area2D);
-  return DrawButtonPass(ws, {&area2D, &area3D}, hooks);
+// The window's draw path onto the two surfaces; its faults are shown.
+bool RunPass(Workspace& ws, Surface& area2D, Surface& area3D, DrawHooks& hooks) {
+  AxisFraming framing(ws.viewSlice());
+  Faults faults;
+  const bool drawn = DrawOnto(ws.plotSlice(), {&area2D, &area3D, &framing}, hooks, faults);
+  ShowFaults(ws.prompts, faults);
+  return drawn;
 }
 
 // The pass stops at its next yield once the time is up or a stop signal
@@ -160,7 +161,7 @@ std::optional<QByteArray> DrawVector(const RenderRequest& r, bool view3D, bool p
   {
     QPainterSurface onDevice(*device);
     QPainterSurface other(QSize(r.width, r.height));
-    if (!DrawOnto(*ws, view3D ? other : onDevice, view3D ? onDevice : other, hooks)) return std::nullopt;
+    if (!RunPass(*ws, view3D ? other : onDevice, view3D ? onDevice : other, hooks)) return std::nullopt;
     onDevice.Finish();
   }
   device.reset();
@@ -184,7 +185,7 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
   }
   BoundedHooks hooks(r.timeoutSeconds, stopSignals);
   hooks.Watch(ws->draw.StopDrawing);
-  const bool drawn = DrawOnto(*ws, area2D, area3D, hooks) && !prompts.shown();
+  const bool drawn = RunPass(*ws, area2D, area3D, hooks) && !prompts.shown();
   const bool view3D = r.view3D.value_or(ws->view.View3D);
   const QString path = QString::fromStdString(r.output);
   const QString suffix = path.section('.', -1).toLower();

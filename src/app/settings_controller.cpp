@@ -7,6 +7,7 @@
 #include "app/dialog_opener.h"
 #include "app/draw_box.h"
 #include "app/workspace.h"
+#include "plot/axis_framing.h"
 #include "document/ui/formula_list.h"
 #include "plot/draw_driver.h"
 #include "plot/settings_panel_model.h"
@@ -44,11 +45,11 @@ SettingsController::SettingsController(Workspace& ws, QWidget& window, QWidget& 
       area2D_(area2D),
       area3D_(area3D),
       opener_(opener),
-      panel_(new SettingsPanel(ws, &list)),
+      panel_(new SettingsPanel(ws.plotSlice(), ws.equationList.Marked, ws.prompts, &list)),
       axisSetup_(new AxisSetupDialog(ws.viewSlice(), ws.prompts, &dialogParent)),
       axis3DSetup_(new Axis3DDialog(ws.viewSlice(), &dialogParent)),
-      drawSetup_(new DrawSetupDialog(ws, &dialogParent)),
-      calculationSetup_(new CalculationSetupDialog(ws, &dialogParent)) {
+      drawSetup_(new DrawSetupDialog(ws.plotSlice(), ws.prompts, &dialogParent)),
+      calculationSetup_(new CalculationSetupDialog(ws.modes, &dialogParent)) {
   panel_->hide();
   Wire();
 }
@@ -145,14 +146,14 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos) {
 
 void SettingsController::ShowGrids(bool on) {
   axisSetup_->model().SetCheck(AxisCheck::ShowGrid, on);
-  InitAxis(ws_, area2D_.surface());
+  AxisFraming(ws_.viewSlice()).Frame(area2D_.surface(), ws_.view.View3D);
   area2D_.update();
 }
 
 void SettingsController::UpdateColourMarks() {
   const Workspace& ws = ws_;
   for (int row = 0; row < FormulaBoxCount; ++row) {
-    const bool mode3d = SlotIs3D(ws, row);
+    const bool mode3d = SlotIs3D(ws.equations, row);
     const DrawAtt& att = (mode3d ? ws.drawAtt.DrawAtt3D : ws.drawAtt.DrawAtt2D)[row];
     const ColourMarks marks = MarksToShow(att);
     list_.setSwatch(row, marks.solid, marks.colour1, marks.colour2);

@@ -23,7 +23,9 @@ double MeasureSpeed(Surface& area2D, Colour foreground, StartupLog& log, const s
   scratch->equations.SourceText[0] = SpeedTestEquation;
   scratch->equations.Selected[0] = true;
   log.add("Analyzing formula...", true);
-  if (!CompileEquations(*scratch, false) || scratch->equations.EqSlots[0].EqType != EqExplicit2D) return 0;
+  if (!CompileEquations(scratch->equations, scratch->eval, scratch->view.View3D, nullptr) ||
+      scratch->equations.EqSlots[0].EqType != EqExplicit2D)
+    return 0;
 
   log.add("Sampling...", false);
   long steps = 0;
@@ -31,7 +33,7 @@ double MeasureSpeed(Surface& area2D, Colour foreground, StartupLog& log, const s
   double end = sampleStart;
   while (end - sampleStart < duration) {
     scratch->eval.VarX = 2;
-    EvalExplicit2D(*scratch, 0);
+    EvalExplicit2D(scratch->equations, scratch->eval, 0);
     area2D.Dot(0, 0, foreground);
     ++steps;
     end = now();

@@ -29,6 +29,7 @@ ToolController::ToolController(Workspace& ws, QWidget& window, FormulaList& list
                                DialogOpener& opener, CentreMarker& centreMarker, bool quick)
     : ws_(ws),
       window_(window),
+      list_(list),
       area2D_(area2D),
       area3D_(area3D),
       hooks_(hooks),
@@ -40,7 +41,8 @@ ToolController::ToolController(Workspace& ws, QWidget& window, FormulaList& list
       answer_(new QLabel(FromCodePage(ws.readout.Answer), &area2D)),
       pointer2D_(
           ws, [this]() -> Surface& { return area2D_.surface(); }, viewHooks, *this),
-      followUp2D_(pointer2D_, [this] { ShowReadout(); }) {
+      followUp2D_(pointer2D_, [this] { ShowReadout(); }),
+      framing_(ws.viewSlice()) {
   // A few lines of results are enough; the rows of formulas need the room.
   messageLine_->setMaximumHeight(84);
   list.insertPanelWidget(messageLine_);
@@ -54,7 +56,7 @@ ToolController::ToolController(Workspace& ws, QWidget& window, FormulaList& list
 ToolController::~ToolController() = default;
 
 ToolActions& ToolController::Actions() {
-  const DrawAreas now{&area2D_.surface(), &area3D_.surface()};
+  const DrawAreas now{&area2D_.surface(), &area3D_.surface(), &framing_};
   if (actions_ && now.area2D == areas_.area2D && now.area3D == areas_.area3D) return *actions_;
   areas_ = now;
   actions_ = std::make_unique<ToolActions>(ws_, areas_, hooks_, &window_);
@@ -123,7 +125,10 @@ void ToolController::Run(MenuCommand command) {
     case MenuCommand::DrawSlope:
     case MenuCommand::PolygonArea:
     case MenuCommand::PointDistance: SwitchTool(command); break;
-    case MenuCommand::AreaUnderCurve: Actions().runAreaCommand(ws_.zoom.ZoomBox.Width); break;
+    case MenuCommand::AreaUnderCurve:
+      list_.CollectFormulaText();
+      Actions().runAreaCommand(ws_.zoom.ZoomBox.Width);
+      break;
     case MenuCommand::RotateGraph: OpenRotate(); break;
     case MenuCommand::MatrixTransform: OpenMatrix(); break;
     case MenuCommand::ValueTable: OpenValueTable(); break;
@@ -134,6 +139,8 @@ void ToolController::Run(MenuCommand command) {
 
 void ToolController::SwitchTool(MenuCommand command) {
   Surface& area = area2D_.surface();
+  // Trace and Slope compile the boxes as they read now.
+  if (command == MenuCommand::TraceGraph || command == MenuCommand::DrawSlope) list_.CollectFormulaText();
   switch (command) {
     case MenuCommand::TraceGraph: TraceButton(ws_); break;
     case MenuCommand::DrawSlope: SlopeButton(ws_); break;
@@ -171,8 +178,11 @@ void ToolController::OpenMatrix() {
 }
 
 void ToolController::OpenValueTable() {
-  if (ws_.CollectFormulaText) ws_.CollectFormulaText();
-  if (!CompileEquations(ws_, true)) return;
+  list_.CollectFormulaText();
+  Faults faults;
+  const bool compiled = CompileEquations(ws_.equations, ws_.eval, ws_.view.View3D, &faults);
+  ShowFaults(ws_.prompts, faults);
+  if (!compiled) return;
   const std::unique_ptr<ValueTable> table = ValueTable::Open(ws_, &window_);
   if (!table) return;
   table->setObjectName("ValueTable");
@@ -181,6 +191,7 @@ void ToolController::OpenValueTable() {
 }
 
 void ToolController::OpenSearchValue() {
+  list_.CollectFormulaText();
   SearchValue dialog(ws_, &window_);
   dialog.setObjectName("SearchValue");
   bool centre = false;
@@ -190,7 +201,7 @@ void ToolController::OpenSearchValue() {
   centreMarker_.Blink();
   if (!quick_)
     while (centreMarker_.blinking()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  InitAxis(ws_, (ws_.view.View3D ? area3D_ : area2D_).surface());
+  framing_.Frame((ws_.view.View3D ? area3D_ : area2D_).surface(), ws_.view.View3D);
   emit redrawRequested();
 }
 

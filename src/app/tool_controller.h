@@ -7,6 +7,7 @@
 
 #include "app/menu_table.h"
 #include "app/pointer_follow_up.h"
+#include "plot/axis_framing.h"
 #include "tools/draw_box_pointer.h"
 #include "tools/ui/tool_actions.h"
 
@@ -64,6 +65,7 @@ class ToolController : public QObject, public ToolPointerHooks {
 
   Workspace& ws_;
   QWidget& window_;
+  FormulaList& list_;
   DrawBox& area2D_;
   DrawBox& area3D_;
   DrawHooks& hooks_;
@@ -75,6 +77,7 @@ class ToolController : public QObject, public ToolPointerHooks {
   QLabel* answer_;
   DrawBoxPointer pointer2D_;
   PointerFollowUp followUp2D_;
+  AxisFraming framing_;
   DrawAreas areas_;
   std::unique_ptr<ToolActions> actions_;
   std::unique_ptr<RotateDialog> rotate_;

@@ -120,7 +120,7 @@ void ViewController::OpenAxisCenter() {
   const ImageButton* button = topButtons_[3];
   const bool accepted =
       opener_.Open(dialog, QRect(button->mapToGlobal(QPoint(0, 0)), button->size())) == QDialog::Accepted;
-  if (accepted && AnyEquationTicked(ws_)) emit redrawRequested();
+  if (accepted && AnyEquationTicked(ws_.equations)) emit redrawRequested();
 }
 
 void ViewController::OpenRange() {

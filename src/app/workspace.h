@@ -1,7 +1,5 @@
 #pragma once
 // Owns all shared state of one running program (or one test).
-#include <functional>
-
 #include "base/prompts.h"
 #include "document/equation_list.h"
 #include "language/calculation_modes.h"
@@ -10,6 +8,7 @@
 #include "plot/draw_att.h"
 #include "plot/draw_pass_state.h"
 #include "plot/pen_colours.h"
+#include "plot/plot_slice.h"
 #include "tools/message_line.h"
 #include "tools/pointer_readout.h"
 #include "tools/tool_state.h"
@@ -46,10 +45,7 @@ struct Workspace {
   MessageLineState messageLine;
 
   ViewSlice viewSlice() { return {view, axis, axisAtt, range, zoom}; }
-
-  // Rebuilds SourceText from the formula boxes before a reporting compile;
-  // the window installs it, headless use leaves SourceText as set.
-  std::function<void()> CollectFormulaText;
+  PlotSlice plotSlice() { return {equations, eval, view, axis, modes, transform, drawAtt, pens, draw}; }
 };
 
 }  // namespace curvella

@@ -22,4 +22,12 @@ inline void ShowFaults(Prompts& prompts, const Faults& faults) {
   for (const Fault& f : faults) prompts.Message(f.text, f.title, f.icon);
 }
 
+// A value a dialog cannot accept, and a command that cannot run now.
+inline void ShowInvalidEntry(Prompts& prompts, const std::string& text) {
+  prompts.Message(text, "Invalid Entry", PromptIcon::Error);
+}
+inline void ShowInvalidOperation(Prompts& prompts, const std::string& text) {
+  prompts.Message(text, "Invalid Operation", PromptIcon::Warning);
+}
+
 }  // namespace curvella

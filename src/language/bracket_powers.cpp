@@ -4,7 +4,6 @@
 #include "language/bracket_sequence.h"
 #include "language/compiler.h"
 #include "language/numeric_run.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -107,12 +106,12 @@ bool BracketEveryPower(std::string& text) {
   return whole;
 }
 
-void BracketPowers(Workspace& ws, int slot, bool reportErrors) {
-  if (BracketEveryPower(ws.equations.EqSlots[slot].Text)) return;
-  ws.eval.EqError = -1;
-  if (reportErrors)
-    ws.prompts.Message("Error in Equation" + std::to_string(slot + 1) + ": Invalid use of power ^ sign!",
-                       "Equation Error", PromptIcon::Warning);
+void BracketPowers(EquationTable& table, EvalContext& eval, int slot, Faults* faults) {
+  if (BracketEveryPower(table.EqSlots[slot].Text)) return;
+  eval.EqError = -1;
+  if (faults)
+    faults->push_back({"Error in Equation" + std::to_string(slot + 1) + ": Invalid use of power ^ sign!",
+                       "Equation Error", PromptIcon::Warning});
 }
 
 }  // namespace curvella

@@ -1,11 +1,9 @@
 #include "language/compile_program.h"
 #include "language/compiler.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-void ClassifyEquation(Workspace& ws, int slot) {
-  EqSlot& s = ws.equations.EqSlots[slot];
+void ClassifyEquation(EqSlot& s) {
   s.EqType = EqUnclassified;
   if (s.Text.starts_with("Z=")) {
     s.EqType = EqExplicit3D;
@@ -18,34 +16,32 @@ void ClassifyEquation(Workspace& ws, int slot) {
 
 namespace {
 
-void CompileSlot(Workspace& ws, int i, bool reportErrors) {
-  EqSlot& s = ws.equations.EqSlots[i];
+void CompileSlot(EquationTable& table, EvalContext& eval, int i, bool view3D, Faults* faults) {
+  EqSlot& s = table.EqSlots[i];
   s.Tok.fill(TokenCode::Number);
   s.Num.fill(0);
   s.Compiled = {};
-  NormaliseEquation(ws, i);
+  NormaliseEquation(table, i, view3D);
   if (s.Text.empty()) {
     s.TokCount = 1;
     s.EqType = EqUnclassified;
     return;
   }
-  BracketPowers(ws, i, reportErrors);
-  ExtractNumbers(ws, i);
-  TokeniseEquation(ws, i, reportErrors);
-  ClassifyEquation(ws, i);
-  if (ws.eval.EqError == 0) s.Compiled = BuildCompiledEquation(s);
+  BracketPowers(table, eval, i, faults);
+  ExtractNumbers(s);
+  TokeniseEquation(table, eval, i, faults);
+  ClassifyEquation(s);
+  if (eval.EqError == 0) s.Compiled = BuildCompiledEquation(s);
 }
 
 }  // namespace
 
-bool CompileEquations(Workspace& ws, bool reportErrors) {
-  if (reportErrors && ws.CollectFormulaText) ws.CollectFormulaText();
-  ws.eval.EqError = 0;
-  EquationTable& table = ws.equations;
+bool CompileEquations(EquationTable& table, EvalContext& eval, bool view3D, Faults* faults) {
+  eval.EqError = 0;
   for (int i = 0; i <= FormulaBoxCount; ++i) {
     if (!table.Selected[i] || table.EqSlots[i].EqType == EqTable) continue;
-    CompileSlot(ws, i, reportErrors);
-    if (ws.eval.EqError != 0) return false;
+    CompileSlot(table, eval, i, view3D, faults);
+    if (eval.EqError != 0) return false;
   }
   table.LastScanned = FormulaBoxCount + 1;
   return true;

@@ -2,19 +2,23 @@
 // From the text of a formula box to tokens and a type.
 #include <string>
 
+#include "base/fault.h"
+#include "language/eq_slot.h"
+#include "language/eval_context.h"
+
 namespace curvella {
 
-struct Workspace;
+// Compiles every ticked non-table slot from its SourceText; stops at the
+// first faulty slot. Returns false (and EqError is set) when a slot had a
+// fault. view3D: a text without "=" is read as z= rather than y=. With a
+// sink, the fault's message is appended to it; without, it is only flagged.
+bool CompileEquations(EquationTable& table, EvalContext& eval, bool view3D, Faults* faults);
 
-// Compiles every ticked non-table slot; stops at the first faulty slot.
-// Returns false (and EqError is set) when a slot had a fault.
-bool CompileEquations(Workspace& ws, bool reportErrors);
-
-void NormaliseEquation(Workspace& ws, int slot);
-void BracketPowers(Workspace& ws, int slot, bool reportErrors);
-void ExtractNumbers(Workspace& ws, int slot);
-void TokeniseEquation(Workspace& ws, int slot, bool reportErrors);
-void ClassifyEquation(Workspace& ws, int slot);
+void NormaliseEquation(EquationTable& table, int slot, bool view3D);
+void BracketPowers(EquationTable& table, EvalContext& eval, int slot, Faults* faults);
+void ExtractNumbers(EqSlot& slot);
+void TokeniseEquation(EquationTable& table, EvalContext& eval, int slot, Faults* faults);
+void ClassifyEquation(EqSlot& slot);
 
 // Gives every power of the text the form (base^exponent), caret by caret
 // from the left; false when a caret's base or exponent cannot be found,

@@ -2,18 +2,17 @@
 
 #include "language/numeric_domain.h"
 #include "language/token_walk.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
 namespace {
 
-double EvalExplicit(Workspace& ws, int slot, std::int32_t type) {
-  EqSlot& s = ws.equations.EqSlots[slot];
-  ws.eval.RhsStart = FindRhsStart(s);
-  ws.eval.EqError = 0;
+double EvalExplicit(const EquationTable& table, EvalContext& ctx, int slot, std::int32_t type) {
+  const EqSlot& s = table.EqSlots[slot];
+  ctx.RhsStart = FindRhsStart(s);
+  ctx.EqError = 0;
   if (s.EqType != type) return 0;
-  return EvalRightSide(s, ws.eval);
+  return EvalRightSide(s, ctx);
 }
 
 }  // namespace
@@ -29,7 +28,11 @@ int FindRhsStart(const EqSlot& slot) {
   return slot.TokCount;
 }
 
-double EvalExplicit2D(Workspace& ws, int slot) { return EvalExplicit(ws, slot, EqExplicit2D); }
-double EvalExplicit3D(Workspace& ws, int slot) { return EvalExplicit(ws, slot, EqExplicit3D); }
+double EvalExplicit2D(const EquationTable& table, EvalContext& ctx, int slot) {
+  return EvalExplicit(table, ctx, slot, EqExplicit2D);
+}
+double EvalExplicit3D(const EquationTable& table, EvalContext& ctx, int slot) {
+  return EvalExplicit(table, ctx, slot, EqExplicit3D);
+}
 
 }  // namespace curvella

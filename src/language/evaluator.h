@@ -5,8 +5,6 @@
 
 namespace curvella {
 
-struct Workspace;
-
 // The reference token walker. Starts at pos (1 for the left side, RhsStart
 // for the right), leaves pos on the last token consumed. Sets EqError on
 // failure; the value is then meaningless.
@@ -26,7 +24,7 @@ int FindRhsStart(const EqSlot& slot);
 
 // Right side of a y= (type 1) or z= (type 3) slot at the current point;
 // 0 for other types. Sets RhsStart, clears EqError first.
-double EvalExplicit2D(Workspace& ws, int slot);
-double EvalExplicit3D(Workspace& ws, int slot);
+double EvalExplicit2D(const EquationTable& table, EvalContext& ctx, int slot);
+double EvalExplicit3D(const EquationTable& table, EvalContext& ctx, int slot);
 
 }  // namespace curvella

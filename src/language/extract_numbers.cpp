@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "language/compiler.h"
 #include "language/numeric_run.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -14,8 +13,7 @@ double NumericRunValue(const std::string& run) {
   return value ? ToSingle(*value) : std::numeric_limits<double>::infinity();
 }
 
-void ExtractNumbers(Workspace& ws, int slot) {
-  EqSlot& s = ws.equations.EqSlots[slot];
+void ExtractNumbers(EqSlot& s) {
   const std::string& text = s.Text;
   int k = 1;
   // Indices past the token capacity are refused by the tokeniser.

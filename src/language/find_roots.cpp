@@ -5,21 +5,19 @@
 
 #include "base/no_point.h"
 #include "language/evaluator.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
 namespace {
 
 struct Search {
-  Workspace& ws;
+  EvalContext& ctx;
   const EqSlot& slot;
   double& var;
   double minWidth;
   double tol;
 
   double Difference() {
-    EvalContext& ctx = ws.eval;
     const double d = slot.Compiled.Distance.Evaluate(ctx.VarX, ctx.VarY, ctx.VarZ, ctx.Scratch, ctx.EqError);
     if (ctx.EqError != 0) {
       ctx.EqError = 0;
@@ -53,11 +51,10 @@ struct Search {
 
 }  // namespace
 
-void FindRoots(Workspace& ws, std::vector<double>& results, int slot, int variable, double lo, double hi) {
-  EvalContext& ctx = ws.eval;
+void FindRoots(const EquationTable& table, EvalContext& ctx, std::vector<double>& results, int slot, int variable,
+               double lo, double hi, const RootSearchScale& scale) {
   double& var = variable == 1 ? ctx.VarX : variable == 2 ? ctx.VarY : ctx.VarZ;
-  Search search{ws, ws.equations.EqSlots[slot], var, VisibleSpan(ws.view, variable) / 1000000,
-                0.01 * ws.view.ZoomScale};
+  Search search{ctx, table.EqSlots[slot], var, scale.visibleSpan / 1000000, 0.01 * scale.zoomScale};
   search.Sweep(results, lo, hi);
 }
 

@@ -1,12 +1,22 @@
 #pragma once
 #include <vector>
 
+#include "language/eq_slot.h"
+#include "language/eval_context.h"
+
 namespace curvella {
 
-struct Workspace;
+// How fine the search looks, from the view the roots are for: dips narrower
+// than a millionth of the visible span of the variable are not looked into,
+// and differences below a hundredth of the zoom scale count as meetings.
+struct RootSearchScale {
+  double visibleSpan;
+  double zoomScale;
+};
 
 // Appends every value of x (1), y (2) or z (3) in [lo, hi] where the two
 // sides of the slot's equation meet. The other variables keep their values.
-void FindRoots(Workspace& ws, std::vector<double>& results, int slot, int variable, double lo, double hi);
+void FindRoots(const EquationTable& table, EvalContext& ctx, std::vector<double>& results, int slot, int variable,
+               double lo, double hi, const RootSearchScale& scale);
 
 }  // namespace curvella

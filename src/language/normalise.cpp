@@ -1,5 +1,4 @@
 #include "language/compiler.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -17,12 +16,12 @@ std::string UpperCaseText(const std::string& text) {
   return out;
 }
 
-void NormaliseEquation(Workspace& ws, int slot) {
-  std::string text = UpperCaseText(ws.equations.SourceText[slot]);
+void NormaliseEquation(EquationTable& table, int slot, bool view3D) {
+  std::string text = UpperCaseText(table.SourceText[slot]);
   std::erase(text, ' ');
   if (!text.empty() && text.find('=') == std::string::npos)
-    text.insert(0, ws.view.View3D ? "Z=" : "Y=");
-  ws.equations.EqSlots[slot].Text = std::move(text);
+    text.insert(0, view3D ? "Z=" : "Y=");
+  table.EqSlots[slot].Text = std::move(text);
 }
 
 }  // namespace curvella

@@ -3,7 +3,6 @@
 
 #include "language/compiler.h"
 #include "language/numeric_run.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -146,14 +145,14 @@ class Tokeniser {
 
 }  // namespace
 
-void TokeniseEquation(Workspace& ws, int slot, bool reportErrors) {
-  Tokeniser t(ws.equations.EqSlots[slot]);
+void TokeniseEquation(EquationTable& table, EvalContext& eval, int slot, Faults* faults) {
+  Tokeniser t(table.EqSlots[slot]);
   t.Run();
   if (!t.faulty()) return;
-  ws.eval.EqError = -1;
-  if (reportErrors)
-    ws.prompts.Message("Error in equation " + std::to_string(slot + 1) + ": " + t.message(), "Equation Error",
-                       PromptIcon::Warning);
+  eval.EqError = -1;
+  if (faults)
+    faults->push_back(
+        {"Error in equation " + std::to_string(slot + 1) + ": " + t.message(), "Equation Error", PromptIcon::Warning});
 }
 
 }  // namespace curvella

@@ -1,7 +1,5 @@
 #include "plot/calculation_setup_model.h"
 
-#include "app/workspace.h"
-
 namespace curvella {
 
 namespace {
@@ -42,22 +40,22 @@ std::string_view DescriptionOf(CalcOption option) {
 }
 
 bool CalculationSetupModel::Selected(CalcOption option) const {
-  return (Is3D(option) ? ws_.modes.Mode3D : ws_.modes.Mode2D) == ModeOf(option);
+  return (Is3D(option) ? modes_.Mode3D : modes_.Mode2D) == ModeOf(option);
 }
 
 void CalculationSetupModel::Click(CalcOption option) {
-  (Is3D(option) ? ws_.modes.Mode3D : ws_.modes.Mode2D) = ModeOf(option);
+  (Is3D(option) ? modes_.Mode3D : modes_.Mode2D) = ModeOf(option);
   // Clicking the 2D "Simple" option leaves the description as it is.
   if (option != CalcOption::Simple2D) Hover(option);
 }
 
 void CalculationSetupModel::ScanClicked(bool horizontally, bool vertically) {
-  ws_.modes.ScanHorizontally = horizontally;
-  ws_.modes.ScanVertically = vertically;
+  modes_.ScanHorizontally = horizontally;
+  modes_.ScanVertically = vertically;
 }
 
 void CalculationSetupModel::Default() {
-  ws_.modes = CalculationModes{};
+  modes_ = CalculationModes{};
   description_ = InitialCalcDescription;
 }
 

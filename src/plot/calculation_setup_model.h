@@ -8,8 +8,6 @@
 
 namespace curvella {
 
-struct Workspace;
-
 enum class CalcOption { Automatic2D, Simple2D, Advanced2D, Automatic3D, Simple3D, Advanced3D };
 
 inline constexpr std::string_view InitialCalcDescription = "Move your mouse on each mode to see its descriptions here.";
@@ -18,7 +16,7 @@ std::string_view DescriptionOf(CalcOption option);
 
 class CalculationSetupModel {
  public:
-  explicit CalculationSetupModel(Workspace& ws) : ws_(ws) {}
+  explicit CalculationSetupModel(CalculationModes& modes) : modes_(modes) {}
 
   const std::string& Description() const { return description_; }
   bool Selected(CalcOption option) const;
@@ -31,7 +29,7 @@ class CalculationSetupModel {
   void Ok() { description_ = InitialCalcDescription; }
 
  private:
-  Workspace& ws_;
+  CalculationModes& modes_;
   std::string description_{InitialCalcDescription};
 };
 

@@ -1,15 +1,13 @@
 #include "plot/draw_driver.h"
 
-#include "language/check_equations.h"
+#include "base/surface.h"
 #include "language/compiler.h"
+#include "plot/axis_framing.h"
+#include "plot/check_equations.h"
 #include "plot/draw_hooks.h"
 #include "plot/plotters.h"
 #include "plot/slot_preparation.h"
-#include "base/surface.h"
-#include "view/axis_derivation.h"
-#include "view/init_axis_param.h"
 #include "view/view_center.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -17,15 +15,10 @@ std::string BadQualityText(int slot) {
   return "Invalid Quality for Equation" + std::to_string(slot + 1) + "! It should be greater than zero.";
 }
 
-bool AnyEquationTicked(const Workspace& ws) {
+bool AnyEquationTicked(const EquationTable& table) {
   for (int i = 0; i < FormulaBoxCount; ++i)
-    if (ws.equations.Selected[i]) return true;
+    if (table.Selected[i]) return true;
   return false;
-}
-
-void InitAxis(Workspace& ws, Surface& area) {
-  float height = 0, width = 0;
-  InitAxisParam(ws.viewSlice(), area, ws.view.View3D, height, width);
 }
 
 namespace {
@@ -34,31 +27,34 @@ bool Is3DType(std::int32_t type) { return type == EqExplicit3D || type == EqImpl
 
 // Steps 2 and 3 of a slot: switch between 2D and 3D and refresh the areas
 // that this pass has not cleared yet. False when the view cannot be derived.
-bool PrepareAreas(Workspace& ws, const DrawAreas& areas, std::int32_t type, bool useMainArea) {
-  DrawPassState& d = ws.draw;
-  ViewState& v = ws.view;
+bool PrepareAreas(const PlotSlice& p, const DrawAreas& areas, std::int32_t type, bool useMainArea) {
+  DrawPassState& d = p.draw;
+  ViewState& v = p.view;
+  auto frame = [&](Surface* area, bool view3D) {
+    if (area) areas.framing->Frame(*area, view3D);
+  };
   if (v.View3D && !Is3DType(type)) v.View3D = false;
   if (!v.View3D && Is3DType(type)) {
     v.View3D = true;
-    if (areas.area3D) InitAxis(ws, *areas.area3D);
+    frame(areas.area3D, true);
     d.Axes3DReady = true;
   }
   if (!useMainArea) return true;
-  auto recompute = [&] { return areas.area2D ? InitAxisVal(ws.viewSlice(), *areas.area2D) : true; };
+  auto recompute = [&] { return areas.area2D ? areas.framing->Derive(*areas.area2D) : true; };
   if (v.View3D || d.Axes2DReady) {
     if (!recompute()) return false;
   } else {
-    if (areas.area2D) InitAxis(ws, *areas.area2D);
+    frame(areas.area2D, false);
     d.Axes2DReady = true;
   }
   if (!v.View3D || d.Axes3DReady) return recompute();
-  if (areas.area3D) InitAxis(ws, *areas.area3D);
+  frame(areas.area3D, true);
   d.Axes3DReady = true;
   return true;
 }
 
 void RunPlotter(const PlotJob& job, std::int32_t type) {
-  const CalculationModes& m = job.ws.modes;
+  const CalculationModes& m = job.in.modes;
   switch (type) {
     case EqExplicit2D:
       m.Mode2D == CalcMode::Advanced ? PlotImplicit2D(job) : PlotExplicit2D(job);
@@ -75,57 +71,66 @@ void RunPlotter(const PlotJob& job, std::int32_t type) {
 
 }  // namespace
 
-bool DrawAll(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, bool useMainArea) {
-  ws.eval.EqError = 0;
-  if (!CompileEquations(ws, true)) return false;
-  if (!CheckEquations(ws)) return false;
-  if (!AnyEquationTicked(ws)) {
-    ws.prompts.Message("No equation is selected!", "Curvella", PromptIcon::Warning);
+bool DrawAll(const PlotSlice& p, const DrawAreas& areas, DrawHooks& hooks, bool useMainArea, bool view3D,
+             Faults& faults) {
+  p.view.View3D = view3D;
+  p.eval.EqError = 0;
+  if (!CompileEquations(p.equations, p.eval, view3D, &faults)) return false;
+  if (!CheckEquations(p.equations, p.modes, faults)) return false;
+  if (!AnyEquationTicked(p.equations)) {
+    faults.push_back({"No equation is selected!", "Curvella", PromptIcon::Warning});
     return false;
   }
-  const WorldPoint3 centre = ViewCenterOf(ws.axis);
-  const int remembered = ws.equations.CurrentEq;
+  const PlotInputs inputs = InputsOf(p);
+  const WorldPoint3 centre = ViewCenterOf(p.axis);
+  const int remembered = p.equations.CurrentEq;
   Surface* used = nullptr;
   for (int slot = 0; slot < FormulaBoxCount; ++slot) {
-    if (!ws.equations.Selected[slot]) continue;
-    const std::int32_t type = ws.equations.EqSlots[slot].EqType;
+    if (!p.equations.Selected[slot]) continue;
+    const std::int32_t type = p.equations.EqSlots[slot].EqType;
     if (type == EqUnclassified) continue;  // an empty box draws nothing
     if (!hooks.PreviewShowing()) {
       hooks.FocusSlot(slot);
       hooks.Yield();
     }
-    if (!PrepareAreas(ws, areas, type, useMainArea)) {
-      ws.prompts.Message(BadAxisSetupText, "Curvella", PromptIcon::Warning);
+    if (!PrepareAreas(p, areas, type, useMainArea)) {
+      faults.push_back({BadAxisSetupText, "Curvella", PromptIcon::Warning});
       return false;
     }
-    if (useMainArea) ws.draw.DrawTarget = ws.view.View3D ? areas.area3D : areas.area2D;
-    if (!ws.draw.DrawTarget) return false;
-    used = ws.draw.DrawTarget;
-    const auto dc = PrepareSlot(ws, slot, *ws.draw.DrawTarget, centre);
+    if (useMainArea) p.draw.DrawTarget = p.view.View3D ? areas.area3D : areas.area2D;
+    if (!p.draw.DrawTarget) return false;
+    used = p.draw.DrawTarget;
+    const auto dc = PrepareSlot(p, slot, *p.draw.DrawTarget, centre);
     // A Quality of 0 has no step and a negative one steps away from the range.
-    if (!dc || ws.drawAtt.CurrentDrawAtt.Quality < 1) {
-      ws.prompts.Message(BadQualityText(slot), "Curvella", PromptIcon::Warning);
+    if (!dc || p.drawAtt.CurrentDrawAtt.Quality < 1) {
+      faults.push_back({BadQualityText(slot), "Curvella", PromptIcon::Warning});
       return false;
     }
     // Showing the area re-derives the view, which resets the pen: set it after.
-    hooks.SelectArea(ws.view.View3D);
+    hooks.SelectArea(p.view.View3D);
     for (Surface* area : {areas.area2D, areas.area3D})
-      if (area) area->SetPenWidth(ws.drawAtt.CurrentDrawAtt.DrawWidth);
-    RunPlotter({ws, *dc, hooks, slot}, type);
+      if (area) area->SetPenWidth(p.drawAtt.CurrentDrawAtt.DrawWidth);
+    RunPlotter({inputs, p.draw, p.pens, p.eval, *dc, hooks, slot}, type);
   }
   if (!hooks.PreviewShowing()) hooks.FocusSlot(remembered);
   if (used) used->SetPenWidth(1);
   return true;
 }
 
-bool DrawButtonPass(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks) {
-  DrawPassState& d = ws.draw;
+bool DrawButtonPass(const PlotSlice& p, const DrawAreas& areas, DrawHooks& hooks, bool view3D, Faults& faults) {
+  DrawPassState& d = p.draw;
   d.StopDrawing = false;
   d.Axes2DReady = d.Axes3DReady = false;
-  d.IsDrawing = true;
-  const bool drawn = DrawAll(ws, areas, hooks, true);
-  d.IsDrawing = false;
+  d.pass = PassState::Drawing;
+  const bool drawn = DrawAll(p, areas, hooks, true, view3D, faults);
+  d.pass = PassState::Idle;
   return drawn;
+}
+
+bool DrawOnto(const PlotSlice& p, const DrawAreas& areas, DrawHooks& hooks, Faults& faults) {
+  areas.framing->Frame(*areas.area3D, true);
+  areas.framing->Frame(*areas.area2D, false);
+  return DrawButtonPass(p, areas, hooks, false, faults);
 }
 
 }  // namespace curvella

@@ -3,16 +3,21 @@
 // its type and the calculation mode select.
 #include <string>
 
+#include "base/fault.h"
+#include "plot/plot_slice.h"
+
 namespace curvella {
 
-struct Workspace;
 class Surface;
 class DrawHooks;
+class AxisFraming;
 
-// The main window's 2D and 3D drawing areas.
+// The main window's 2D and 3D drawing areas, and what frames their axes
+// (set whenever an area is).
 struct DrawAreas {
   Surface* area2D = nullptr;
   Surface* area3D = nullptr;
+  AxisFraming* framing = nullptr;
 };
 
 // Settings that an equation file can hold but no dialog accepts end a pass
@@ -20,20 +25,23 @@ struct DrawAreas {
 inline constexpr const char* BadAxisSetupText = "Invalid Axis Setup values! Check the divisions and the units.";
 std::string BadQualityText(int slot);
 
-bool AnyEquationTicked(const Workspace& ws);
+bool AnyEquationTicked(const EquationTable& table);
 
-// Clears the area and draws its axes for the current view.
-void InitAxis(Workspace& ws, Surface& area);
-
-// useMainArea: draw into the areas, clearing and framing each at most once
-// per pass; otherwise into ws.draw.DrawTarget as the caller set it (the
-// print preview). Returns false when nothing was drawn because of a fault
-// or when a failure ended the pass; every fault but a missing target says
-// why through the prompts.
-bool DrawAll(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, bool useMainArea);
+// view3D: the view the pass starts in; each equation then switches the view
+// to its own dimension. useMainArea: draw into the areas, clearing and
+// framing each at most once per pass; otherwise into draw.DrawTarget as the
+// caller set it (the print preview). Returns false when nothing was drawn
+// because of a fault or when a failure ended the pass; every fault but a
+// missing target is appended to faults.
+bool DrawAll(const PlotSlice& p, const DrawAreas& areas, DrawHooks& hooks, bool useMainArea, bool view3D,
+             Faults& faults);
 
 // The Draw button's pass: clears the cancel request and the area flags,
-// marks the pass as running while it draws.
-bool DrawButtonPass(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks);
+// and is Drawing while it runs (Idle after, also when it was cancelled).
+bool DrawButtonPass(const PlotSlice& p, const DrawAreas& areas, DrawHooks& hooks, bool view3D, Faults& faults);
+
+// Fresh axes on both areas, then the Draw button's pass from the 2D view:
+// a document's boxes drawn onto two surfaces that nobody has framed yet.
+bool DrawOnto(const PlotSlice& p, const DrawAreas& areas, DrawHooks& hooks, Faults& faults);
 
 }  // namespace curvella

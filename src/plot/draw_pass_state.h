@@ -7,9 +7,13 @@ namespace curvella {
 
 class Surface;
 
+// Whether the Draw button's pass runs: Cancelling from the cancel click
+// until the pass has ended.
+enum class PassState { Idle, Drawing, Cancelling };
+
 struct DrawPassState {
   bool StopDrawing = false;
-  bool IsDrawing = false;
+  PassState pass = PassState::Idle;
   bool Axes2DReady = false;
   bool Axes3DReady = false;
   Surface* DrawTarget = nullptr;

@@ -5,7 +5,6 @@
 
 #include "base/numbers.h"
 #include "plot/draw_att.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -15,15 +14,15 @@ constexpr Colour White = MakeColour(255, 255, 255);
 constexpr int CustomEntry = 2;
 constexpr int BlackGreenEntry = 3;
 
-DrawAtt& SelectedRecord(Workspace& ws) {
-  auto& table = ws.view.View3D ? ws.drawAtt.DrawAtt3D : ws.drawAtt.DrawAtt2D;
-  const int slot = std::clamp<int>(ws.equations.CurrentEq, 0, DrawAttCount - 1);
+DrawAtt& SelectedRecord(const PlotSlice& p) {
+  auto& table = p.view.View3D ? p.drawAtt.DrawAtt3D : p.drawAtt.DrawAtt2D;
+  const int slot = std::clamp<int>(p.equations.CurrentEq, 0, DrawAttCount - 1);
   return table[slot];
 }
 
 }  // namespace
 
-DrawSetupModel::DrawSetupModel(Workspace& ws) : ws_(ws) {}
+DrawSetupModel::DrawSetupModel(const PlotSlice& p) : p_(p) {}
 
 void DrawSetupModel::Load() {
   f_.LineCombo = 1;
@@ -32,7 +31,7 @@ void DrawSetupModel::Load() {
 }
 
 void DrawSetupModel::LoadDrawAtt() {
-  const bool mode3d = ws_.view.View3D;
+  const bool mode3d = p_.view.View3D;
   f_.Mode3D = mode3d;
   f_.SurfaceChoices = mode3d;
   if (mode3d) {
@@ -46,7 +45,7 @@ void DrawSetupModel::LoadDrawAtt() {
     if (f_.GradAxis == 2) f_.GradAxis = 1;
     if (!f_.Solid) SolidClicked();
   }
-  const DrawAtt& rec = SelectedRecord(ws_);
+  const DrawAtt& rec = SelectedRecord(p_);
   SetQuality(rec.Quality);
   if (rec.DrawWidth >= 1 && rec.DrawWidth <= 9) f_.LineCombo = rec.DrawWidth;
   // A 2D record holding a surface mode draws points.
@@ -73,7 +72,7 @@ void DrawSetupModel::SetQuality(int quality) {
 }
 
 void DrawSetupModel::ModeClicked(bool mode3d) {
-  ws_.view.View3D = mode3d;
+  p_.view.View3D = mode3d;
   LoadDrawAtt();
 }
 
@@ -131,19 +130,19 @@ void DrawSetupModel::ApplyPreset(DrawPreset preset) {
   ColorComboChanged(BlackGreenEntry);
 }
 
-bool DrawSetupModel::Ok() {
+bool DrawSetupModel::Ok(Faults& faults) {
   const auto v = ReadStrict(f_.QualityText);
   // A resolution that rounds to 0 would stop the next draw pass at this slot.
   if (!v || RoundHalfEven(*v) < 1) {
-    ws_.prompts.Message(ResolutionNotPositiveText, BadValueTitle, PromptIcon::Error);
+    faults.push_back({ResolutionNotPositiveText, BadValueTitle, PromptIcon::Error});
     return false;
   }
   if (RoundHalfEven(*v) > MaxQuality) {
-    ws_.prompts.Message(ResolutionTooLargeText, BadValueTitle, PromptIcon::Error);
+    faults.push_back({ResolutionTooLargeText, BadValueTitle, PromptIcon::Error});
     return false;
   }
-  DrawAtt& current = ws_.drawAtt.CurrentDrawAtt;
-  current = SelectedRecord(ws_);
+  DrawAtt& current = p_.drawAtt.CurrentDrawAtt;
+  current = SelectedRecord(p_);
   current.Quality = static_cast<std::int16_t>(RoundHalfEven(*v));
   current.DrawWidth = static_cast<std::uint8_t>(f_.LineCombo);
   current.DrawMode = static_cast<std::uint8_t>(f_.DrawModes);
@@ -151,7 +150,7 @@ bool DrawSetupModel::Ok() {
   current.Color2 = f_.ColorBox[1];
   current.ColorMode = static_cast<std::uint8_t>(f_.ColorCombo);
   current.GradAxis = static_cast<std::uint8_t>(f_.GradAxis);
-  SelectedRecord(ws_) = current;
+  SelectedRecord(p_) = current;
   if (visible_) {
     visible_ = false;
     if (panelRefresh) panelRefresh();

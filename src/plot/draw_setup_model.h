@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "base/colour.h"
+#include "base/fault.h"
+#include "plot/plot_slice.h"
 
 namespace curvella {
-
-struct Workspace;
 
 enum class DrawPreset { WireFrame, RenderFast, RenderNice };
 inline constexpr std::array<std::string_view, 3> DrawPresetNames{"Wire Frame", "Render Fast", "Render Nice"};
@@ -23,7 +23,7 @@ inline constexpr int MaxQuality = 32767;
 
 class DrawSetupModel {
  public:
-  explicit DrawSetupModel(Workspace& ws);
+  explicit DrawSetupModel(const PlotSlice& p);
 
   struct Fields {
     bool Mode3D = false;
@@ -64,15 +64,16 @@ class DrawSetupModel {
   void QualitySliderChanged(int value);
   void ApplyPreset(DrawPreset preset);
 
-  // Stores the controls into the selected slot; false after "Bad Value".
-  bool Ok();
+  // Stores the controls into the selected slot; false with a "Bad Value"
+  // fault appended.
+  bool Ok(Faults& faults);
   void Cancel() { visible_ = false; }
 
  private:
   void ShowScheme(int entry);
   void SetQuality(int quality);
 
-  Workspace& ws_;
+  PlotSlice p_;
   Fields f_;
   bool visible_ = false;
 };

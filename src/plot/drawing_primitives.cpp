@@ -6,7 +6,6 @@
 #include "base/no_point.h"
 #include "base/numbers.h"
 #include "plot/gradient_colour.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -30,23 +29,23 @@ bool Drawable(PixelPos p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
-void PlotPoint2D(Workspace& ws, const DrawContext& dc, double x, double y, double& prevX, double& prevY,
-                 bool draw) {
-  const DrawAtt& style = ws.drawAtt.CurrentDrawAtt;
-  PointColour2D(style, ws.pens, dc.visible, x, y);
+void PlotPoint2D(const PlotInputs& in, PenColours& pens, const DrawContext& dc, double x, double y, double& prevX,
+                 double& prevY, bool draw) {
+  const DrawAtt& style = in.drawAtt.CurrentDrawAtt;
+  PointColour2D(style, pens, dc.visible, x, y);
 
-  const Point2 p = Transform2D(ws.transform, x, y);
+  const Point2 p = Transform2D(in.transform, x, y);
   if (!InsideClip(dc.clip, p)) {
     prevX = NoPoint;
     return;
   }
 
   if (draw) {
-    const PixelPos to = WorldToPixel2D(ws.view, dc.centre, p.x, p.y);
-    const Colour pen = ws.pens.PenColor2D;
+    const PixelPos to = WorldToPixel2D(in.view, dc.centre, p.x, p.y);
+    const Colour pen = pens.PenColor2D;
     if (prevX != NoPoint && style.DrawMode == DrawLines) {
-      const Point2 q = Transform2D(ws.transform, prevX, prevY);
-      const PixelPos from = WorldToPixel2D(ws.view, dc.centre, q.x, q.y);
+      const Point2 q = Transform2D(in.transform, prevX, prevY);
+      const PixelPos from = WorldToPixel2D(in.view, dc.centre, q.x, q.y);
       if (Drawable(from) && Drawable(to)) dc.target.Line(from.x, from.y, to.x, to.y, pen);
     } else if (Drawable(to)) {
       dc.target.Dot(to.x, to.y, pen);

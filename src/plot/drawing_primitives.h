@@ -5,17 +5,16 @@
 
 #include "base/colour.h"
 #include "plot/draw_context.h"
+#include "plot/plot_slice.h"
 
 namespace curvella {
-
-struct Workspace;
 
 // Colours, transforms, clips, maps and draws the world point (x, y): a line
 // from the previous point in Lines mode, otherwise a dot. draw false only
 // updates the colour and the previous point. The caller owns the previous
 // point; prevX == NoPoint means there is none, and a clipped point sets it so.
-void PlotPoint2D(Workspace& ws, const DrawContext& dc, double x, double y, double& prevX, double& prevY,
-                 bool draw);
+void PlotPoint2D(const PlotInputs& in, PenColours& pens, const DrawContext& dc, double x, double y, double& prevX,
+                 double& prevY, bool draw);
 
 // One mesh cell through four pixel corners in drawing order, rounded to
 // whole pixels. mode: Lines outlines in colour, Polygons fills and outlines

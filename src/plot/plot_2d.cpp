@@ -8,49 +8,46 @@
 #include "plot/drawing_primitives.h"
 #include "plot/plotters.h"
 #include "plot/step_loop.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
 void PlotExplicit2D(const PlotJob& job) {
-  Workspace& ws = job.ws;
   const VisibleRange& vis = job.dc.visible;
-  const EqSlot& slot = ws.equations.EqSlots[job.slot];
+  const EqSlot& slot = job.in.equations.EqSlots[job.slot];
   const double span = vis.xMax - vis.xMin;
-  const double step = ws.draw.SamplingStep;
+  const double step = job.draw.SamplingStep;
   double prevX = NoPoint, prevY = 0;
   double mark = vis.xMin + span / 200;
   StepLoop(vis.xMin, vis.xMax, step, [&](double x) {
-    ws.eval.VarX = x;
-    ws.eval.EqError = 0;
-    const double y = EvalRightSide(slot, ws.eval);
-    if (ws.eval.EqError == 0) PlotPoint2D(ws, job.dc, x, y, prevX, prevY, true);
+    job.eval.VarX = x;
+    job.eval.EqError = 0;
+    const double y = EvalRightSide(slot, job.eval);
+    if (job.eval.EqError == 0) PlotPoint2D(job.in, job.pens, job.dc, x, y, prevX, prevY, true);
     if (x > mark) {
-      PercentGo(ws.draw.progress, job.hooks, (x - vis.xMin) / span);
+      PercentGo(job.draw.progress, job.hooks, (x - vis.xMin) / span);
       mark = x + span / 200;
     }
-    return !ws.draw.StopDrawing;
+    return !job.draw.StopDrawing;
   });
-  InitPerc(ws.draw.progress, job.hooks);
+  InitPerc(job.draw.progress, job.hooks);
 }
 
 void PlotTable(const PlotJob& job) {
-  Workspace& ws = job.ws;
-  const std::vector<TablePoint>& points = ws.equations.EqSlots[job.slot].Points;
+  const std::vector<TablePoint>& points = job.in.equations.EqSlots[job.slot].Points;
   const double n = static_cast<double>(points.size()) - 1;
   double prevX = NoPoint, prevY = 0;
   double mark = 0;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    ws.eval.VarX = points[i].x;
-    ws.eval.VarY = points[i].y;
-    PlotPoint2D(ws, job.dc, points[i].x, points[i].y, prevX, prevY, true);
+    job.eval.VarX = points[i].x;
+    job.eval.VarY = points[i].y;
+    PlotPoint2D(job.in, job.pens, job.dc, points[i].x, points[i].y, prevX, prevY, true);
     if (static_cast<double>(i) > mark) {
-      PercentGo(ws.draw.progress, job.hooks, static_cast<double>(i) / n);
+      PercentGo(job.draw.progress, job.hooks, static_cast<double>(i) / n);
       mark = static_cast<double>(i) + n / 200;
     }
-    if (ws.draw.StopDrawing) break;
+    if (job.draw.StopDrawing) break;
   }
-  InitPerc(ws.draw.progress, job.hooks);
+  InitPerc(job.draw.progress, job.hooks);
 }
 
 namespace {
@@ -64,20 +61,20 @@ struct ScanPass {
 };
 
 bool RunScan(const PlotJob& job, const ScanPass& pass) {
-  Workspace& ws = job.ws;
-  EvalContext& ctx = ws.eval;
+  EvalContext& ctx = job.eval;
   const int freeVariable = 3 - pass.fixedVariable;
   double& fixed = pass.fixedVariable == 1 ? ctx.VarX : ctx.VarY;
   double& solved = pass.fixedVariable == 1 ? ctx.VarY : ctx.VarX;
-  ws.draw.SamplingStep = pass.step;
+  job.draw.SamplingStep = pass.step;
   CandidateList candidates((job.dc.visible.xMax - job.dc.visible.xMin + job.dc.visible.yMax - job.dc.visible.yMin) / 128);
+  const RootSearchScale scale{VisibleSpan(job.in.view, freeVariable), job.in.view.ZoomScale};
   std::vector<double> roots;
   std::vector<Candidate> line;
   bool completed = true;
   StepLoop(pass.from, pass.to, pass.step, [&](double t) {
     fixed = t;
     roots.clear();
-    FindRoots(ws, roots, job.slot, freeVariable, pass.solveFrom, pass.solveTo);
+    FindRoots(job.in.equations, ctx, roots, job.slot, freeVariable, pass.solveFrom, pass.solveTo, scale);
     fixed = t;
     if (roots.empty()) candidates.Clear();
     line.clear();
@@ -89,17 +86,17 @@ bool RunScan(const PlotJob& job, const ScanPass& pass) {
         if (nearest->distance < pass.threshold) {
           candidates.Remove(nearest->id);
           double cx = nearest->point.x, cy = nearest->point.y;
-          PlotPoint2D(ws, job.dc, px, py, cx, cy, true);
+          PlotPoint2D(job.in, job.pens, job.dc, px, py, cx, cy, true);
         }
       } else {
         double none = NoPoint, noneY = 0;
-        PlotPoint2D(ws, job.dc, px, py, none, noneY, false);
+        PlotPoint2D(job.in, job.pens, job.dc, px, py, none, noneY, false);
       }
       line.push_back({static_cast<float>(px), static_cast<float>(py)});
     }
     for (const Candidate& c : line) candidates.Append(c);
     job.hooks.Yield();
-    completed = !ws.draw.StopDrawing;
+    completed = !job.draw.StopDrawing;
     return completed;
   });
   return completed;
@@ -108,16 +105,16 @@ bool RunScan(const PlotJob& job, const ScanPass& pass) {
 }  // namespace
 
 void PlotImplicit2D(const PlotJob& job) {
-  Workspace& ws = job.ws;
   const VisibleRange& v = job.dc.visible;
-  const int quality = ws.drawAtt.CurrentDrawAtt.Quality;
+  const ViewState& view = job.in.view;
+  const int quality = job.in.drawAtt.CurrentDrawAtt.Quality;
   const double xSpan = v.xMax - v.xMin, ySpan = v.yMax - v.yMin;
-  const double xDiv = ws.view.UnitX * ws.view.ZoomScale, yDiv = ws.view.UnitY * ws.view.ZoomScale;
-  if (ws.modes.ScanHorizontally) {
+  const double xDiv = view.UnitX * view.ZoomScale, yDiv = view.UnitY * view.ZoomScale;
+  if (job.in.modes.ScanHorizontally) {
     const ScanPass h{1, v.xMin, v.xMax, xSpan / quality, v.yMin - yDiv, v.yMax + yDiv, 10 * xSpan};
     if (!RunScan(job, h)) return;
   }
-  if (ws.modes.ScanVertically) {
+  if (job.in.modes.ScanVertically) {
     const ScanPass p{2, v.yMin, v.yMax, ySpan / quality, v.xMin - xDiv, v.xMax + xDiv, ySpan / 10};
     RunScan(job, p);
   }

@@ -9,11 +9,10 @@
 #include "plot/gradient_colour.h"
 #include "plot/plotters.h"
 #include "plot/step_loop.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-void ClearRowBuffers(Workspace& ws) { ws.draw.render3D.rows.Clear(); }
+void ClearRowBuffers(DrawPassState& draw) { draw.render3D.rows.Clear(); }
 
 namespace {
 
@@ -48,41 +47,42 @@ PixelPos ToPixel(const ViewState& v, double h, double w) {
 // one grid point and renders it.
 template <class Sample>
 void SampleGrid(const PlotJob& job, Sample sample) {
-  Workspace& ws = job.ws;
+  DrawPassState& draw = job.draw;
   const VisibleRange& vis = job.dc.visible;
-  const double span = vis.xMax - vis.xMin, step = ws.draw.SamplingStep;
+  const double span = vis.xMax - vis.xMin, step = draw.SamplingStep;
   double mark = vis.xMin + span / 200;
-  ClearRowBuffers(ws);
+  ClearRowBuffers(draw);
   StepLoop(vis.xMin, vis.xMax, step, [&](double x) {
     // A root search per sample makes a row long: a cancel ends it early.
     StepLoop(vis.yMin, vis.yMax, step, [&](double y) {
       sample(x, y);
-      return !ws.draw.StopDrawing;
+      return !draw.StopDrawing;
     });
     job.hooks.Yield();
     job.hooks.Refresh();
     if (x > mark) {
-      PercentGo(ws.draw.progress, job.hooks, (x - vis.xMin) / span);
+      PercentGo(draw.progress, job.hooks, (x - vis.xMin) / span);
       mark = x + span / 200;
     }
-    if (ws.draw.StopDrawing) return false;
-    ws.draw.render3D.rows.Swap();
+    if (draw.StopDrawing) return false;
+    draw.render3D.rows.Swap();
     return true;
   });
-  InitPerc(ws.draw.progress, job.hooks);
+  InitPerc(draw.progress, job.hooks);
 }
 
 }  // namespace
 
-void RenderPoint3D(Workspace& ws, const DrawContext& dc, double dx, double dy, double dz) {
-  const ViewState& v = ws.view;
-  Render3DState& st = ws.draw.render3D;
-  const DrawAtt& style = ws.drawAtt.CurrentDrawAtt;
+void RenderPoint3D(const PlotJob& job, double dx, double dy, double dz) {
+  const ViewState& v = job.in.view;
+  const DrawContext& dc = job.dc;
+  Render3DState& st = job.draw.render3D;
+  const DrawAtt& style = job.in.drawAtt.CurrentDrawAtt;
   const long long c = ColumnOf(v, dy);
-  const long long cPrev = ColumnOf(v, dy - ws.draw.SamplingStep);
+  const long long cPrev = ColumnOf(v, dy - job.draw.SamplingStep);
   // Samples the buffer cannot hold are left out of the mesh like invalid
   // ones, so they never join cells they do not belong to.
-  if (ws.eval.EqError != 0 || !ValidDepth(v, dz) || !RowBuffer::Holds(c)) {
+  if (job.eval.EqError != 0 || !ValidDepth(v, dz) || !RowBuffer::Holds(c)) {
     st.prevX = NoPoint;
     if (RowBuffer::Holds(c)) {
       st.rows.Write(static_cast<int>(c)) = {};
@@ -92,8 +92,8 @@ void RenderPoint3D(Workspace& ws, const DrawContext& dc, double dx, double dy, d
   }
   Scaled s{dx * v.DivPixelsX, dy * v.DivPixelsY, dz * v.DivPixelsZ};
   if (style.ColorMode != ColorModeSolid)
-    PointColour3D(style, ws.pens, dc.visible, dx + dc.centre.x, dy + dc.centre.y, dz + dc.centre.z);
-  s = Transform3D(ws.transform, s);
+    PointColour3D(style, job.pens, dc.visible, dx + dc.centre.x, dy + dc.centre.y, dz + dc.centre.z);
+  s = Transform3D(job.in.transform, s);
   s.X /= v.UnitX, s.Y /= v.UnitY, s.Z /= v.UnitZ;
   double h, w;
   if (!v.RealWorldAxis) {
@@ -107,13 +107,13 @@ void RenderPoint3D(Workspace& ws, const DrawContext& dc, double dx, double dy, d
   }
   const PixelPos p = ToPixel(v, h, w);
   if (style.DrawMode == DrawPoints) {
-    dc.target.Dot(p.x, p.y, ws.pens.PenColor3D);
+    dc.target.Dot(p.x, p.y, job.pens.PenColor3D);
   } else if (RowBuffer::Holds(cPrev) && st.prevX != NoPoint) {
     const RowPoint p2 = st.rows.Read(static_cast<int>(c));
     const RowPoint p3 = st.rows.Read(static_cast<int>(cPrev));
     if (p2.Present() && p3.Present())
       DrawQuad(dc.target, {p, ToPixel(v, p2.h, p2.v), ToPixel(v, p3.h, p3.v), ToPixel(v, st.prevH, st.prevV)},
-               style.DrawMode, ws.pens.PenColor3D);
+               style.DrawMode, job.pens.PenColor3D);
   }
   st.rows.Write(static_cast<int>(c)) = {h, w};
   st.prevX = s.X;
@@ -122,37 +122,39 @@ void RenderPoint3D(Workspace& ws, const DrawContext& dc, double dx, double dy, d
 }
 
 void PlotSurface3D(const PlotJob& job) {
-  Workspace& ws = job.ws;
-  const EqSlot& slot = ws.equations.EqSlots[job.slot];
+  EvalContext& ctx = job.eval;
+  const EqSlot& slot = job.in.equations.EqSlots[job.slot];
   const WorldPoint3& c = job.dc.centre;
   SampleGrid(job, [&](double x, double y) {
-    ws.eval.EqError = 0;
-    ws.eval.VarX = x;
-    ws.eval.VarY = y;
-    const double z = EvalRightSide(slot, ws.eval);
-    RenderPoint3D(ws, job.dc, x - c.x, y - c.y, z - c.z);
+    ctx.EqError = 0;
+    ctx.VarX = x;
+    ctx.VarY = y;
+    const double z = EvalRightSide(slot, ctx);
+    RenderPoint3D(job, x - c.x, y - c.y, z - c.z);
     job.hooks.Refresh();
   });
 }
 
 void PlotImplicit3D(const PlotJob& job) {
-  Workspace& ws = job.ws;
+  EvalContext& ctx = job.eval;
+  const ViewState& view = job.in.view;
   const WorldPoint3& c = job.dc.centre;
-  const double zDiv = ws.view.UnitZ * ws.view.ZoomScale;
+  const double zDiv = view.UnitZ * view.ZoomScale;
   const double lo = job.dc.visible.zMin - 2 * zDiv, hi = job.dc.visible.zMax + 2 * zDiv;
+  const RootSearchScale scale{VisibleSpan(view, 3), view.ZoomScale};
   std::vector<double> roots;
   SampleGrid(job, [&](double x, double y) {
-    ws.eval.EqError = 0;
-    ws.eval.VarX = x;
-    ws.eval.VarY = y;
+    ctx.EqError = 0;
+    ctx.VarX = x;
+    ctx.VarY = y;
     roots.clear();
-    FindRoots(ws, roots, job.slot, 3, lo, hi);
+    FindRoots(job.in.equations, ctx, roots, job.slot, 3, lo, hi, scale);
     double z = 0;
     if (roots.empty())
-      ws.eval.EqError = -1;
+      ctx.EqError = -1;
     else
       z = roots.front();
-    RenderPoint3D(ws, job.dc, x - c.x, y - c.y, z - c.z);
+    RenderPoint3D(job, x - c.x, y - c.y, z - c.z);
     job.hooks.Refresh();
     job.hooks.Yield();
   });

@@ -2,14 +2,19 @@
 // The five plotters. The draw driver prepares the slot (style, colours,
 // RhsStart, target) and picks the plotter by type and calculation mode.
 #include "plot/draw_context.h"
+#include "plot/plot_slice.h"
 
 namespace curvella {
 
-struct Workspace;
 class DrawHooks;
 
+// One equation's plotting: the read-only inputs, and what the plotter
+// writes as it goes (pass state, pen colours, the point being evaluated).
 struct PlotJob {
-  Workspace& ws;
+  const PlotInputs& in;
+  DrawPassState& draw;
+  PenColours& pens;
+  EvalContext& eval;
   const DrawContext& dc;
   DrawHooks& hooks;
   int slot;
@@ -21,8 +26,8 @@ void PlotTable(const PlotJob& job);
 void PlotSurface3D(const PlotJob& job);
 void PlotImplicit3D(const PlotJob& job);
 
-void ClearRowBuffers(Workspace& ws);
+void ClearRowBuffers(DrawPassState& draw);
 // One sample of a mesh, as offsets from the world centre.
-void RenderPoint3D(Workspace& ws, const DrawContext& dc, double dx, double dy, double dz);
+void RenderPoint3D(const PlotJob& job, double dx, double dy, double dz);
 
 }  // namespace curvella

@@ -4,7 +4,6 @@
 
 #include "base/numbers.h"
 #include "plot/value_range.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -12,19 +11,19 @@ namespace {
 
 bool IsSurfaceType(std::int32_t type) { return type == EqExplicit3D || type == EqImplicit3D; }
 
-double FlatGradientSpan(Workspace& ws, int slot, const DrawAtt& style, const VisibleRange& visible) {
+double FlatGradientSpan(const PlotSlice& p, int slot, const DrawAtt& style, const VisibleRange& visible) {
   if (style.GradAxis == 0) return visible.xMax - visible.xMin;
-  const GradientSpan r = CurveValueRange(ws, slot, visible);
-  ws.pens.GradOrigin = r.origin;
+  const GradientSpan r = CurveValueRange(p.equations, p.eval, p.view, slot, visible);
+  p.pens.GradOrigin = r.origin;
   if (r.span != 0) return r.span;
-  return ws.view.PlotRange.YMax - ws.view.PlotRange.YMin;
+  return p.view.PlotRange.YMax - p.view.PlotRange.YMin;
 }
 
-double SurfaceGradientSpan(Workspace& ws, int slot, const DrawAtt& style, const VisibleRange& visible) {
+double SurfaceGradientSpan(const PlotSlice& p, int slot, const DrawAtt& style, const VisibleRange& visible) {
   if (style.GradAxis == 0) return visible.xMax - visible.xMin;
   if (style.GradAxis == 1) return visible.yMax - visible.yMin;
-  const GradientSpan r = SurfaceValueRange(ws, slot, visible);
-  ws.pens.GradOrigin = r.origin;
+  const GradientSpan r = SurfaceValueRange(p.equations, p.eval, p.view, slot, visible);
+  p.pens.GradOrigin = r.origin;
   if (r.span != 0) return r.span;
   return visible.zMax - visible.zMin;
 }
@@ -39,10 +38,10 @@ float ChannelSlope(double from, double to, double span) {
 
 }  // namespace
 
-void PrepareColors(Workspace& ws, int slot, const VisibleRange& visible) {
-  const DrawAtt& style = ws.drawAtt.CurrentDrawAtt;
-  PenColours& pens = ws.pens;
-  const bool surface = IsSurfaceType(ws.equations.EqSlots[slot].EqType);
+void PrepareColors(const PlotSlice& p, int slot, const VisibleRange& visible) {
+  const DrawAtt& style = p.drawAtt.CurrentDrawAtt;
+  PenColours& pens = p.pens;
+  const bool surface = IsSurfaceType(p.equations.EqSlots[slot].EqType);
   if (style.ColorMode == ColorModeSolid) {
     (surface ? pens.PenColor3D : pens.PenColor2D) = style.Color1;
     return;
@@ -51,8 +50,8 @@ void PrepareColors(Workspace& ws, int slot, const VisibleRange& visible) {
   pens.GradBase = {static_cast<float>(RedOf(style.Color1)), static_cast<float>(GreenOf(style.Color1)),
                    static_cast<float>(BlueOf(style.Color1))};
   const std::array<int, 3> end{RedOf(style.Color2), GreenOf(style.Color2), BlueOf(style.Color2)};
-  const double span = surface ? SurfaceGradientSpan(ws, slot, style, visible)
-                              : FlatGradientSpan(ws, slot, style, visible);
+  const double span = surface ? SurfaceGradientSpan(p, slot, style, visible)
+                              : FlatGradientSpan(p, slot, style, visible);
   for (int k = 0; k < 3; ++k) pens.GradSlope[k] = ChannelSlope(pens.GradBase[k], end[k], span);
 
   pens.PenColor2D = style.Color1;

@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
+#include "base/fault.h"
 #include "language/compiler.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -19,8 +18,8 @@ bool IsNamedGradient(int entry) {
          SetGradientColors(ColorSchemeNames[entry - 1]).has_value();
 }
 
-DrawAtt& RecordOf(Workspace& ws, int slot, bool mode3d) {
-  return (mode3d ? ws.drawAtt.DrawAtt3D : ws.drawAtt.DrawAtt2D)[slot];
+DrawAtt& RecordOf(const PlotSlice& p, int slot, bool mode3d) {
+  return (mode3d ? p.drawAtt.DrawAtt3D : p.drawAtt.DrawAtt2D)[slot];
 }
 
 }  // namespace
@@ -29,17 +28,19 @@ ColourMarks ColourMarksOf(const DrawAtt& att) {
   return {att.ColorMode == ColorModeSolid, att.Color1, att.Color2};
 }
 
-bool SlotIs3D(const Workspace& ws, int slot) {
-  const auto& slots = ws.equations.EqSlots;
+bool SlotIs3D(const EquationTable& table, int slot) {
+  const auto& slots = table.EqSlots;
   if (slot < 0 || slot >= static_cast<int>(slots.size())) return true;
   const auto type = slots[slot].EqType;
   return type == EqExplicit3D || type == EqImplicit3D;
 }
 
-SettingsPanelModel::SettingsPanelModel(Workspace& ws) : ws_(ws) {}
+SettingsPanelModel::SettingsPanelModel(const PlotSlice& p, const std::array<bool, FormulaBoxCount>& marked,
+                                       Prompts& prompts)
+    : p_(p), marked_(marked), prompts_(prompts) {}
 
 void SettingsPanelModel::SetDimension(bool mode3d) {
-  ws_.view.View3D = mode3d;
+  p_.view.View3D = mode3d;
   f_.SettingLabel = mode3d ? SettingLabel3D : SettingLabel2D;
   f_.QualitySliderMin = mode3d ? 4 : 10;
   f_.QualitySliderMax = mode3d ? 50 : 500;
@@ -55,19 +56,19 @@ void SettingsPanelModel::ApplyGradientToBoxes() {
 
 void SettingsPanelModel::ShowMarks(int slot) {
   if (marksChanged && slot >= 0 && slot < FormulaBoxCount)
-    marksChanged(slot, ColourMarksOf(RecordOf(ws_, slot, SlotIs3D(ws_, slot))));
+    marksChanged(slot, ColourMarksOf(RecordOf(p_, slot, SlotIs3D(p_.equations, slot))));
 }
 
 void SettingsPanelModel::UpdateSettingFrame() {
   if (guard_) return;
   guard_ = true;
-  CompileEquations(ws_, false);
-  const int slot = ws_.equations.CurrentEq;
-  const bool mode3d = SlotIs3D(ws_, slot);
+  CompileEquations(p_.equations, p_.eval, p_.view.View3D, nullptr);
+  const int slot = p_.equations.CurrentEq;
+  const bool mode3d = SlotIs3D(p_.equations, slot);
   SetDimension(mode3d);
   if (slot >= 0 && slot < DrawAttCount) {
-    DrawAtt& current = ws_.drawAtt.CurrentDrawAtt;
-    current = RecordOf(ws_, slot, mode3d);
+    DrawAtt& current = p_.drawAtt.CurrentDrawAtt;
+    current = RecordOf(p_, slot, mode3d);
     f_.QualityText = std::to_string(current.Quality);
     f_.QualitySlider = std::clamp<int>(current.Quality, f_.QualitySliderMin, f_.QualitySliderMax);
     f_.LineCombo = current.DrawWidth >= 1 && current.DrawWidth <= 9 ? current.DrawWidth : 0;
@@ -79,7 +80,7 @@ void SettingsPanelModel::UpdateSettingFrame() {
       current.Color2 = f_.ColorBox[1];
     }
     f_.DrawCombo = current.DrawMode < f_.DrawComboCount ? current.DrawMode : -1;
-    RecordOf(ws_, slot, mode3d) = current;
+    RecordOf(p_, slot, mode3d) = current;
     f_.SecondBoxCrossed = f_.ColorCombo == ColorModeSolid;
     ShowMarks(slot);
   }
@@ -87,10 +88,10 @@ void SettingsPanelModel::UpdateSettingFrame() {
 }
 
 bool SettingsPanelModel::SaveSlot(int slot, std::string& failure) {
-  const bool mode3d = SlotIs3D(ws_, slot);
-  ws_.view.View3D = mode3d;
-  DrawAtt& current = ws_.drawAtt.CurrentDrawAtt;
-  current = RecordOf(ws_, slot, mode3d);
+  const bool mode3d = SlotIs3D(p_.equations, slot);
+  p_.view.View3D = mode3d;
+  DrawAtt& current = p_.drawAtt.CurrentDrawAtt;
+  current = RecordOf(p_, slot, mode3d);
   if (qualityChanged_) {
     if (f_.QualityText.empty()) f_.QualityText = "1";
     const auto v = ReadStrict(f_.QualityText);
@@ -118,28 +119,28 @@ bool SettingsPanelModel::SaveSlot(int slot, std::string& failure) {
     current.DrawMode = static_cast<std::uint8_t>(f_.DrawCombo);
   }
   failure.clear();
-  RecordOf(ws_, slot, mode3d) = current;
+  RecordOf(p_, slot, mode3d) = current;
   return true;
 }
 
 bool SettingsPanelModel::SaveSettingFrame() {
   if (guard_) return true;
   guard_ = true;
-  const int selected = ws_.equations.CurrentEq;
+  const int selected = p_.equations.CurrentEq;
   std::string failure;
   bool ok = true;
   for (int i = 0; i < FormulaBoxCount && ok; ++i) {
-    if (i != selected && !ws_.equationList.Marked[i]) continue;
+    if (i != selected && !marked_[i]) continue;
     ok = SaveSlot(i, failure);
     // Every changed row shows its new marks, not only the selected one.
     if (ok) ShowMarks(i);
   }
   // The loop leaves View3D at the last slot's dimension; the panel shows
   // the selected slot's.
-  ws_.view.View3D = SlotIs3D(ws_, selected);
+  p_.view.View3D = SlotIs3D(p_.equations, selected);
   if (!ok) {
     // Still guarded: the message box takes the focus from QualityText.
-    ShowInvalidEntry(ws_, failure);
+    ShowInvalidEntry(prompts_, failure);
     guard_ = false;
     if (focusQualityText) focusQualityText();
     return false;
@@ -167,10 +168,11 @@ void SettingsPanelModel::QualitySliderReleased(int value) {
 void SettingsPanelModel::QualityCommand(DrawPreset preset) {
   // The Draw Setup dialog is modal, so it is never showing here: load it
   // for the selected slot, apply the preset and press its OK.
-  DrawSetupModel setup(ws_);
+  DrawSetupModel setup(p_);
   setup.Load();
   setup.ApplyPreset(preset);
-  setup.Ok();
+  Faults none;  // a preset's values are always accepted
+  setup.Ok(none);
   UpdateSettingFrame();
 }
 
@@ -205,8 +207,8 @@ void SettingsPanelModel::DrawComboClicked(int position) {
 }
 
 void SettingsPanelModel::ComplexityCheckClicked(bool horizontally, bool vertically) {
-  ws_.modes.ScanHorizontally = horizontally;
-  ws_.modes.ScanVertically = vertically;
+  p_.modes.ScanHorizontally = horizontally;
+  p_.modes.ScanVertically = vertically;
 }
 
 }  // namespace curvella

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "base/colour.h"
+#include "base/prompts.h"
 #include "plot/draw_att.h"
 #include "plot/draw_setup_model.h"
+#include "plot/plot_slice.h"
 
 namespace curvella {
-
-struct Workspace;
 
 inline constexpr const char* QualityRangeText =
     "Invalid value for Quality! It should be an integer between 1 to 1000.";
@@ -32,11 +32,13 @@ ColourMarks ColourMarksOf(const DrawAtt& att);
 
 // 3D for slots holding z= or implicit 3D equations, and for slots whose
 // kind cannot be read.
-bool SlotIs3D(const Workspace& ws, int slot);
+bool SlotIs3D(const EquationTable& table, int slot);
 
 class SettingsPanelModel {
  public:
-  explicit SettingsPanelModel(Workspace& ws);
+  // marked: the rows ticked for a shared change in the formula list. The
+  // prompts show a refused value at once, before the focus returns.
+  SettingsPanelModel(const PlotSlice& p, const std::array<bool, FormulaBoxCount>& marked, Prompts& prompts);
 
   struct Fields {
     std::string SettingLabel = SettingLabel2D;
@@ -80,7 +82,9 @@ class SettingsPanelModel {
   void ApplyGradientToBoxes();
   void ShowMarks(int slot);
 
-  Workspace& ws_;
+  PlotSlice p_;
+  const std::array<bool, FormulaBoxCount>& marked_;
+  Prompts& prompts_;
   Fields f_;
   bool qualityChanged_ = false, colorChanged_ = false, sizeChanged_ = false, drawChanged_ = false;
   bool guard_ = false;

@@ -5,14 +5,13 @@
 #include "language/evaluator.h"
 #include "plot/prepare_colors.h"
 #include "plot/plotters.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-std::optional<DrawContext> PrepareSlot(Workspace& ws, int slot, Surface& target, const WorldPoint3& centre) {
-  DrawContext dc = MakeDrawContext(target, ws.view, centre);
-  DrawAttTables& att = ws.drawAtt;
-  DrawAtt& record = ws.view.View3D ? att.DrawAtt3D[slot] : att.DrawAtt2D[slot];
+std::optional<DrawContext> PrepareSlot(const PlotSlice& p, int slot, Surface& target, const WorldPoint3& centre) {
+  DrawContext dc = MakeDrawContext(target, p.view, centre);
+  DrawAttTables& att = p.drawAtt;
+  DrawAtt& record = p.view.View3D ? att.DrawAtt3D[slot] : att.DrawAtt2D[slot];
   // A named gradient's colours are fixed; the settings panel writes them
   // whenever it shows a record, and a pass without the panel must too.
   if (record.ColorMode >= 1 && record.ColorMode <= ColorSchemeNames.size())
@@ -20,11 +19,11 @@ std::optional<DrawContext> PrepareSlot(Workspace& ws, int slot, Surface& target,
       std::tie(record.Color1, record.Color2) = *colours;
   att.CurrentDrawAtt = record;
   if (att.CurrentDrawAtt.Quality == 0) return std::nullopt;
-  ws.draw.SamplingStep = (dc.visible.xMax - dc.visible.xMin) / att.CurrentDrawAtt.Quality;
+  p.draw.SamplingStep = (dc.visible.xMax - dc.visible.xMin) / att.CurrentDrawAtt.Quality;
   target.SetPenWidth(att.CurrentDrawAtt.DrawWidth);
-  PrepareColors(ws, slot, dc.visible);
-  ws.eval.RhsStart = FindRhsStart(ws.equations.EqSlots[slot]);
-  ClearRowBuffers(ws);
+  PrepareColors(p, slot, dc.visible);
+  p.eval.RhsStart = FindRhsStart(p.equations.EqSlots[slot]);
+  ClearRowBuffers(p.draw);
   return dc;
 }
 

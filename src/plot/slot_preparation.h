@@ -4,13 +4,12 @@
 #include <optional>
 
 #include "plot/draw_context.h"
+#include "plot/plot_slice.h"
 
 namespace curvella {
 
-struct Workspace;
-
 // Uses the 3D style when View3D is set. Empty when the step cannot be
 // computed (Quality 0), which ends the pass.
-std::optional<DrawContext> PrepareSlot(Workspace& ws, int slot, Surface& target, const WorldPoint3& centre);
+std::optional<DrawContext> PrepareSlot(const PlotSlice& p, int slot, Surface& target, const WorldPoint3& centre);
 
 }  // namespace curvella

@@ -6,7 +6,6 @@
 
 #include "language/evaluator.h"
 #include "language/find_roots.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -44,37 +43,40 @@ void ForEachSample(double lo, double hi, double step, Visit visit) {
 
 }  // namespace
 
-GradientSpan CurveValueRange(Workspace& ws, int slot, const VisibleRange& visible) {
+GradientSpan CurveValueRange(const EquationTable& table, EvalContext& ctx, const ViewState& view, int slot,
+                             const VisibleRange& visible) {
   Extent e{visible.yMin, visible.yMax};
-  ForEachSample(visible.xMin, visible.xMax, ws.view.ZoomScale, [&](double x) {
-    ws.eval.VarX = x;
-    const double y = EvalExplicit2D(ws, slot);
-    if (ws.eval.EqError == 0) e.Add(y);
+  ForEachSample(visible.xMin, visible.xMax, view.ZoomScale, [&](double x) {
+    ctx.VarX = x;
+    const double y = EvalExplicit2D(table, ctx, slot);
+    if (ctx.EqError == 0) e.Add(y);
   });
-  ws.eval.EqError = 0;
+  ctx.EqError = 0;
   return e.Within(visible.yMin, visible.yMax);
 }
 
-GradientSpan SurfaceValueRange(Workspace& ws, int slot, const VisibleRange& visible) {
+GradientSpan SurfaceValueRange(const EquationTable& table, EvalContext& ctx, const ViewState& view, int slot,
+                               const VisibleRange& visible) {
   Extent e{visible.zMin, visible.zMax};
-  const bool implicit = ws.equations.EqSlots[slot].EqType == EqImplicit3D;
+  const bool implicit = table.EqSlots[slot].EqType == EqImplicit3D;
   std::vector<double> roots;
-  const double step = ws.view.ZoomScale;
+  const double step = view.ZoomScale;
+  const RootSearchScale scale{VisibleSpan(view, 3), view.ZoomScale};
   ForEachSample(visible.xMin, visible.xMax, step, [&](double x) {
     ForEachSample(visible.yMin, visible.yMax, step, [&](double y) {
-      ws.eval.VarX = x;
-      ws.eval.VarY = y;
+      ctx.VarX = x;
+      ctx.VarY = y;
       if (implicit) {
         roots.clear();
-        FindRoots(ws, roots, slot, 3, visible.zMin, visible.zMax);
+        FindRoots(table, ctx, roots, slot, 3, visible.zMin, visible.zMax, scale);
         for (double z : roots) e.Add(z);
       } else {
-        const double z = EvalExplicit3D(ws, slot);
-        if (ws.eval.EqError == 0) e.Add(z);
+        const double z = EvalExplicit3D(table, ctx, slot);
+        if (ctx.EqError == 0) e.Add(z);
       }
     });
   });
-  ws.eval.EqError = 0;
+  ctx.EqError = 0;
   return e.Within(visible.zMin, visible.zMax);
 }
 

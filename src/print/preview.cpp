@@ -202,7 +202,10 @@ void Preview::DrawPage() {
   ws_.draw.DrawTarget = page_.get();
   ws_.draw.StopDrawing = false;
   PreviewDrawHooks hooks(*pageWidget_);
-  DrawAll(ws_, {}, hooks, false);
+  if (context_.collectFormulaText) context_.collectFormulaText();
+  Faults faults;
+  DrawAll(ws_.plotSlice(), {}, hooks, false, ws_.view.View3D, faults);
+  ShowFaults(ws_.prompts, faults);
   ws_.view = mainView;
   ws_.range = mainRange;
   ws_.draw.DrawTarget = mainTarget;

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
+#include "base/fault.h"
 #include "language/evaluator.h"
+#include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
 #include "plot/step_loop.h"
 #include "base/surface.h"
@@ -27,7 +28,7 @@ bool AreaFormDrawArea(Workspace& ws, AreaOptions& options) {
     return v && ToInt16(*v);
   };
   if (!fits(options.Width) || !fits(options.Divisions)) {
-    ShowInvalidEntry(ws, "Invalid values for Area attributes!");
+    ShowInvalidEntry(ws.prompts, "Invalid values for Area attributes!");
     return false;
   }
   options.saved = {options.EachDivision, options.Width, options.Divisions};
@@ -81,7 +82,7 @@ std::optional<std::string> AreaUnderCurve(Workspace& ws, Surface& area) {
   StepLoop(tStart, tEnd - *s / 3, *s, [&](double t) {
     const double x = centreX + v.ZoomScale * t * v.UnitX;
     ws.eval.VarX = x;
-    const double y = EvalExplicit2D(ws, slot);
+    const double y = EvalExplicit2D(ws.equations, ws.eval, slot);
     // A failed sample has no height: it neither counts nor shows.
     if (ws.eval.EqError == 0) {
       sum += std::fabs(y) * worldWidth;
@@ -100,15 +101,17 @@ std::optional<std::string> AreaCommandRun(Workspace& ws, const DrawAreas& areas,
   if (!areas.area2D) return std::nullopt;
   const bool redraw = ws.tools.Area.RedrawGraph;
   if (redraw) {
-    InitAxis(ws, *areas.area2D);
+    areas.framing->Frame(*areas.area2D, ws.view.View3D);
     ws.draw.Axes2DReady = true;  // the pass below must not clear the strips
   }
   auto message = AreaUnderCurve(ws, *areas.area2D);
   if (redraw) {
     ws.draw.StopDrawing = false;
-    ws.draw.IsDrawing = true;
-    DrawAll(ws, areas, hooks, true);
-    ws.draw.IsDrawing = false;
+    ws.draw.pass = PassState::Drawing;
+    Faults faults;
+    DrawAll(ws.plotSlice(), areas, hooks, true, ws.view.View3D, faults);
+    ShowFaults(ws.prompts, faults);
+    ws.draw.pass = PassState::Idle;
   }
   return message;
 }

@@ -14,7 +14,7 @@ void DrawBox3DPointer::MouseDown(int /*button*/, double x, double y) {
 }
 
 void DrawBox3DPointer::MouseMove(int buttons, double x, double y) {
-  if (ws_.draw.IsDrawing) return;
+  if (ws_.draw.pass == PassState::Drawing) return;
   window_.PointerOverArea(x, y);
   if (buttons != LeftButton) return;
   const DragRectangle& d = ws_.tools.DragRect;

@@ -28,7 +28,7 @@ void DrawBoxPointer::MouseDown(int /*button*/, double x, double y) {
 }
 
 void DrawBoxPointer::MouseMove(int buttons, double x, double y) {
-  if (ws_.draw.IsDrawing) return;
+  if (ws_.draw.pass == PassState::Drawing) return;
   window_.PointerOverArea(x, y);
   Surface& area = area_();
   // The tools' bands and the shapes are laid anew on every move.

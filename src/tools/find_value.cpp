@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
+#include "base/fault.h"
 #include "language/evaluator.h"
 #include "language/find_roots.h"
 #include "tools/tool_view.h"
@@ -35,10 +35,11 @@ std::optional<double> SolveFor(Workspace& ws, int slot, int variable) {
   const VisibleRange r = ToolVisibleRange(ws);
   ws.eval.RhsStart = FindRhsStart(ws.equations.EqSlots[slot]);
   std::vector<double> roots;
+  const RootSearchScale scale{VisibleSpan(ws.view, variable), ws.view.ZoomScale};
   if (variable == 1)
-    FindRoots(ws, roots, slot, 1, r.xMin, r.xMax);
+    FindRoots(ws.equations, ws.eval, roots, slot, 1, r.xMin, r.xMax, scale);
   else
-    FindRoots(ws, roots, slot, 2, r.yMin, r.yMax);
+    FindRoots(ws.equations, ws.eval, roots, slot, 2, r.yMin, r.yMax, scale);
   if (roots.empty()) return std::nullopt;
   return roots.front();
 }
@@ -50,7 +51,8 @@ bool Compute(Workspace& ws, int slot, Box target, std::array<std::string, 3>& bo
              bool dependent) {
   if (!SetPoint(ws, boxes, given)) return false;
   if (dependent) {
-    const double v = target == BoxZ ? EvalExplicit3D(ws, slot) : EvalExplicit2D(ws, slot);
+    const double v = target == BoxZ ? EvalExplicit3D(ws.equations, ws.eval, slot)
+                                     : EvalExplicit2D(ws.equations, ws.eval, slot);
     boxes[target] = ResultText(ws, v);
     return true;
   }
@@ -84,7 +86,7 @@ bool FindValue(Workspace& ws, bool mode3d, std::array<std::string, 3>& boxes) {
     else
       return NotEnough(ws), false;
   }
-  if (!ok) ShowInvalidEntry(ws, "Invalid variable values!");
+  if (!ok) ShowInvalidEntry(ws.prompts, "Invalid variable values!");
   return ok;
 }
 
@@ -94,7 +96,7 @@ bool FindMakeCenter(Workspace& ws, bool mode3d, const std::array<std::string, 3>
   const auto rx = x ? RoundToView(ws.view, *x) : std::nullopt;
   const auto ry = y ? RoundToView(ws.view, *y) : std::nullopt;
   if (!rx || !ry || !z) {
-    ShowInvalidEntry(ws, "Invalid Center Coordinate!");
+    ShowInvalidEntry(ws.prompts, "Invalid Center Coordinate!");
     return false;
   }
   ws.axis.centerX = GeneralNumberText(*rx);

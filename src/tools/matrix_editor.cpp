@@ -1,7 +1,7 @@
 #include "tools/matrix_editor.h"
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
+#include "base/fault.h"
 #include "tools/transform_matrix.h"
 #include "app/workspace.h"
 
@@ -30,7 +30,7 @@ bool MatrixEditor::Apply(std::array<std::string, 9>& boxes, bool add) {
     if (add && dim_ == 3)
       ws_.prompts.Message("Invalid Matrix!", "", PromptIcon::None);
     else
-      ShowInvalidEntry(ws_, "Invalid Matrix!");
+      ShowInvalidEntry(ws_.prompts, "Invalid Matrix!");
     return false;
   }
   const auto d = Displayed();
@@ -58,7 +58,7 @@ void MatrixEditor::Cancel() { SetDisplayedMatrix(ws_.transform, dim_, saved_); }
 bool RotateOk(Workspace& ws, const std::string& aroundZ, const std::string& aroundY) {
   const auto a = ReadStrict(aroundZ), b = ReadStrict(aroundY);
   if (!a || !b) {
-    ShowInvalidEntry(ws, "Invalid rotation degrees!");
+    ShowInvalidEntry(ws.prompts, "Invalid rotation degrees!");
     return false;
   }
   ApplyRotation(ws.transform, *a, *b, ws.view.View3D);

@@ -58,7 +58,7 @@ bool TraceAt(Workspace& ws, double px) {
   if (x < visible.xMin || x > visible.xMax) return true;
   const int slot = FirstSelectedEq(ws.equations);
   if (slot < 0) return true;
-  double y = EvalExplicit2D(ws, slot);
+  double y = EvalExplicit2D(ws.equations, ws.eval, slot);
   const double py = WorldToPixel2D(ws.view, centre, x, y).y;
   if (!std::isfinite(py)) return false;
   ws.readout.marker = TraceMarkerAt(px, py);

@@ -22,7 +22,7 @@ void DrawTangent(Workspace& ws, Surface& area, double h, double m, double b) {
   double prevX = NoPoint, prevY = 0;
   StepLoop(dc.visible.xMin, dc.visible.xMax, ws.view.ZoomScale * h, [&](double x) {
     ws.pens.PenColor2D = 0;
-    PlotPoint2D(ws, dc, x, m * x + b, prevX, prevY, true);
+    PlotPoint2D(InputsOf(ws.plotSlice()), ws.pens, dc, x, m * x + b, prevX, prevY, true);
     return true;
   });
 }
@@ -40,10 +40,10 @@ std::optional<std::string> SlopeAt(Workspace& ws, Surface& area, double pointerP
   if (!(x1 >= visible.xMin && x1 <= visible.xMax)) return std::nullopt;
 
   ws.eval.VarX = x1;
-  const double y1 = ToSingle(EvalExplicit2D(ws, slot));
+  const double y1 = ToSingle(EvalExplicit2D(ws.equations, ws.eval, slot));
   const bool firstFailed = ws.eval.EqError != 0;
   ws.eval.VarX = x0 + h / 2;
-  const double y2 = EvalExplicit2D(ws, slot);
+  const double y2 = EvalExplicit2D(ws.equations, ws.eval, slot);
   // A difference over a failed sample is no slope at all.
   if (firstFailed || ws.eval.EqError != 0) return std::nullopt;
 

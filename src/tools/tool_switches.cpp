@@ -1,6 +1,6 @@
 #include "tools/tool_switches.h"
 
-#include "language/check_equations.h"
+#include "plot/check_equations.h"
 #include "base/surface.h"
 #include "tools/pointer_readout.h"
 #include "tools/polygon_tool.h"
@@ -8,13 +8,20 @@
 
 namespace curvella {
 
+bool ToolAvailable(Workspace& ws, const std::string& toolName) {
+  Faults faults;
+  const bool available = CheckToolAvailable(ws.equations, ws.eval, ws.view.View3D, ws.transform, toolName, faults);
+  ShowFaults(ws.prompts, faults);
+  return available;
+}
+
 void TraceButton(Workspace& ws) {
   if (ws.tools.TraceOn) {
     ws.tools.TraceOn = false;
     HideTraceMarker(ws.readout.marker);
     return;
   }
-  ws.tools.TraceOn = CheckToolAvailable(ws, "Trace");
+  ws.tools.TraceOn = ToolAvailable(ws, "Trace");
 }
 
 void SlopeButton(Workspace& ws) {
@@ -22,7 +29,7 @@ void SlopeButton(Workspace& ws) {
     ws.tools.SlopeOn = false;
     return;
   }
-  ws.tools.SlopeOn = CheckToolAvailable(ws, "Slope");
+  ws.tools.SlopeOn = ToolAvailable(ws, "Slope");
 }
 
 void PolygonButton(Workspace& ws, Surface& area2D) {
@@ -37,7 +44,7 @@ void DistanceButton(Workspace& ws, Surface& area2D) {
   ToolState& t = ws.tools;
   ForgetPolygonAfterRedraw(t, ws.view);
   if (t.PolygonVertexCount == 0) {
-    ShowInvalidOperation(ws, "You must first create a polygon before you can select a point on that polygon!");
+    ShowInvalidOperation(ws.prompts, "You must first create a polygon before you can select a point on that polygon!");
     return;
   }
   const bool wasOn = t.DistanceToolOn;

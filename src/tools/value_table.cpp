@@ -1,7 +1,7 @@
 #include "tools/value_table.h"
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
+#include "base/fault.h"
 #include "language/evaluator.h"
 #include "view/view_number.h"
 #include "app/workspace.h"
@@ -28,7 +28,7 @@ std::optional<ValueTableFields> ValueTableLoad(const Workspace& ws) {
 std::optional<ValueTableRequest> ReadValueTableRequest(Workspace& ws, const ValueTableFields& f) {
   auto read = [&](const std::string& text, const char* name) -> std::optional<double> {
     const auto v = ReadStrict(text);
-    if (!v) ShowInvalidEntry(ws, std::string("Invalid ") + name + "!");
+    if (!v) ShowInvalidEntry(ws.prompts, std::string("Invalid ") + name + "!");
     return v ? std::optional(ToSingle(*v)) : std::nullopt;
   };
   ValueTableRequest r;
@@ -36,7 +36,7 @@ std::optional<ValueTableRequest> ReadValueTableRequest(Workspace& ws, const Valu
   const auto c = read(f.Step, "step size");
   if (!c) return std::nullopt;
   if (*c < 0 || *c == 0) {
-    ShowInvalidEntry(ws, *c < 0 ? "Step size must be a positive number!" : "Step size cannot be zero!");
+    ShowInvalidEntry(ws.prompts, *c < 0 ? "Step size must be a positive number!" : "Step size cannot be zero!");
     return std::nullopt;
   }
   r.C = *c;
@@ -61,7 +61,8 @@ std::optional<int> ValueTableGridRows(Workspace& ws, const ValueTableRequest& r)
   const double wanted = r.mode3d ? ((r.Y2 - r.Y1) / r.C + 1) * (nx + 1) + 2 : nx + 2;
   const auto rows = ToInt32(wanted);
   if (rows && *rows >= 1 && *rows <= MaxValueTableRows) return *rows;
-  ShowInvalidEntry(ws, "Invalid request. The value table is too large for selected step size. Try a bigger step size!");
+  ShowInvalidEntry(ws.prompts,
+                   "Invalid request. The value table is too large for selected step size. Try a bigger step size!");
   return std::nullopt;
 }
 
@@ -86,7 +87,8 @@ bool ValueTableSweep::Next(std::array<std::string, 3>& row) {
   EvalContext& ctx = ws_.eval;
   ctx.VarX = x_;
   ctx.VarY = y_;
-  const double value = r_.mode3d ? EvalExplicit3D(ws_, slot_) : EvalExplicit2D(ws_, slot_);
+  const double value =
+      r_.mode3d ? EvalExplicit3D(ws_.equations, ctx, slot_) : EvalExplicit2D(ws_.equations, ctx, slot_);
   // A failed evaluation leaves no meaningful number to show.
   const std::string shown = ctx.EqError != 0 ? "-" : Format(value);
   if (r_.mode3d)

@@ -19,7 +19,7 @@ constexpr int BlinkTicks = 4;
 
 bool EndAnimation(Workspace& ws) {
   ws.zoom.animation.Inner.Visible = false;
-  return AnyEquationTicked(ws);
+  return AnyEquationTicked(ws.equations);
 }
 
 void PlaceOuter(ZoomAnimation& a) {

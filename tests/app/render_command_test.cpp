@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "plot/axis_framing.h"
 #include "platform/qpainter_surface.h"
 #include "plot/draw_driver.h"
 #include "support/file_size_limit.h"
@@ -116,7 +117,7 @@ Rendered Render(const RenderRequest& r) {
 QPoint PixelOf(double x, double y) {
   testing::TestWorkspace t;
   QPainterSurface area(QSize(800, 600));
-  InitAxis(t.ws, area);
+  AxisFraming(t.ws.viewSlice()).Frame(area, t.ws.view.View3D);
   const PixelPos p = WorldToPixel2D(t.ws.view, ViewCenterOf(t.ws.axis), x, y);
   return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
 }

@@ -107,7 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = input.substr(0, nul == std::string_view::npos ? size : nul);
   prompts.messages.clear();
   ws.equations.SourceText[0] = std::string(text);
-  const bool compiled = CompileEquations(ws, true);
+  Faults faults;
+  const bool compiled = CompileEquations(ws.equations, ws.eval, false, &faults);
+  ShowFaults(prompts, faults);
   if (compiled != prompts.messages.empty()) {
     std::fprintf(stderr, "compiled=%d with %zu messages for \"%s\"\n", compiled, prompts.messages.size(),
                  ws.equations.EqSlots[0].Text.c_str());

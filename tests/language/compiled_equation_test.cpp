@@ -92,7 +92,7 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
     TestWorkspace t;
     const std::string eq = gen.Equation();
     t.ws.equations.SourceText[0] = eq;
-    if (!CompileEquations(t.ws, false)) continue;
+    if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
     ++compiled;
     for (double x : points)
       for (double y : {0.0, 1.0, -2.0, 0.5}) {
@@ -161,7 +161,7 @@ TEST(CompiledEquation, TwoThreadsAtDifferentPointsGetTheSerialBits) {
     TestWorkspace t;
     const std::string eq = gen.Equation();
     t.ws.equations.SourceText[0] = eq;
-    if (!CompileEquations(t.ws, false)) continue;
+    if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
     ++checked;
     const EqSlot& s = t.Slot();
     EvalContext serialContext;

@@ -160,7 +160,7 @@ TEST(Compiler, AFaultStopsThePassAndKeepsLaterSlots) {
   t.ws.equations.LastScanned = 0;
   t.ws.equations.SourceText[1] = "y=x;";
   t.ws.equations.SourceText[2] = "y=x";
-  EXPECT_FALSE(CompileEquations(t.ws, false));
+  EXPECT_FALSE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
   EXPECT_TRUE(t.prompts.messages.empty());
   EXPECT_EQ(t.Slot(2).Text, "Y=3");
   EXPECT_EQ(t.ws.equations.LastScanned, 0);
@@ -173,7 +173,7 @@ TEST(Compiler, EmptyBoxesAndTablesAreNotCompiled) {
   t.Slot(1).EqType = EqTable;
   t.ws.equations.Selected[1] = true;
   t.ws.equations.SourceText[1] = "garbage;";
-  ASSERT_TRUE(CompileEquations(t.ws, true));
+  ASSERT_TRUE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
   EXPECT_EQ(t.Slot().TokCount, 1);
   EXPECT_EQ(t.Slot().EqType, EqUnclassified);
   EXPECT_EQ(t.Slot().Tok[1], TokenCode::Number);
@@ -192,16 +192,24 @@ TEST(Compiler, MoreThan2000TokensIsASyntaxFault) {
             "Error in equation 1: The equation is too long! An equation may hold at most 2000 tokens.");
 }
 
-TEST(Compiler, ReportingCompileCollectsTheBoxesFirst) {
+// The compile reads SourceText as the caller left it and never shows a
+// message: a fault is flagged, and handed over only when a sink is given.
+TEST(Compiler, FaultsGoToTheSinkOnly) {
   TestWorkspace t;
-  int collected = 0;
-  t.ws.CollectFormulaText = [&] { ++collected; t.ws.equations.SourceText[0] = "y=x^(2)"; };
-  t.ws.equations.SourceText[0] = "y=x2";
-  ASSERT_TRUE(CompileEquations(t.ws, false));
-  EXPECT_EQ(collected, 0);
-  ASSERT_TRUE(CompileEquations(t.ws, true));
-  EXPECT_EQ(collected, 1);
-  EXPECT_EQ(t.Slot().Text, "Y=(X^(2))");
+  t.ws.equations.Selected[0] = true;
+  t.ws.equations.SourceText[0] = "y=x;";
+  EXPECT_FALSE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
+  EXPECT_EQ(t.ws.eval.EqError, -1);
+  curvella::Faults faults;
+  EXPECT_FALSE(CompileEquations(t.ws.equations, t.ws.eval, false, &faults));
+  EXPECT_EQ(faults, (curvella::Faults{{"Error in equation 1: The character ';' is not an acceptable character in equations!",
+                             "Equation Error", PromptIcon::Warning}}));
+  EXPECT_TRUE(t.prompts.messages.empty());
+  t.ws.equations.SourceText[0] = "x2";
+  faults.clear();
+  ASSERT_TRUE(CompileEquations(t.ws.equations, t.ws.eval, true, &faults));
+  EXPECT_TRUE(faults.empty());
+  EXPECT_EQ(t.Slot().Text, "Z=X2");
 }
 
 TEST(EquationTable, FirstSelectedEqCountsTablesAndStopsAtLastScanned) {

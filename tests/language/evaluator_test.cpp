@@ -116,12 +116,12 @@ TEST(Evaluator, ExplicitHelpersEvaluateOnlyTheirType) {
   t.ws.eval.VarX = 2;
   t.ws.eval.VarY = 5;
   t.ws.eval.EqError = -1;
-  EXPECT_EQ(EvalExplicit2D(t.ws, 0), 3);
+  EXPECT_EQ(EvalExplicit2D(t.ws.equations, t.ws.eval, 0), 3);
   EXPECT_EQ(t.ws.eval.EqError, 0);
   EXPECT_EQ(t.ws.eval.RhsStart, 3);
-  EXPECT_EQ(EvalExplicit3D(t.ws, 1), 10);
-  EXPECT_EQ(EvalExplicit2D(t.ws, 1), 0);
-  EXPECT_EQ(EvalExplicit2D(t.ws, 2), 0);
+  EXPECT_EQ(EvalExplicit3D(t.ws.equations, t.ws.eval, 1), 10);
+  EXPECT_EQ(EvalExplicit2D(t.ws.equations, t.ws.eval, 1), 0);
+  EXPECT_EQ(EvalExplicit2D(t.ws.equations, t.ws.eval, 2), 0);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ using testing::TestWorkspace;
 std::vector<double> Roots(TestWorkspace& t, int variable, double lo, double hi) {
   t.ws.eval.RhsStart = FindRhsStart(t.Slot());
   std::vector<double> r;
-  FindRoots(t.ws, r, 0, variable, lo, hi);
+  FindRoots(t.ws.equations, t.ws.eval, r, 0, variable, lo, hi,
+            {VisibleSpan(t.ws.view, variable), t.ws.view.ZoomScale});
   return r;
 }
 

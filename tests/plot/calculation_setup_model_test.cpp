@@ -9,7 +9,7 @@ namespace {
 
 TEST(CalculationSetupTest, HoverShowsDescriptionsAndOkClearsThem) {
   testing::TestWorkspace t;
-  CalculationSetupModel calc(t.ws);
+  CalculationSetupModel calc(t.ws.modes);
   EXPECT_EQ(calc.Description(), "Move your mouse on each mode to see its descriptions here.");
   calc.Hover(CalcOption::Simple3D);
   EXPECT_EQ(calc.Description(), "Simple Mode: This mode in 3D works exactly like the one in 2D.");
@@ -21,7 +21,7 @@ TEST(CalculationSetupTest, HoverShowsDescriptionsAndOkClearsThem) {
 
 TEST(CalculationSetupTest, ClicksChooseModesAndDefaultRestoresEverything) {
   testing::TestWorkspace t;
-  CalculationSetupModel calc(t.ws);
+  CalculationSetupModel calc(t.ws.modes);
   calc.Click(CalcOption::Advanced2D);
   calc.Click(CalcOption::Simple3D);
   calc.ScanClicked(true, false);

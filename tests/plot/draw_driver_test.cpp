@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plot/axis_framing.h"
 #include "support/plot_fixture.h"
 
 namespace curvella {
@@ -21,13 +22,22 @@ struct AreaHooks : DrawHooks {
 struct DriverFixture : TestWorkspace {
   RecordingSurface area2D{600, 400}, area3D{600, 400};
   AreaHooks hooks;
-  DrawAreas Areas() { return {&area2D, &area3D}; }
+  AxisFraming framing{ws.viewSlice()};
+  DrawAreas Areas() { return {&area2D, &area3D, &framing}; }
+  // The Draw button's pass from the current view; its faults shown as the
+  // window shows them.
+  bool Pass(DrawHooks& h) {
+    Faults faults;
+    const bool drawn = DrawButtonPass(ws.plotSlice(), Areas(), h, ws.view.View3D, faults);
+    ShowFaults(ws.prompts, faults);
+    return drawn;
+  }
   bool Draw(const std::vector<std::string>& boxes) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       ws.equations.SourceText[i] = boxes[i];
       ws.equations.Selected[i] = true;
     }
-    return DrawButtonPass(ws, Areas(), hooks);
+    return Pass(hooks);
   }
 };
 
@@ -43,7 +53,7 @@ std::size_t GraphCalls(const RecordingSurface& s, Colour colour) {
 TEST(DrawAll, NothingTickedLeavesBothAreas) {
   DriverFixture f;
   f.ws.equations.Selected[0] = false;
-  EXPECT_FALSE(DrawButtonPass(f.ws, f.Areas(), f.hooks));
+  EXPECT_FALSE(f.Pass(f.hooks));
   EXPECT_EQ(f.prompts.Texts(), std::vector<std::string>{"No equation is selected!"});
   EXPECT_TRUE(f.area2D.calls.empty());
   EXPECT_TRUE(f.area3D.calls.empty());
@@ -58,7 +68,7 @@ TEST(DrawAll, EachAreaIsClearedOnceAndTheTabFollowsTheSlots) {
   EXPECT_EQ(f.hooks.focused, (std::vector<int>{0, 1, 2, 0}));
   EXPECT_GT(f.area2D.Of(DrawCall::Line).size(), 150u);
   EXPECT_FALSE(f.area3D.Of(DrawCall::Polygon).empty());
-  EXPECT_FALSE(f.ws.draw.IsDrawing);
+  EXPECT_EQ(f.ws.draw.pass, PassState::Idle);
 }
 
 TEST(DrawAll, ATableAfterASurfaceUsesItsTwoDStyle) {
@@ -95,10 +105,50 @@ TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {
   f.ws.equations.SourceText[0] = "y=1";
   f.ws.equations.SourceText[1] = "y=2";
   f.ws.equations.Selected[1] = true;
-  DrawButtonPass(f.ws, f.Areas(), hooks);
+  f.Pass(hooks);
   EXPECT_EQ(hooks.focused, (std::vector<int>{0, 1, 0}));
   EXPECT_EQ(GraphCalls(f.area2D, f.ws.drawAtt.DrawAtt2D[0].Color1), 1u);
   EXPECT_EQ(GraphCalls(f.area2D, f.ws.drawAtt.DrawAtt2D[1].Color1), 1u);
+}
+
+// The pass is Drawing while a plotter runs, and the view it starts in is an
+// argument: a text without "=" reads as z= from the 3D view.
+TEST(DrawAll, StartsInTheGivenViewAndIsDrawingMeanwhile) {
+  DriverFixture f;
+  struct Watch : AreaHooks {
+    Workspace* ws;
+    std::vector<PassState> seen;
+    void Yield() override { seen.push_back(ws->draw.pass); }
+  } hooks;
+  hooks.ws = &f.ws;
+  f.ws.equations.SourceText[0] = "x*y/5";
+  f.ws.equations.Selected[0] = true;
+  Faults faults;
+  ASSERT_TRUE(DrawButtonPass(f.ws.plotSlice(), f.Areas(), hooks, true, faults));
+  EXPECT_TRUE(faults.empty());
+  EXPECT_EQ(f.Slot().Text, "Z=X*Y/5");
+  EXPECT_EQ(hooks.areas, std::vector<bool>{true});
+  ASSERT_FALSE(hooks.seen.empty());
+  for (PassState s : hooks.seen) EXPECT_EQ(s, PassState::Drawing);
+  EXPECT_EQ(f.ws.draw.pass, PassState::Idle);
+  EXPECT_TRUE(f.ws.view.View3D);
+}
+
+// Both areas framed, then the pass from 2D: the picture of each dimension is
+// ready whichever one is written, and the view ends where the last slot left it.
+TEST(DrawOnto, FramesBothAreasThenDrawsFromTwoD) {
+  DriverFixture f;
+  f.ws.view.View3D = true;
+  f.ws.equations.SourceText[0] = "x";
+  f.ws.equations.Selected[0] = true;
+  Faults faults;
+  ASSERT_TRUE(DrawOnto(f.ws.plotSlice(), f.Areas(), f.hooks, faults));
+  EXPECT_TRUE(faults.empty());
+  EXPECT_EQ(f.Slot().Text, "Y=X");
+  EXPECT_FALSE(f.ws.view.View3D);
+  EXPECT_EQ(Clears(f.area3D), 1u);
+  EXPECT_EQ(Clears(f.area2D), 2u);  // the frame, and the pass's own first clear
+  EXPECT_EQ(f.hooks.areas, std::vector<bool>{false});
 }
 
 }  // namespace

@@ -13,8 +13,16 @@ class DrawSetupTest : public ::testing::Test {
   void SetUp() override { setup.panelRefresh = [this] { ++panelRefreshes; }; }
   testing::TestWorkspace t;
   DrawAttTables& att = t.ws.drawAtt;
-  DrawSetupModel setup{t.ws};
+  DrawSetupModel setup{t.ws.plotSlice()};
   int panelRefreshes = 0;
+
+  // OK as the dialog presses it: a refused value shows its fault.
+  bool Ok() {
+    Faults faults;
+    const bool stored = setup.Ok(faults);
+    ShowFaults(t.ws.prompts, faults);
+    return stored;
+  }
 };
 
 struct ResolutionCase {
@@ -32,7 +40,7 @@ TEST_P(DrawSetupResolution, OkChecksTheResolution) {
   setup.Load();
   setup.setVisible(true);
   setup.QualityTextChanged(GetParam().text);
-  const bool ok = setup.Ok();
+  const bool ok = Ok();
   if (GetParam().message == nullptr) {
     EXPECT_TRUE(ok);
     EXPECT_TRUE(t.prompts.messages.empty());
@@ -97,7 +105,7 @@ TEST_F(DrawSetupTest, ACustomRecordKeepsBothColoursThroughLoadAndOk) {
   rec.Color2 = 0x222222;
   setup.Load();
   EXPECT_FALSE(setup.fields().Solid);
-  ASSERT_TRUE(setup.Ok());
+  ASSERT_TRUE(Ok());
   EXPECT_EQ(rec.Color1, 0x111111u);
   EXPECT_EQ(rec.Color2, 0x222222u);
   EXPECT_EQ(rec.ColorMode, 2);
@@ -120,7 +128,7 @@ TEST_F(DrawSetupTest, WireFrameIn3DStoresAWhiteSolidMesh) {
   t.ws.view.View3D = true;
   setup.Load();
   setup.ApplyPreset(DrawPreset::WireFrame);
-  ASSERT_TRUE(setup.Ok());
+  ASSERT_TRUE(Ok());
   const DrawAtt& rec = att.DrawAtt3D[0];
   EXPECT_EQ(rec.Quality, 10);
   EXPECT_EQ(rec.DrawMode, DrawPolyLine);

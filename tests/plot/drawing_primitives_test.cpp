@@ -33,9 +33,9 @@ struct Plot2D : ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(t.Compile("y=x"));
     t.ws.drawAtt.CurrentDrawAtt = t.ws.drawAtt.DrawAtt2D[0];
-    PrepareColors(t.ws, 0, dc.visible);
+    PrepareColors(t.ws.plotSlice(), 0, dc.visible);
   }
-  void Plot(double x, double y, bool draw = true) { PlotPoint2D(t.ws, dc, x, y, prevX, prevY, draw); }
+  void Plot(double x, double y, bool draw = true) { PlotPoint2D(InputsOf(t.ws.plotSlice()), t.ws.pens, dc, x, y, prevX, prevY, draw); }
   std::vector<DrawCall::Kind> Kinds() const {
     std::vector<DrawCall::Kind> kinds;
     for (const DrawCall& c : surface.calls) kinds.push_back(c.kind);
@@ -121,7 +121,7 @@ TEST_F(Plot2D, OnlyLinesModeJoinsPoints) {
 TEST_F(Plot2D, WithoutDrawingOnlyColourAndPreviousPointChange) {
   DrawAtt& style = t.ws.drawAtt.CurrentDrawAtt;
   style = {100, 6, 0x0000FF, 0x00FF00, 1, DrawLines, 0, 0};  // Red-Green along x
-  PrepareColors(t.ws, 0, dc.visible);
+  PrepareColors(t.ws.plotSlice(), 0, dc.visible);
   Plot(5, 0, false);
   EXPECT_TRUE(surface.calls.empty());
   EXPECT_EQ(t.ws.pens.PenColor2D, 0x00FF00u);
@@ -131,7 +131,7 @@ TEST_F(Plot2D, WithoutDrawingOnlyColourAndPreviousPointChange) {
 
 TEST_F(Plot2D, RotationMovesThePointButColoursItByItsOwnPosition) {
   t.ws.drawAtt.CurrentDrawAtt = {100, 6, 0x0000FF, 0x00FF00, 1, DrawLines, 0, 0};  // Red-Green along x
-  PrepareColors(t.ws, 0, dc.visible);
+  PrepareColors(t.ws.plotSlice(), 0, dc.visible);
   t.ws.transform.M = {0, -1, 0, 1, 0, 0, 0, 0, 1};
   t.ws.transform.Transform2DOn = -1;
 

@@ -36,7 +36,7 @@ VisibleRange Prepare(TestWorkspace& t, const std::string& equation, const DrawAt
   t.ws.drawAtt.CurrentDrawAtt = style;
   t.ws.pens.PenColor2D = t.ws.pens.PenColor3D = kSentinel;
   const VisibleRange visible = EquationVisibleRange(t.ws.view, centre);
-  PrepareColors(t.ws, 0, visible);
+  PrepareColors(t.ws.plotSlice(), 0, visible);
   return visible;
 }
 

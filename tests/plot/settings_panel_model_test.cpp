@@ -23,7 +23,7 @@ class SettingsPanelTest : public ::testing::Test {
 
   testing::TestWorkspace t;
   DrawAttTables& att = t.ws.drawAtt;
-  SettingsPanelModel panel{t.ws};
+  SettingsPanelModel panel{t.ws.plotSlice(), t.ws.equationList.Marked, t.ws.prompts};
   std::map<int, ColourMarks> marks;
   int qualityFocus = 0;
 };

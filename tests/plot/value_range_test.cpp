@@ -27,7 +27,8 @@ GradientSpan RangeOf(const RangeCase& c, bool surface) {
   TestWorkspace t;
   EXPECT_TRUE(t.Compile(c.equation));
   const VisibleRange visible = EquationVisibleRange(t.ws.view, c.centre);
-  return surface ? SurfaceValueRange(t.ws, 0, visible) : CurveValueRange(t.ws, 0, visible);
+  return surface ? SurfaceValueRange(t.ws.equations, t.ws.eval, t.ws.view, 0, visible)
+                 : CurveValueRange(t.ws.equations, t.ws.eval, t.ws.view, 0, visible);
 }
 
 // The default view shows x and y (and z) from -5 to 5; samples fall on whole x.

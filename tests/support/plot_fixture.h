@@ -26,6 +26,7 @@ struct PlotFixture : TestWorkspace {
   RecordingSurface surface{600, 400};
   ScriptedHooks hooks;
   std::optional<DrawContext> dc;
+  const PlotInputs inputs = InputsOf(ws.plotSlice());
 
   PlotFixture() { hooks.ws = &ws; }
 
@@ -35,9 +36,9 @@ struct PlotFixture : TestWorkspace {
     ws.view.View3D = view3D;
     if (!equation.empty()) Compile(equation);
     dc.reset();
-    if (auto prepared = PrepareSlot(ws, 0, surface, {})) dc.emplace(*prepared);
+    if (auto prepared = PrepareSlot(ws.plotSlice(), 0, surface, {})) dc.emplace(*prepared);
   }
-  PlotJob Job() { return {ws, *dc, hooks, 0}; }
+  PlotJob Job() { return {inputs, ws.draw, ws.pens, ws.eval, *dc, hooks, 0}; }
   DrawAtt& Style2D() { return ws.drawAtt.DrawAtt2D[0]; }
   DrawAtt& Style3D() { return ws.drawAtt.DrawAtt3D[0]; }
 };

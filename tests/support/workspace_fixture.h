@@ -21,7 +21,10 @@ struct TestWorkspace {
       ws.equations.SourceText[i] = texts[i];
       ws.equations.Selected[i] = true;
     }
-    return CompileEquations(ws, true);
+    Faults faults;
+    const bool compiled = CompileEquations(ws.equations, ws.eval, ws.view.View3D, &faults);
+    ShowFaults(ws.prompts, faults);
+    return compiled;
   }
   bool Compile(const std::string& text) { return CompileBoxes({text}); }
   EqSlot& Slot(int i = 0) { return ws.equations.EqSlots[i]; }

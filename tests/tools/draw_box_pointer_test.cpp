@@ -52,7 +52,7 @@ TEST(DrawBoxPointer, MoveShowsTheReadoutAndIsIgnoredWhileDrawing) {
   f.pointer.MouseMove(0, Px(2), Py(-1));
   EXPECT_EQ(f.t.ws.readout.Answer, "(2,-1)");
   EXPECT_EQ(f.hooks.calls, (std::vector<std::string>{"over", "hot"}));
-  f.t.ws.draw.IsDrawing = true;
+  f.t.ws.draw.pass = PassState::Drawing;
   f.pointer.MouseMove(0, Px(1), Py(1));
   EXPECT_EQ(f.t.ws.readout.Answer, "(2,-1)");
   EXPECT_EQ(f.hooks.calls.size(), 2u);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "language/check_equations.h"
+#include "tools/tool_switches.h"
 #include "tools/matrix_editor.h"
 #include "tool_fixture.h"
 
@@ -99,12 +99,12 @@ TEST(MatrixEditor, OkWithTheIdentityLetsTraceWorkAgain) {
   ToolFixture t;
   ASSERT_TRUE(t.Compile("y=x"));
   ASSERT_TRUE(RotateOk(t.ws, "30", "0"));
-  EXPECT_FALSE(CheckToolAvailable(t.ws, "Trace"));
+  EXPECT_FALSE(ToolAvailable(t.ws, "Trace"));
 
   MatrixEditor editor(t.ws, 2);
   editor.Ok();
   EXPECT_EQ(t.ws.transform.Transform2DOn, 0);
-  EXPECT_TRUE(CheckToolAvailable(t.ws, "Trace"));
+  EXPECT_TRUE(ToolAvailable(t.ws, "Trace"));
 }
 
 TEST(RotateOk, RefusesTextThatIsNotANumber) {

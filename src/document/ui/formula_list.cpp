@@ -81,7 +81,6 @@ FormulaList::FormulaList(Workspace& ws, QWidget* parent)
   connect(toolbar_, &EquationToolbar::shortKeysClicked, this, &FormulaList::shortKeysRequested);
   connect(toolbar_, &EquationToolbar::functionChosen, this, &FormulaList::insertFunction);
 
-  ws_.CollectFormulaText = [this] { CollectFormulaText(); };
   clock_.start();
   syncRows();
   ArrangeFormulaFrames();
@@ -93,7 +92,6 @@ FormulaList::~FormulaList() {
     row->box()->disconnect(this);
     row->check()->disconnect(this);
   }
-  ws_.CollectFormulaText = nullptr;
 }
 
 void FormulaList::buildRows() {

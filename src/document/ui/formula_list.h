@@ -26,7 +26,6 @@ class FormulaRow;
 class FormulaList : public QGroupBox {
   Q_OBJECT
  public:
-  // Installs CollectFormulaText in the workspace for as long as it lives.
   explicit FormulaList(Workspace& ws, QWidget* parent = nullptr);
   ~FormulaList() override;
 
@@ -42,7 +41,8 @@ class FormulaList : public QGroupBox {
   // the draw attributes).
   void ClearEquationList();
 
-  // Rebuilds SourceText and StoredLine of every box.
+  // Rebuilds SourceText and StoredLine of every box; the window calls it
+  // before every compile that reports.
   void CollectFormulaText();
   // Adds a box built from LoadLine(k); false when the line is not a
   // readable table or every row is in use.

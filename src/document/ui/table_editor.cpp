@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "document/equation_document.h"
-#include "language/check_equations.h"
+#include "base/fault.h"
 #include "platform/code_page.h"
 #include "app/workspace.h"
 
@@ -136,7 +136,7 @@ bool TableEditor::CommitCellEdit() {
   }
   const auto text = CommitCellText(ToCodePage(typed));
   if (!text) {
-    ShowInvalidEntry(ws_, InvalidCellText);
+    ShowInvalidEntry(ws_.prompts, InvalidCellText);
     return false;
   }
   if (editRow_ < GridRows()) table_->setItem(editRow_ - 1, editCol_ - 1, CoordItem(FromCodePage(*text)));
@@ -201,7 +201,7 @@ void TableEditor::OkCommand() {
     rows.push_back({ToCodePage(GridCell(r, 0)), ToCodePage(GridCell(r, 1)), ToCodePage(GridCell(r, 2))});
   GridPoints read = ReadCoordRows(rows);
   if (!read.Failure.empty()) {
-    ShowInvalidEntry(ws_, read.Failure);
+    ShowInvalidEntry(ws_.prompts, read.Failure);
     return;
   }
   ws_.equations.EqSlots[slot_].Points = std::move(read.Points);

@@ -10,12 +10,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/workspace.h"
-
 namespace curvella {
 
-CalculationSetupDialog::CalculationSetupDialog(Workspace& ws, QWidget* parent)
-    : QDialog(parent), ws_(ws), model_(ws) {
+CalculationSetupDialog::CalculationSetupDialog(CalculationModes& modes, QWidget* parent)
+    : QDialog(parent), modes_(modes), model_(modes) {
   setObjectName(QStringLiteral("CalculationSetup"));
   setWindowTitle(QStringLiteral("Calculation Setup"));
   auto* grid = new QGridLayout(this);
@@ -97,7 +95,7 @@ void CalculationSetupDialog::sync() {
 }
 
 void CalculationSetupDialog::syncFromModes() {
-  const bool values[] = {ws_.modes.ScanHorizontally, ws_.modes.ScanVertically};
+  const bool values[] = {modes_.ScanHorizontally, modes_.ScanVertically};
   for (int k = 0; k < 2; ++k) {
     const QSignalBlocker block(scans_[k]);
     scans_[k]->setChecked(values[k]);

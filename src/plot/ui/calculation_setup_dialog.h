@@ -17,7 +17,7 @@ namespace curvella {
 class CalculationSetupDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit CalculationSetupDialog(Workspace& ws, QWidget* parent = nullptr);
+  explicit CalculationSetupDialog(CalculationModes& modes, QWidget* parent = nullptr);
 
   CalculationSetupModel& model() { return model_; }
 
@@ -35,7 +35,7 @@ class CalculationSetupDialog : public QDialog {
  private:
   void sync();
 
-  Workspace& ws_;
+  CalculationModes& modes_;
   CalculationSetupModel model_;
   std::map<QObject*, CalcOption> options_;
   std::array<QCheckBox*, 2> scans_{};

@@ -35,7 +35,8 @@ void SetChecked(QRadioButton* radio, bool on) {
 
 }  // namespace
 
-DrawSetupDialog::DrawSetupDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws), model_(ws) {
+DrawSetupDialog::DrawSetupDialog(const PlotSlice& p, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), model_(p) {
   setObjectName(QStringLiteral("DrawSetup"));
   setWindowTitle(QStringLiteral("Draw Setup"));
   auto* grid = new QGridLayout(this);
@@ -233,7 +234,10 @@ void DrawSetupDialog::showEvent(QShowEvent* event) {
 }
 
 void DrawSetupDialog::accept() {
-  if (!model_.Ok()) return;
+  Faults faults;
+  const bool stored = model_.Ok(faults);
+  ShowFaults(prompts_, faults);
+  if (!stored) return;
   QDialog::accept();
 }
 

@@ -20,7 +20,7 @@ class ColourSwatch;
 class DrawSetupDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit DrawSetupDialog(Workspace& ws, QWidget* parent = nullptr);
+  DrawSetupDialog(const PlotSlice& p, Prompts& prompts, QWidget* parent = nullptr);
 
   DrawSetupModel& model() { return model_; }
   void setChoosers(Choosers choosers) { choosers_ = std::move(choosers); }
@@ -48,7 +48,7 @@ class DrawSetupDialog : public QDialog {
   void chooseColour(int k);
   void sync();
 
-  Workspace& ws_;
+  Prompts& prompts_;
   DrawSetupModel model_;
   Choosers choosers_ = QtChoosers();
   std::array<QRadioButton*, 2> mode_{};

@@ -12,11 +12,12 @@
 
 #include "platform/colour_swatch.h"
 #include "plot/ui/style_pictures.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-SettingsPanel::SettingsPanel(Workspace& ws, QWidget* parent) : QFrame(parent), ws_(ws), model_(ws) {
+SettingsPanel::SettingsPanel(const PlotSlice& p, const std::array<bool, FormulaBoxCount>& marked, Prompts& prompts,
+                             QWidget* parent)
+    : QFrame(parent), modes_(p.modes), model_(p, marked, prompts) {
   setObjectName(QStringLiteral("SettingFrame"));
   setFrameShape(QFrame::StyledPanel);
   buildControls();
@@ -140,7 +141,7 @@ void SettingsPanel::sync() {
 }
 
 void SettingsPanel::syncScanOptions() {
-  const bool values[] = {ws_.modes.ScanHorizontally, ws_.modes.ScanVertically};
+  const bool values[] = {modes_.ScanHorizontally, modes_.ScanVertically};
   for (int k = 0; k < 2; ++k) {
     const QSignalBlocker block(complexity_[k]);
     complexity_[k]->setChecked(values[k]);

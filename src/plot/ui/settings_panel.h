@@ -22,7 +22,8 @@ class ColourSwatch;
 class SettingsPanel : public QFrame {
   Q_OBJECT
  public:
-  explicit SettingsPanel(Workspace& ws, QWidget* parent = nullptr);
+  SettingsPanel(const PlotSlice& p, const std::array<bool, FormulaBoxCount>& marked, Prompts& prompts,
+                QWidget* parent = nullptr);
 
   SettingsPanelModel& model() { return model_; }
   void setChoosers(Choosers choosers) { choosers_ = std::move(choosers); }
@@ -51,7 +52,7 @@ class SettingsPanel : public QFrame {
   void chooseColour(int k);
   void sync();
 
-  Workspace& ws_;
+  CalculationModes& modes_;
   SettingsPanelModel model_;
   Choosers choosers_ = QtChoosers();
   QLabel* label_ = nullptr;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "base/numbers.h"
-#include "language/check_equations.h"
+#include "base/fault.h"
 #include "platform/code_page.h"
 #include "plot/draw_driver.h"
 #include "tools/matrix_editor.h"
@@ -60,7 +60,7 @@ bool RotateDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut)
     for (QLineEdit* box : text_)
       if (watched == box && !box->text().isEmpty() && !ReadStrict(ToCodePage(box->text())))
-        ShowInvalidEntry(ws_, "Invalid rotation degrees!");
+        ShowInvalidEntry(ws_.prompts, "Invalid rotation degrees!");
   return QDialog::eventFilter(watched, event);
 }
 
@@ -68,7 +68,7 @@ void RotateDialog::ok() {
   if (!RotateOk(ws_, ToCodePage(text_[0]->text()), ToCodePage(text_[1]->text()))) return;
   for (int i = 0; i < 2; ++i) saved_[i] = text_[i]->text();
   accept();
-  if (AnyEquationTicked(ws_)) emit drawRequested();
+  if (AnyEquationTicked(ws_.equations)) emit drawRequested();
 }
 
 void RotateDialog::setDefault() {

@@ -25,7 +25,6 @@ const char* const Prompt2D =
 SearchValue::SearchValue(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws), mode3d_(ws.view.View3D) {
   setWindowTitle(QStringLiteral("Search Value"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  if (ws_.CollectFormulaText) ws_.CollectFormulaText();
   auto* grid = new QGridLayout(this);
   auto* heading = new QLabel(QStringLiteral("Search Value"), this);
   heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt"));

@@ -1,6 +1,6 @@
 #include "tools/ui/tool_actions.h"
 
-#include "language/check_equations.h"
+#include "tools/tool_switches.h"
 #include "platform/code_page.h"
 #include "plot/draw_hooks.h"
 #include "base/surface.h"
@@ -52,7 +52,7 @@ void ToolActions::polygonDoubleClick() {
 }
 
 void ToolActions::runAreaCommand(double zoomBoxWidth) {
-  if (!CheckToolAvailable(ws_, "Area")) return;
+  if (!ToolAvailable(ws_, "Area")) return;
   if (!AreaSelectionMade(ws_, zoomBoxWidth)) return;
   if (!areaForm_) areaForm_ = new AreaForm(ws_, dialogParent_);
   emit zoomBoxVisible(true);

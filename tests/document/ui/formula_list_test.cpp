@@ -114,7 +114,7 @@ TEST_F(FormulaListTest, TypingKeepsSourceTextAndEnterDraws) {
   QTest::keyClick(Box(0), Qt::Key_Escape);
   EXPECT_EQ(draw.count(), 1);
   EXPECT_EQ(stop.count(), 1);
-  t.ws.CollectFormulaText();
+  list.CollectFormulaText();
   EXPECT_EQ(eq.SourceText[0], "y=x^(2)+1");
   EXPECT_EQ(eq.StoredLine[0], "y=x^2|+1");
   QTest::mouseClick(Find<QPushButton>("DrawButton"), Qt::LeftButton);
@@ -158,7 +158,7 @@ TEST_F(FormulaListTest, TableFromTheMenuOpensTheEditorAndSavesAsMarkup) {
   EXPECT_EQ(Box(1)->toPlainText(), "Table 1");
   QTest::keyClicks(Box(1), " sp");  // names take blanks and plain letters
   eq.EqSlots[1].Points[1] = {1, 2.5};
-  t.ws.CollectFormulaText();
+  list.CollectFormulaText();
   EXPECT_EQ(eq.SourceText[1], "");
   EXPECT_EQ(eq.StoredLine[1], "#Table 1 sp:5{(0,0)(1,2.5)(0,0)(0,0)(0,0)(0,0)}");
   QSignalSpy keyboard(&list, &FormulaList::equationKeyboardRequested);
@@ -181,7 +181,7 @@ TEST_F(FormulaListTest, FillFormulaBoxRebuildsEquationsAndTables) {
   EXPECT_EQ(Box(0)->toPlainText(), QString::fromUtf8("y=x2+\u03C0"));
   EXPECT_EQ(Box(1)->toPlainText(), "Data");
   EXPECT_EQ(eq.EqSlots[1].EqType, EqTable);
-  t.ws.CollectFormulaText();
+  list.CollectFormulaText();
   EXPECT_EQ(eq.StoredLine[0], "y=x^2|+p");
   EXPECT_EQ(eq.SourceText[0], "y=x^(2)+p");
   EXPECT_EQ(eq.StoredLine[1], "#Data:1{(0,0)(1,2.5)}");

@@ -39,7 +39,7 @@ class SettingsPanelWidgetTest : public ::testing::Test {
   }
 
   testing::TestWorkspace t;
-  SettingsPanel panel{t.ws};
+  SettingsPanel panel{t.ws.plotSlice(), t.ws.equationList.Marked, t.ws.prompts};
 };
 
 TEST_F(SettingsPanelWidgetTest, FollowsTheDimensionOfTheSelectedSlot) {
@@ -90,7 +90,7 @@ TEST_F(SettingsPanelWidgetTest, BadQualityIsRefusedWhenTheFieldLosesFocus) {
 
 TEST(DrawSetupDialogTest, RefusesAResolutionOfZeroAndStoresAValidOne) {
   testing::TestWorkspace t;
-  DrawSetupDialog dialog(t.ws);
+  DrawSetupDialog dialog(t.ws.plotSlice(), t.ws.prompts);
   QSignalSpy refreshes(&dialog, &DrawSetupDialog::settingsChanged);
   for (const char* name : {"ModeOption(1)", "QualityText", "QualitySlider", "DrawModes(3)", "DrawPicture(0)",
                            "LineCombo", "SolidOption", "GradualOption", "ColorBox(1)", "ColorCombo", "AxisOption(2)",
@@ -118,8 +118,8 @@ TEST(DrawSetupDialogTest, RefusesAResolutionOfZeroAndStoresAValidOne) {
 
 TEST(CalculationSetupDialogTest, HoverDescribesAndScanBoxesStayInStepWithThePanel) {
   testing::TestWorkspace t;
-  CalculationSetupDialog dialog(t.ws);
-  SettingsPanel panel(t.ws);
+  CalculationSetupDialog dialog(t.ws.modes);
+  SettingsPanel panel(t.ws.plotSlice(), t.ws.equationList.Marked, t.ws.prompts);
   QObject::connect(&dialog, &CalculationSetupDialog::scanOptionsChanged, &panel, &SettingsPanel::syncScanOptions);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));

@@ -1,7 +1,6 @@
-#include "language/check_equations.h"
+#include "plot/check_equations.h"
 
 #include "language/compiler.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -18,7 +17,7 @@ bool AllowsOperatorAfter(TokenCode t) {
 }
 
 // The fault text of one slot, empty when it passes.
-std::string SlotFault(const Workspace& ws, const EqSlot& s, int n) {
+std::string SlotFault(const CalculationModes& m, const EqSlot& s, int n) {
   const std::string box = "Error in Equations number" + std::to_string(n);
   bool allows = true, afterArithmetic = false;
   int depth = 0;
@@ -39,7 +38,6 @@ std::string SlotFault(const Workspace& ws, const EqSlot& s, int n) {
     previous = t;
   }
   if (depth > 0) return "Error in Equation" + std::to_string(n) + ": missing right parenthesis ')'";
-  const CalculationModes& m = ws.modes;
   if (m.Mode2D == CalcMode::Automatic && m.Mode3D == CalcMode::Automatic) return {};
   const std::string advice =
       " and therefore requires advanced computations. Please enable advanced or automatic mode from "
@@ -53,43 +51,34 @@ std::string SlotFault(const Workspace& ws, const EqSlot& s, int n) {
 
 }  // namespace
 
-bool CheckEquations(Workspace& ws) {
-  const EquationTable& table = ws.equations;
+bool CheckEquations(const EquationTable& table, const CalculationModes& modes, Faults& faults) {
   for (int i = 0; i <= table.LastScanned; ++i) {
     const EqSlot& s = table.EqSlots[i];
     if (!table.Selected[i] || s.EqType == EqTable) continue;
-    const std::string fault = SlotFault(ws, s, i + 1);
+    const std::string fault = SlotFault(modes, s, i + 1);
     if (!fault.empty()) {
-      ws.prompts.Message(fault, "Equation Error", PromptIcon::Warning);
+      faults.push_back({fault, "Equation Error", PromptIcon::Warning});
       return false;
     }
   }
   return true;
 }
 
-bool CheckToolAvailable(Workspace& ws, const std::string& toolName) {
-  if (!CompileEquations(ws, true)) return false;
-  const int k = FirstSelectedEq(ws.equations);
+bool CheckToolAvailable(EquationTable& table, EvalContext& eval, bool view3D, const TransformState& transform,
+                        const std::string& toolName, Faults& faults) {
+  if (!CompileEquations(table, eval, view3D, &faults)) return false;
+  const int k = FirstSelectedEq(table);
   std::string fault;
   if (k == -1) {
     fault = "No equation is selected!";
-  } else if (const auto type = ws.equations.EqSlots[k].EqType;
-             type == EqExplicit3D || type == EqImplicit3D || ws.view.View3D) {
+  } else if (const auto type = table.EqSlots[k].EqType; type == EqExplicit3D || type == EqImplicit3D || view3D) {
     fault = toolName + " Tool is not available in 3D mode!";
-  } else if (ws.transform.Transform2DOn != 0) {
+  } else if (transform.Transform2DOn != 0) {
     fault = toolName + " Tool is not available for graphs that are transformed by Matrix or Rotation tools!";
   }
   if (fault.empty()) return true;
-  ws.prompts.Message(fault, "Curvella", PromptIcon::Warning);
+  faults.push_back({fault, "Curvella", PromptIcon::Warning});
   return false;
-}
-
-void ShowInvalidEntry(Workspace& ws, const std::string& prompt) {
-  ws.prompts.Message(prompt, "Invalid Entry", PromptIcon::Error);
-}
-
-void ShowInvalidOperation(Workspace& ws, const std::string& prompt) {
-  ws.prompts.Message(prompt, "Invalid Operation", PromptIcon::Warning);
 }
 
 }  // namespace curvella

@@ -1,4 +1,4 @@
-#include "language/check_equations.h"
+#include "plot/check_equations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,23 @@ namespace {
 
 using testing::TestWorkspace;
 
+// The checks return their faults; shown through the recorded prompts they
+// read as the window shows them.
+bool Check(TestWorkspace& t) {
+  Faults faults;
+  const bool passed = CheckEquations(t.ws.equations, t.ws.modes, faults);
+  ShowFaults(t.ws.prompts, faults);
+  return passed;
+}
+
+bool ToolCheck(TestWorkspace& t, const std::string& tool) {
+  Faults faults;
+  const bool available =
+      CheckToolAvailable(t.ws.equations, t.ws.eval, t.ws.view.View3D, t.ws.transform, tool, faults);
+  ShowFaults(t.ws.prompts, faults);
+  return available;
+}
+
 struct CheckCase {
   const char* name;
   const char* equation;
@@ -18,14 +35,14 @@ struct CheckCase {
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
-class Check : public ::testing::TestWithParam<CheckCase> {};
+class CheckTable : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(Check, ShowsTheFirstFault) {
+TEST_P(CheckTable, ShowsTheFirstFault) {
   const CheckCase& c = GetParam();
   TestWorkspace t;
   t.ws.modes.Mode2D = c.mode2D;
   ASSERT_TRUE(t.CompileBoxes({"y=x", c.equation}));
-  const bool passed = CheckEquations(t.ws);
+  const bool passed = Check(t);
   EXPECT_EQ(passed, std::string(c.message).empty());
   if (passed) {
     EXPECT_TRUE(t.prompts.messages.empty());
@@ -42,7 +59,7 @@ const char* kSimple2D =
     "computations. Please enable advanced or automatic mode from Calculations dialog box.";
 
 INSTANTIATE_TEST_SUITE_P(
-    CheckEquations, Check,
+    CheckEquations, CheckTable,
     ::testing::Values(
         CheckCase{"MissingRightBracket", "y=(x+1", CalcMode::Automatic, "Error in Equation2: missing right parenthesis ')'"},
         CheckCase{"UnexpectedCloseBracket", "y=x)+(1", CalcMode::Automatic, "Error in Equations number2: unexpected close parenthesis ')'"},
@@ -65,7 +82,7 @@ TEST(CheckEquations, Simple3DRefusesImplicitSurfacesAndTablesAreSkipped) {
   ASSERT_TRUE(t.CompileBoxes({"x+y+z=1"}));
   t.ws.equations.Selected[1] = true;
   t.Slot(1).EqType = EqTable;
-  EXPECT_FALSE(CheckEquations(t.ws));
+  EXPECT_FALSE(Check(t));
   EXPECT_EQ(t.prompts.messages.at(0).text,
             "Error in Equations number1: The equation does not start with 'z=' and therefore requires advanced "
             "computations. Please enable advanced or automatic mode from Calculations dialog box.");
@@ -89,7 +106,7 @@ TEST(CheckToolAvailable, RefusesWithTheToolsName) {
     t.ws.view.View3D = c.view3D;
     t.ws.transform.Transform2DOn = c.transformed ? -1 : 0;
     t.ws.equations.SourceText[0] = c.equation;
-    EXPECT_EQ(CheckToolAvailable(t.ws, "Slope"), std::string(c.message).empty()) << c.equation;
+    EXPECT_EQ(ToolCheck(t, "Slope"), std::string(c.message).empty()) << c.equation;
     if (*c.message) {
       ASSERT_EQ(t.prompts.messages.size(), 1u);
       EXPECT_EQ(t.prompts.messages[0].text, c.message);
@@ -98,14 +115,14 @@ TEST(CheckToolAvailable, RefusesWithTheToolsName) {
   }
   TestWorkspace none;
   none.ws.equations.Selected[0] = false;
-  EXPECT_FALSE(CheckToolAvailable(none.ws, "Trace"));
+  EXPECT_FALSE(ToolCheck(none, "Trace"));
   EXPECT_EQ(none.prompts.Texts(), std::vector<std::string>{"No equation is selected!"});
 }
 
 TEST(InvalidInput, SharedMessageBoxes) {
   TestWorkspace t;
-  ShowInvalidEntry(t.ws, "Invalid Range Value!");
-  ShowInvalidOperation(t.ws, "Nothing to do!");
+  ShowInvalidEntry(t.ws.prompts, "Invalid Range Value!");
+  ShowInvalidOperation(t.ws.prompts, "Nothing to do!");
   ASSERT_EQ(t.prompts.messages.size(), 2u);
   EXPECT_EQ(t.prompts.messages[0].title, "Invalid Entry");
   EXPECT_EQ(t.prompts.messages[0].icon, PromptIcon::Error);
