@@ -139,7 +139,7 @@ bool FileController::SaveFile(const QString& path) {
   Workspace& ws = ws_;
   ShowOperation(Text(SavingText));
   list_.CollectFormulaText();
-  const std::optional<EquationDocument> doc = CollectEquationDocument(ws);
+  const std::optional<EquationDocument> doc = CollectEquationDocument(ws.documentSlice());
   // The file is replaced only once the new one is complete.
   const SaveFailure failure = doc ? SaveEquationFile(FsPath(path), *doc) : SaveFailure::NotStorable;
   operation_->clear();
@@ -154,7 +154,7 @@ bool FileController::SaveFile(const QString& path) {
 
 TableEditor* FileController::OpenTableEditor(int eq) {
   if (!tableEditor_) {
-    tableEditor_ = new TableEditor(ws_, &window_);
+    tableEditor_ = new TableEditor(ws_.equations, ws_.prompts, &window_);
     tableEditor_->setWindowModality(Qt::ApplicationModal);
   }
   ws_.equations.CurrentEq = static_cast<std::int16_t>(eq);

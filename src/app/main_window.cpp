@@ -77,7 +77,7 @@ void MainWindow::BuildWindow() {
       "border: 2px solid rgb(0, 70, 140); background: rgb(225, 235, 250); color: rgb(0, 50, 120);"
       "font: bold 13pt 'DejaVu Sans';");
 
-  formulaList_ = new FormulaList(*workspace_, central_);
+  formulaList_ = new FormulaList(workspace_->formulaRows(), central_);
 
   BuildDrawFrame();
   BuildMenuFrame();

@@ -51,7 +51,7 @@ bool Configure(Workspace& ws, const RenderRequest& r) {
   if (!r.input.empty()) {
     const OpenResult opened = OpenEquationFile(std::filesystem::path(r.input));
     if (!opened.Ok()) return false;
-    ApplyDocument(ws, opened.Document);
+    ApplyDocument(ws.documentSlice(), opened.Document);
   }
   for (std::size_t i = 0; i < r.equations.size(); ++i) {
     ws.equations.SourceText[i] = EquationText(r.equations[i]);

@@ -1,6 +1,7 @@
 #pragma once
 // Owns all shared state of one running program (or one test).
 #include "base/prompts.h"
+#include "document/document_slice.h"
 #include "document/equation_list.h"
 #include "language/calculation_modes.h"
 #include "language/eq_slot.h"
@@ -44,6 +45,8 @@ struct Workspace {
   PointerReadout readout;
   MessageLineState messageLine;
 
+  DocumentSlice documentSlice() { return {equations, equationList, drawAtt, axis, axisAtt}; }
+  FormulaRows formulaRows() { return {equations, equationList}; }
   ViewSlice viewSlice() { return {view, axis, axisAtt, range, zoom}; }
   PlotSlice plotSlice() { return {equations, eval, view, axis, modes, transform, drawAtt, pens, draw}; }
 };

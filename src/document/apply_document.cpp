@@ -1,7 +1,6 @@
 #include "document/apply_document.h"
 
 #include "document/box_markup.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -32,15 +31,15 @@ StoredDrawAtt DrawAttToFile(const DrawAtt& a) {
   return s;
 }
 
-void ApplyDocument(Workspace& ws, const EquationDocument& doc) {
-  EquationTable& t = ws.equations;
+void ApplyDocument(DocumentSlice slice, const EquationDocument& doc) {
+  EquationTable& t = slice.equations;
   for (int i = 0; i < FormulaBoxCount; ++i) {
     t.Selected[i] = false;
     t.SourceText[i].clear();
     t.EqSlots[i].EqType = EqUnclassified;
     t.EqSlots[i].Points.clear();
   }
-  ResetDrawAtt(ws.drawAtt);
+  ResetDrawAtt(slice.drawAtt);
   for (std::size_t i = 0; i < doc.Boxes.size() && i < static_cast<std::size_t>(FormulaBoxCount); ++i) {
     const BoxEntry& box = doc.Boxes[i];
     EqSlot& slot = t.EqSlots[i];
@@ -52,8 +51,8 @@ void ApplyDocument(Workspace& ws, const EquationDocument& doc) {
       slot.Points = table->Points;
     }
     if (box.DrawAtt) {
-      ws.drawAtt.DrawAtt2D[i] = DrawAttFromFile(box.DrawAtt->DrawAtt2D);
-      ws.drawAtt.DrawAtt3D[i] = DrawAttFromFile(box.DrawAtt->DrawAtt3D);
+      slice.drawAtt.DrawAtt2D[i] = DrawAttFromFile(box.DrawAtt->DrawAtt2D);
+      slice.drawAtt.DrawAtt3D[i] = DrawAttFromFile(box.DrawAtt->DrawAtt3D);
     }
     t.Selected[i] = true;
   }
@@ -61,8 +60,8 @@ void ApplyDocument(Workspace& ws, const EquationDocument& doc) {
   if (doc.AxisSetup) {
     AxisAttList att{};
     for (std::size_t k = 0; k < doc.AxisSetup->size() && k < att.size(); ++k) att[k] = (*doc.AxisSetup)[k];
-    LoadCurrentAtt(att, ws.axis);
-    ws.axisAtt = att;
+    LoadCurrentAtt(att, slice.axis);
+    slice.axisAtt = att;
   }
 }
 

@@ -2,15 +2,14 @@
 // Puts an opened document into the workspace, and takes the document to
 // save out of it.
 #include "document/equation_document.h"
+#include "document/document_slice.h"
 #include "plot/draw_att.h"
 
 namespace curvella {
 
-struct Workspace;
-
 // Empties every slot (unticked, default styles), then fills boxes 0.. from
 // the document, ticking each, and applies its axis setup when it has one.
-void ApplyDocument(Workspace& ws, const EquationDocument& doc);
+void ApplyDocument(DocumentSlice slice, const EquationDocument& doc);
 
 DrawAtt DrawAttFromFile(const StoredDrawAtt& stored);
 StoredDrawAtt DrawAttToFile(const DrawAtt& att);

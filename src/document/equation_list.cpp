@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -15,9 +14,9 @@ void Unmark(EquationListState& list, int box) {
 }
 
 // Takes the next free row into use: shown, ticked and current.
-int ShowNextFreeRow(Workspace& ws) {
-  EquationTable& eq = ws.equations;
-  EquationListState& list = ws.equationList;
+int ShowNextFreeRow(FormulaRows rows) {
+  EquationTable& eq = rows.equations;
+  EquationListState& list = rows.equationList;
   const int row = eq.NextFreeEq;
   list.Visible[row] = true;
   eq.Selected[row] = true;
@@ -30,12 +29,12 @@ int ShowNextFreeRow(Workspace& ws) {
 
 }  // namespace
 
-void ArrangeFormulaFrames(Workspace& ws) {
-  EquationTable& eq = ws.equations;
+void ArrangeFormulaFrames(FormulaRows rows) {
+  EquationTable& eq = rows.equations;
   eq.EqCount = 0;
   eq.NextFreeEq = -1;
   for (int row = 0; row < FormulaBoxCount; ++row) {
-    if (ws.equationList.Visible[row]) {
+    if (rows.equationList.Visible[row]) {
       ++eq.EqCount;
       eq.NextFreeEq = -1;
     } else if (eq.NextFreeEq == -1) {
@@ -44,34 +43,34 @@ void ArrangeFormulaFrames(Workspace& ws) {
   }
 }
 
-int AddEquation(Workspace& ws) {
-  ArrangeFormulaFrames(ws);
-  if (ws.equations.NextFreeEq == -1) return -1;
-  Unmark(ws.equationList, ws.equations.CurrentEq);
-  const int row = ShowNextFreeRow(ws);
-  ArrangeFormulaFrames(ws);
+int AddEquation(FormulaRows rows) {
+  ArrangeFormulaFrames(rows);
+  if (rows.equations.NextFreeEq == -1) return -1;
+  Unmark(rows.equationList, rows.equations.CurrentEq);
+  const int row = ShowNextFreeRow(rows);
+  ArrangeFormulaFrames(rows);
   return row;
 }
 
 std::string TableName(int counter) { return "Table " + std::to_string(counter); }
 
-int AddTable(Workspace& ws, const TableDrawAttHook& applyTableDrawAtt) {
-  ArrangeFormulaFrames(ws);
-  if (ws.equations.NextFreeEq == -1) return -1;
-  const int row = ShowNextFreeRow(ws);
-  ++ws.equationList.TableCounter;
-  ws.equations.SourceText[row] = TableName(ws.equationList.TableCounter);
-  EqSlot& slot = ws.equations.EqSlots[row];
+int AddTable(FormulaRows rows, const TableDrawAttHook& applyTableDrawAtt) {
+  ArrangeFormulaFrames(rows);
+  if (rows.equations.NextFreeEq == -1) return -1;
+  const int row = ShowNextFreeRow(rows);
+  ++rows.equationList.TableCounter;
+  rows.equations.SourceText[row] = TableName(rows.equationList.TableCounter);
+  EqSlot& slot = rows.equations.EqSlots[row];
   slot.EqType = EqTable;
   slot.Points.assign(TablePointCount, TablePoint{});
   if (applyTableDrawAtt) applyTableDrawAtt(row);
-  ArrangeFormulaFrames(ws);
+  ArrangeFormulaFrames(rows);
   return row;
 }
 
-int DeleteCurrentEquation(Workspace& ws) {
-  EquationTable& eq = ws.equations;
-  EquationListState& list = ws.equationList;
+int DeleteCurrentEquation(FormulaRows rows) {
+  EquationTable& eq = rows.equations;
+  EquationListState& list = rows.equationList;
   const int gone = eq.CurrentEq;
   eq.Selected[gone] = false;
   eq.SourceText[gone].clear();
@@ -84,59 +83,59 @@ int DeleteCurrentEquation(Workspace& ws) {
   for (int row = gone - 1; row >= 0 && next == -1; --row)
     if (list.Visible[row]) next = row;
   eq.CurrentEq = static_cast<std::int16_t>(std::max(next, 0));
-  ArrangeFormulaFrames(ws);
+  ArrangeFormulaFrames(rows);
   return next;
 }
 
-void ClearFormulaRows(Workspace& ws) {
+void ClearFormulaRows(FormulaRows rows) {
   for (int row = 0; row < FormulaBoxCount; ++row) {
-    ws.equationList.Visible[row] = false;
-    ws.equations.Selected[row] = false;
-    ws.equations.SourceText[row].clear();
+    rows.equationList.Visible[row] = false;
+    rows.equations.Selected[row] = false;
+    rows.equations.SourceText[row].clear();
   }
-  ws.equations.NextFreeEq = 0;
-  ws.equations.EqCount = 0;
-  ws.equations.CurrentEq = 0;
+  rows.equations.NextFreeEq = 0;
+  rows.equations.EqCount = 0;
+  rows.equations.CurrentEq = 0;
 }
 
-void MarkAllBoxes(Workspace& ws) {
-  EquationListState& list = ws.equationList;
+void MarkAllBoxes(FormulaRows rows) {
+  EquationListState& list = rows.equationList;
   for (int box = 0; box < FormulaBoxCount; ++box) {
     if (list.Visible[box]) list.Marked[box] = true;
     list.Background[box] = MarkedBoxColour;
   }
 }
 
-void UnmarkAllBoxes(Workspace& ws) {
-  for (int box = 0; box < FormulaBoxCount; ++box) Unmark(ws.equationList, box);
+void UnmarkAllBoxes(FormulaRows rows) {
+  for (int box = 0; box < FormulaBoxCount; ++box) Unmark(rows.equationList, box);
 }
 
-bool FocusFormulaBox(Workspace& ws, int box) {
-  EquationListState& list = ws.equationList;
+bool FocusFormulaBox(FormulaRows rows, int box) {
+  EquationListState& list = rows.equationList;
   list.Marked[box] = true;
   list.Background[box] = MarkedBoxColour;
   if (list.AddToMarking) return false;
   for (int other = 0; other < FormulaBoxCount; ++other)
     if (other != box) Unmark(list, other);
-  ws.equations.CurrentEq = static_cast<std::int16_t>(box);
+  rows.equations.CurrentEq = static_cast<std::int16_t>(box);
   return true;
 }
 
-void MarkingKeyDown(Workspace& ws, int box) {
-  ws.equationList.Marked[box] = true;
-  ws.equationList.Background[box] = MarkedBoxColour;
-  ws.equationList.AddToMarking = true;
+void MarkingKeyDown(FormulaRows rows, int box) {
+  rows.equationList.Marked[box] = true;
+  rows.equationList.Background[box] = MarkedBoxColour;
+  rows.equationList.AddToMarking = true;
 }
 
-void EndMarking(Workspace& ws) { ws.equationList.AddToMarking = false; }
+void EndMarking(FormulaRows rows) { rows.equationList.AddToMarking = false; }
 
-bool SetTick(Workspace& ws, int box, bool ticked) {
-  ws.equations.Selected[box] = ticked;
+bool SetTick(FormulaRows rows, int box, bool ticked) {
+  rows.equations.Selected[box] = ticked;
   return ticked;
 }
 
-void HoverFormulaBox(Workspace& ws, int box) {
-  EquationListState& list = ws.equationList;
+void HoverFormulaBox(FormulaRows rows, int box) {
+  EquationListState& list = rows.equationList;
   if (!list.Marked[list.LastIndex]) list.Background[list.LastIndex] = UnmarkedBoxColour;
   if (box < 0) return;
   list.Background[box] = list.Marked[box] ? MarkedBoxColour : HoverBoxColour;

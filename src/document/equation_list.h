@@ -11,8 +11,6 @@
 
 namespace curvella {
 
-struct Workspace;
-
 inline constexpr Colour UnmarkedBoxColour = MakeColour(255, 255, 255);
 inline constexpr Colour MarkedBoxColour = MakeColour(255, 255, 128);
 inline constexpr Colour HoverBoxColour = MakeColour(255, 204, 254);
@@ -35,50 +33,56 @@ struct EquationListState {
   int TableCounter = 0;
 };
 
+// The rows of the formula list: their equations and how the list shows them.
+struct FormulaRows {
+  EquationTable& equations;
+  EquationListState& equationList;
+};
+
 // Gives a new table row its 2D style (draw mode Points, width 5). The draw
 // attribute tables live elsewhere, so the caller supplies this.
 using TableDrawAttHook = std::function<void(int row)>;
 
 // Recounts EqCount and finds NextFreeEq: the first hidden row after the last
 // shown one, -1 when row 19 is shown, 0 when no row is shown.
-void ArrangeFormulaFrames(Workspace& ws);
+void ArrangeFormulaFrames(FormulaRows rows);
 
 // Shows and ticks the next free row as an empty equation; the row, or -1
 // when all rows are in use. The caller focuses the row's box.
-int AddEquation(Workspace& ws);
+int AddEquation(FormulaRows rows);
 
 // Shows and ticks the next free row as a table named "Table n" with six
 // points at (0, 0); the row, or -1 when all rows are in use.
-int AddTable(Workspace& ws, const TableDrawAttHook& applyTableDrawAtt);
+int AddTable(FormulaRows rows, const TableDrawAttHook& applyTableDrawAtt);
 
 // The name AddTable gave the table in row; the box shows it.
 std::string TableName(int counter);
 
 // Unticks, empties and hides the current row, then makes the nearest shown
 // row below (else above) current. Returns that row, -1 when none is left.
-int DeleteCurrentEquation(Workspace& ws);
+int DeleteCurrentEquation(FormulaRows rows);
 
 // Hides, empties and unticks every row; the list is then empty.
-void ClearFormulaRows(Workspace& ws);
+void ClearFormulaRows(FormulaRows rows);
 
-void MarkAllBoxes(Workspace& ws);
-void UnmarkAllBoxes(Workspace& ws);
+void MarkAllBoxes(FormulaRows rows);
+void UnmarkAllBoxes(FormulaRows rows);
 
 // A formula box got the keyboard focus. True when it became the current box
 // (the settings panel then follows it); false when it was only added to the
 // marked set.
-bool FocusFormulaBox(Workspace& ws, int box);
+bool FocusFormulaBox(FormulaRows rows, int box);
 
 // Shift or Ctrl went down in box: mark it and keep marking.
-void MarkingKeyDown(Workspace& ws, int box);
+void MarkingKeyDown(FormulaRows rows, int box);
 // Any other key, or Shift/Ctrl released.
-void EndMarking(Workspace& ws);
+void EndMarking(FormulaRows rows);
 
 // A tick box changed. True when the box should take the keyboard focus.
-bool SetTick(Workspace& ws, int box, bool ticked);
+bool SetTick(FormulaRows rows, int box, bool ticked);
 
 // The pointer moved over box, or (box -1) over the list around the boxes.
-void HoverFormulaBox(Workspace& ws, int box);
+void HoverFormulaBox(FormulaRows rows, int box);
 
 // Scroll range of the list in pixels: the rows' total height beyond the
 // visible part plus a margin, never below 0.

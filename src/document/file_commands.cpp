@@ -4,25 +4,24 @@
 
 #include "document/apply_document.h"
 #include "document/box_markup.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
 std::string FileNamePanelText(std::string_view name) { return "File Name:  " + std::string(name); }
 
-std::optional<EquationDocument> CollectEquationDocument(const Workspace& ws) {
+std::optional<EquationDocument> CollectEquationDocument(const DocumentSlice& slice) {
   EquationDocument doc;
   for (int k = 0; k < FormulaBoxCount; ++k) {
-    if (!ws.equationList.Visible[k]) continue;
-    std::optional<BoxContent> content = FillFormulaBox(ws.equations.StoredLine[k]);
+    if (!slice.equationList.Visible[k]) continue;
+    std::optional<BoxContent> content = FillFormulaBox(slice.equations.StoredLine[k]);
     if (!content) return std::nullopt;
-    doc.Boxes.push_back(BoxEntry{std::move(*content), DrawAttBlock{DrawAttToFile(ws.drawAtt.DrawAtt2D[k]),
-                                                                   DrawAttToFile(ws.drawAtt.DrawAtt3D[k])}});
+    doc.Boxes.push_back(BoxEntry{std::move(*content), DrawAttBlock{DrawAttToFile(slice.drawAtt.DrawAtt2D[k]),
+                                                                   DrawAttToFile(slice.drawAtt.DrawAtt3D[k])}});
   }
-  AxisAttList att = ws.axisAtt;
+  AxisAttList att = slice.axisAtt;
   const bool neverTaken = std::all_of(att.begin(), att.end(),
                                       [](const AxisAttValue& v) { return std::holds_alternative<std::monostate>(v); });
-  if (neverTaken) SnapshotAxisAtt(ws.axis, AxisSnapshot::Ok, att);
+  if (neverTaken) SnapshotAxisAtt(slice.axis, AxisSnapshot::Ok, att);
   std::vector<std::string>& values = doc.AxisSetup.emplace();
   for (const AxisAttValue& v : att) values.push_back(AxisAttText(v));
   return doc;

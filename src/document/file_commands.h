@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "document/document_slice.h"
 #include "document/equation_document.h"
 #include "view/axis_settings.h"
 
 namespace curvella {
 
-struct Workspace;
 
 inline constexpr const char* EquationFileFilter = "Curvella Equations (*.txt)|*.txt";
 inline constexpr const char* EquationFileSuffix = "txt";
@@ -36,7 +36,7 @@ std::string FileNamePanelText(std::string_view name);
 // and the axis setup list (a fresh OK snapshot of the axis settings when
 // none was ever taken). Empty when a shown box's line does not read back
 // as a box.
-std::optional<EquationDocument> CollectEquationDocument(const Workspace& ws);
+std::optional<EquationDocument> CollectEquationDocument(const DocumentSlice& slice);
 
 // An opened AXIS_SETUP block: the values read replace entries 0.. of the
 // list (later entries keep theirs) and are applied to the axis settings.

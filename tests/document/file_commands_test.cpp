@@ -27,7 +27,7 @@ struct ThreeShownBoxes : ::testing::Test {
 };
 
 TEST_F(ThreeShownBoxes, SkipsHiddenRowsAndKeepsStylesWithTheirBoxes) {
-  const auto doc = CollectEquationDocument(ws);
+  const auto doc = CollectEquationDocument(ws.documentSlice());
   ASSERT_TRUE(doc);
   ASSERT_EQ(doc->Boxes.size(), 3u);
   EXPECT_EQ(EquationMarkup(std::get<EquationBox>(doc->Boxes[0].Content).Chars), "y=x^2|+1");
@@ -42,14 +42,14 @@ TEST_F(ThreeShownBoxes, SkipsHiddenRowsAndKeepsStylesWithTheirBoxes) {
 }
 
 TEST_F(ThreeShownBoxes, ReopenedBoxesArePackedFromRowZero) {
-  const auto doc = CollectEquationDocument(ws);
+  const auto doc = CollectEquationDocument(ws.documentSlice());
   ASSERT_TRUE(doc);
   const auto bytes = WriteEquationFile(*doc);
   ASSERT_TRUE(bytes);
   const OpenResult reopened = ReadEquationFile(*bytes);
   ASSERT_TRUE(reopened.Ok());
   testing::TestWorkspace fresh;
-  ApplyDocument(fresh.ws, reopened.Document);
+  ApplyDocument(fresh.ws.documentSlice(), reopened.Document);
   EXPECT_EQ(fresh.ws.equations.StoredLine[0], "y=x^2|+1");
   EXPECT_EQ(fresh.ws.equations.StoredLine[1], "#Table 1:1{(0,0)(1,2.5)}");
   EXPECT_EQ(fresh.ws.equations.StoredLine[2], "2x=y^3|");
@@ -64,7 +64,7 @@ TEST_F(ThreeShownBoxes, AxisSetupIsTheTakenSnapshotOrAFreshOne) {
   ws.axis.showArrows = false;
   AxisAttList expected{};
   SnapshotAxisAtt(ws.axis, AxisSnapshot::Ok, expected);
-  auto doc = CollectEquationDocument(ws);
+  auto doc = CollectEquationDocument(ws.documentSlice());
   ASSERT_TRUE(doc && doc->AxisSetup);
   ASSERT_EQ(doc->AxisSetup->size(), static_cast<std::size_t>(AxisAttCount));
   for (int i = 0; i < AxisAttCount; ++i) EXPECT_EQ((*doc->AxisSetup)[i], AxisAttText(expected[i])) << i;
@@ -72,7 +72,7 @@ TEST_F(ThreeShownBoxes, AxisSetupIsTheTakenSnapshotOrAFreshOne) {
   // Taken: the list as it stands, not the live fields.
   ws.axisAtt = expected;
   ws.axis.centerX = "7";
-  doc = CollectEquationDocument(ws);
+  doc = CollectEquationDocument(ws.documentSlice());
   ASSERT_TRUE(doc && doc->AxisSetup);
   EXPECT_EQ((*doc->AxisSetup)[AxisAttCount - 1], AxisAttText(expected[AxisAttCount - 1]));
   EXPECT_NE(std::find(doc->AxisSetup->begin(), doc->AxisSetup->end(), "2.5"), doc->AxisSetup->end());
@@ -81,7 +81,7 @@ TEST_F(ThreeShownBoxes, AxisSetupIsTheTakenSnapshotOrAFreshOne) {
 
 TEST_F(ThreeShownBoxes, ALineThatDoesNotReadBackIsNotSaved) {
   ws.equations.StoredLine[1] = "#Table 1:x{(0,0)}";
-  EXPECT_FALSE(CollectEquationDocument(ws));
+  EXPECT_FALSE(CollectEquationDocument(ws.documentSlice()));
 }
 
 TEST(ApplyAxisSetup, ShortBlockReplacesOnlyTheEntriesItHolds) {

@@ -15,7 +15,6 @@
 #include "editor/box_text.h"
 #include "editor/formula_box.h"
 #include "platform/code_page.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -27,9 +26,9 @@ constexpr int kScrollMargin = 13;
 
 }  // namespace
 
-FormulaList::FormulaList(Workspace& ws, QWidget* parent)
+FormulaList::FormulaList(FormulaRows list, QWidget* parent)
     : QGroupBox(QStringLiteral("TextEditor"), parent),
-      ws_(ws),
+      list_(list),
       toolbar_(new EquationToolbar(this)),
       container_(new QFrame(this)),
       moving_(new QWidget(container_)),
@@ -77,7 +76,7 @@ FormulaList::FormulaList(Workspace& ws, QWidget* parent)
   connect(toolbar_, &EquationToolbar::selectAllClicked, this, &FormulaList::MarkAllBoxes);
   connect(toolbar_, &EquationToolbar::unselectAllClicked, this, &FormulaList::UnmarkAllBoxes);
   connect(toolbar_, &EquationToolbar::keyboardClicked, this,
-          [this] { emit equationKeyboardRequested(ws_.equations.CurrentEq); });
+          [this] { emit equationKeyboardRequested(list_.equations.CurrentEq); });
   connect(toolbar_, &EquationToolbar::shortKeysClicked, this, &FormulaList::shortKeysRequested);
   connect(toolbar_, &EquationToolbar::functionChosen, this, &FormulaList::insertFunction);
 
@@ -105,30 +104,30 @@ void FormulaList::buildRows() {
 
 void FormulaList::connectBox(FormulaBox* b) {
   connect(b, &FormulaBox::markingKeyDown, this, [this](int i) {
-    MarkingKeyDown(ws_, i);
+    MarkingKeyDown(list_, i);
     syncBackgrounds();
   });
-  connect(b, &FormulaBox::markingEnded, this, [this] { EndMarking(ws_); });
+  connect(b, &FormulaBox::markingEnded, this, [this] { EndMarking(list_); });
   connect(b, &FormulaBox::commandRequested, this, [this](int, BoxCommand c) { onCommand(c); });
   connect(b, &FormulaBox::settingsRefreshRequested, this,
-          [this] { emit settingsRefreshRequested(ws_.equations.CurrentEq); });
+          [this] { emit settingsRefreshRequested(list_.equations.CurrentEq); });
   connect(b, &FormulaBox::clickSoundRequested, this, &FormulaList::clickSoundRequested);
   connect(b, &FormulaBox::powerModeEntered, this, [this] { ArmPowerHint(powerHint_, clock_.elapsed()); });
   connect(b, &FormulaBox::powerModeLeft, this, &FormulaList::powerModeLeft);
   connect(b, &FormulaBox::focused, this, &FormulaList::onFocused);
   connect(b, &FormulaBox::doubleClicked, this, [this](int i) {
-    if (ws_.equations.EqSlots[i].EqType == EqTable) {
+    if (list_.equations.EqSlots[i].EqType == EqTable) {
       emit tableEditorRequested(i);
     } else {
       emit equationKeyboardRequested(i);
     }
   });
   connect(b, &FormulaBox::hovered, this, [this](int i) {
-    HoverFormulaBox(ws_, i);
+    HoverFormulaBox(list_, i);
     syncBackgrounds();
   });
   connect(b, &FormulaBox::sourceTextChanged, this,
-          [this](int i, const std::string& text) { ws_.equations.SourceText[i] = text; });
+          [this](int i, const std::string& text) { list_.equations.SourceText[i] = text; });
 }
 
 void FormulaList::watchHover(QWidget* widget) {
@@ -143,7 +142,7 @@ bool FormulaList::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::MouseMove) {
-    HoverFormulaBox(ws_, -1);
+    HoverFormulaBox(list_, -1);
     syncBackgrounds();
   }
   return QGroupBox::eventFilter(watched, event);
@@ -163,7 +162,7 @@ void FormulaList::onCommand(BoxCommand command) {
 }
 
 void FormulaList::onFocused(int eq) {
-  const bool current = FocusFormulaBox(ws_, eq);
+  const bool current = FocusFormulaBox(list_, eq);
   syncBackgrounds();
   if (!current) return;
   emit currentBoxChanged(eq);
@@ -171,7 +170,7 @@ void FormulaList::onFocused(int eq) {
 }
 
 void FormulaList::onTicked(int eq, bool ticked) {
-  if (SetTick(ws_, eq, ticked)) rows_[eq]->box()->setFocus();
+  if (SetTick(list_, eq, ticked)) rows_[eq]->box()->setFocus();
   emit tickChanged(eq, ticked);
 }
 
@@ -186,7 +185,7 @@ void FormulaList::insertFunction(const QString& name) {
 }
 
 int FormulaList::AddEquation() {
-  const int row = curvella::AddEquation(ws_);
+  const int row = curvella::AddEquation(list_);
   if (row < 0) return -1;
   box(row)->setTableBox(false);
   box(row)->setBoxChars({});
@@ -195,10 +194,10 @@ int FormulaList::AddEquation() {
 }
 
 int FormulaList::AddTable() {
-  const int row = curvella::AddTable(ws_, tableDrawAtt_);
+  const int row = curvella::AddTable(list_, tableDrawAtt_);
   if (row < 0) return -1;
   box(row)->setTableBox(true);
-  box(row)->setPlainBoxText(FromCodePage(TableName(ws_.equationList.TableCounter)));
+  box(row)->setPlainBoxText(FromCodePage(TableName(list_.equationList.TableCounter)));
   ShowNewRow(row);
   return row;
 }
@@ -213,22 +212,22 @@ void FormulaList::ShowNewRow(int row) {
 }
 
 int FormulaList::DeleteCurrentEquation() {
-  box(ws_.equations.CurrentEq)->setBoxChars({});
-  const int next = curvella::DeleteCurrentEquation(ws_);
+  box(list_.equations.CurrentEq)->setBoxChars({});
+  const int next = curvella::DeleteCurrentEquation(list_);
   syncRows();
   if (next >= 0) box(next)->setFocus();
   ArrangeFormulaFrames();
-  emit currentBoxChanged(ws_.equations.CurrentEq);
+  emit currentBoxChanged(list_.equations.CurrentEq);
   return next;
 }
 
 void FormulaList::MarkAllBoxes() {
-  curvella::MarkAllBoxes(ws_);
+  curvella::MarkAllBoxes(list_);
   syncBackgrounds();
 }
 
 void FormulaList::UnmarkAllBoxes() {
-  curvella::UnmarkAllBoxes(ws_);
+  curvella::UnmarkAllBoxes(list_);
   syncBackgrounds();
 }
 
@@ -239,31 +238,31 @@ void FormulaList::ClearEquationList() {
     row->box()->setTableBox(false);
     row->box()->setBoxChars({});
   }
-  ClearFormulaRows(ws_);
+  ClearFormulaRows(list_);
   syncRows();
   ArrangeFormulaFrames();
   scroll_->setValue(0);
 }
 
 void FormulaList::ArrangeFormulaFrames() {
-  curvella::ArrangeFormulaFrames(ws_);
+  curvella::ArrangeFormulaFrames(list_);
   const int width = container_->width();
   const int rowHeight = rows_[0]->rowHeight();
   moving_->resize(width, kFirstRowTop + FormulaBoxCount * rowHeight);
   int top = kFirstRowTop;
   for (int i = 0; i < FormulaBoxCount; ++i) {
-    if (!ws_.equationList.Visible[i]) continue;
+    if (!list_.equationList.Visible[i]) continue;
     rows_[i]->move(0, top);
     rows_[i]->fitWidth(width);
     top += rowHeight;
   }
-  scroll_->setMaximum(ScrollMaximum(ws_.equations.EqCount, rowHeight, container_->height(), kScrollMargin));
+  scroll_->setMaximum(ScrollMaximum(list_.equations.EqCount, rowHeight, container_->height(), kScrollMargin));
   scroll_->setSingleStep(rowHeight / 2);
   scroll_->setPageStep(rowHeight * 3 / 2);
 }
 
 void FormulaList::CollectFormulaText() {
-  EquationTable& eq = ws_.equations;
+  EquationTable& eq = list_.equations;
   for (int k = 0; k < FormulaBoxCount; ++k) {
     if (eq.EqSlots[k].EqType == EqTable) {
       eq.SourceText[k].clear();
@@ -277,13 +276,13 @@ void FormulaList::CollectFormulaText() {
 }
 
 bool FormulaList::FillFormulaBox(int k) {
-  const std::string& line = ws_.equations.LoadLine[k];
+  const std::string& line = list_.equations.LoadLine[k];
   if (line.starts_with('#')) {
     std::optional<TableBox> table = TableFromMarkup(line);
     if (!table) return false;
     const int row = AddTable();
     if (row < 0) return false;
-    ws_.equations.EqSlots[row].Points = std::move(table->Points);
+    list_.equations.EqSlots[row].Points = std::move(table->Points);
     box(row)->setPlainBoxText(FromCodePage(table->Name));
     return true;
   }
@@ -295,17 +294,17 @@ bool FormulaList::FillFormulaBox(int k) {
 
 void FormulaList::syncRows() {
   for (int i = 0; i < FormulaBoxCount; ++i) {
-    rows_[i]->setVisible(ws_.equationList.Visible[i]);
+    rows_[i]->setVisible(list_.equationList.Visible[i]);
     QCheckBox* check = rows_[i]->check();
     const QSignalBlocker quiet(check);
-    check->setChecked(ws_.equations.Selected[i]);
-    rows_[i]->box()->setTableBox(ws_.equations.EqSlots[i].EqType == EqTable);
+    check->setChecked(list_.equations.Selected[i]);
+    rows_[i]->box()->setTableBox(list_.equations.EqSlots[i].EqType == EqTable);
   }
   syncBackgrounds();
 }
 
 void FormulaList::syncBackgrounds() {
-  for (int i = 0; i < FormulaBoxCount; ++i) rows_[i]->box()->setBackgroundColour(ws_.equationList.Background[i]);
+  for (int i = 0; i < FormulaBoxCount; ++i) rows_[i]->box()->setBackgroundColour(list_.equationList.Background[i]);
 }
 
 void FormulaList::setSwatch(int row, bool solid, Colour colour1, Colour colour2) {
@@ -315,7 +314,7 @@ void FormulaList::setSwatch(int row, bool solid, Colour colour1, Colour colour2)
 FormulaBox* FormulaList::box(int row) const { return rows_[row]->box(); }
 
 FormulaBox* FormulaList::currentBox() const {
-  return box(std::clamp<int>(ws_.equations.CurrentEq, 0, FormulaBoxCount - 1));
+  return box(std::clamp<int>(list_.equations.CurrentEq, 0, FormulaBoxCount - 1));
 }
 
 void FormulaList::insertPanelWidget(QWidget* widget) { panelLayout_->addWidget(widget); }

@@ -18,7 +18,6 @@ class QVBoxLayout;
 
 namespace curvella {
 
-struct Workspace;
 class EquationToolbar;
 class FormulaBox;
 class FormulaRow;
@@ -26,7 +25,7 @@ class FormulaRow;
 class FormulaList : public QGroupBox {
   Q_OBJECT
  public:
-  explicit FormulaList(Workspace& ws, QWidget* parent = nullptr);
+  explicit FormulaList(FormulaRows list, QWidget* parent = nullptr);
   ~FormulaList() override;
 
   // List operations; each returns the row it made current, -1 for none.
@@ -102,7 +101,7 @@ class FormulaList : public QGroupBox {
   void syncBackgrounds();
   void watchHover(QWidget* widget);
 
-  Workspace& ws_;
+  FormulaRows list_;
   EquationToolbar* toolbar_;
   QWidget* container_;
   QWidget* moving_;

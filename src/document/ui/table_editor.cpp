@@ -13,7 +13,6 @@
 #include "document/equation_document.h"
 #include "base/fault.h"
 #include "platform/code_page.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -46,8 +45,8 @@ ClipboardWriter SystemClipboard() {
   };
 }
 
-TableEditor::TableEditor(Workspace& ws, QWidget* parent, ClipboardWriter clipboard)
-    : QDialog(parent), ws_(ws), clipboard_(std::move(clipboard)), table_(new QTableWidget(0, 2, this)) {
+TableEditor::TableEditor(EquationTable& equations, Prompts& prompts, QWidget* parent, ClipboardWriter clipboard)
+    : QDialog(parent), equations_(equations), prompts_(prompts), clipboard_(std::move(clipboard)), table_(new QTableWidget(0, 2, this)) {
   setObjectName(QStringLiteral("Coord"));
   setWindowTitle(QStringLiteral("Coordinates Table"));
   table_->setObjectName(QStringLiteral("Table"));
@@ -91,9 +90,9 @@ TableEditor::TableEditor(Workspace& ws, QWidget* parent, ClipboardWriter clipboa
 }
 
 void TableEditor::init() {
-  slot_ = ws_.equations.CurrentEq;
+  slot_ = equations_.CurrentEq;
   valText_->hide();
-  const std::vector<CoordRow> rows = CoordRows(ws_.equations.EqSlots[slot_].Points);
+  const std::vector<CoordRow> rows = CoordRows(equations_.EqSlots[slot_].Points);
   table_->setRowCount(static_cast<int>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) SetRow(static_cast<int>(i) + 1, rows[i]);
 }
@@ -136,7 +135,7 @@ bool TableEditor::CommitCellEdit() {
   }
   const auto text = CommitCellText(ToCodePage(typed));
   if (!text) {
-    ShowInvalidEntry(ws_.prompts, InvalidCellText);
+    ShowInvalidEntry(prompts_, InvalidCellText);
     return false;
   }
   if (editRow_ < GridRows()) table_->setItem(editRow_ - 1, editCol_ - 1, CoordItem(FromCodePage(*text)));
@@ -201,10 +200,10 @@ void TableEditor::OkCommand() {
     rows.push_back({ToCodePage(GridCell(r, 0)), ToCodePage(GridCell(r, 1)), ToCodePage(GridCell(r, 2))});
   GridPoints read = ReadCoordRows(rows);
   if (!read.Failure.empty()) {
-    ShowInvalidEntry(ws_.prompts, read.Failure);
+    ShowInvalidEntry(prompts_, read.Failure);
     return;
   }
-  ws_.equations.EqSlots[slot_].Points = std::move(read.Points);
+  equations_.EqSlots[slot_].Points = std::move(read.Points);
   accept();
 }
 

@@ -4,14 +4,15 @@
 #include <QDialog>
 #include <functional>
 
+#include "base/prompts.h"
 #include "document/table_editor_model.h"
+#include "language/eq_slot.h"
 
 class QLineEdit;
 class QTableWidget;
 
 namespace curvella {
 
-struct Workspace;
 
 // Puts plain text on the clipboard; tests capture it instead.
 using ClipboardWriter = std::function<void(const QString& text)>;
@@ -20,7 +21,7 @@ ClipboardWriter SystemClipboard();
 class TableEditor : public QDialog {
   Q_OBJECT
  public:
-  explicit TableEditor(Workspace& ws, QWidget* parent = nullptr, ClipboardWriter clipboard = SystemClipboard());
+  TableEditor(EquationTable& equations, Prompts& prompts, QWidget* parent = nullptr, ClipboardWriter clipboard = SystemClipboard());
 
   // Fills the grid from the points of the slot CurrentEq.
   void init();
@@ -52,7 +53,8 @@ class TableEditor : public QDialog {
   bool LeaveCell();
   void SetRow(int gridRow, const CoordRow& row);
 
-  Workspace& ws_;
+  EquationTable& equations_;
+  Prompts& prompts_;
   ClipboardWriter clipboard_;
   QTableWidget* table_;
   QLineEdit* valText_;

@@ -44,7 +44,7 @@ class FormulaListTest : public ::testing::Test {
 
   testing::TestWorkspace t;
   EquationTable& eq = t.ws.equations;
-  FormulaList list{t.ws};
+  FormulaList list{t.ws.formulaRows()};
 };
 
 TEST_F(FormulaListTest, NamesEveryControl) {

@@ -25,7 +25,7 @@ struct CoordWindow : ::testing::Test {
     slot.EqType = EqTable;
     slot.Points.assign(6, TablePoint{});
     ws.equations.CurrentEq = TableSlot;
-    coord = std::make_unique<TableEditor>(ws, nullptr, [this](const QString& text) { clipboard = text; });
+    coord = std::make_unique<TableEditor>(ws.equations, ws.prompts, nullptr, [this](const QString& text) { clipboard = text; });
     coord->init();
     coord->show();
   }
