@@ -31,7 +31,7 @@ void ToolActions::slopeAt(double pixelX) {
 
 void ToolActions::distancePick(double pixelX, double pixelY) {
   if (!areas_.area2D) return;
-  const PixelPos w = ToolToWorld(ws_, pixelX, pixelY);
+  const PixelPos w = ToolToWorld(ws_.view, ws_.axis, pixelX, pixelY);
   const auto message = DistancePick(ws_, *areas_.area2D, w.x, w.y);
   if (!message) return;
   emit clearMessageLine();
