@@ -52,9 +52,14 @@ void ToolActions::polygonDoubleClick() {
 }
 
 void ToolActions::runAreaCommand(double zoomBoxWidth) {
-  if (!ToolAvailable(ws_, "Area")) return;
+  Faults faults;
+  const bool available = ToolAvailable(ws_.plotSlice(), "Area", faults);
+  ShowFaults(ws_.prompts, faults);
+  if (!available) return;
   if (!AreaSelectionMade(ws_, zoomBoxWidth)) return;
-  if (!areaForm_) areaForm_ = new AreaForm(ws_, dialogParent_);
+  if (!areaForm_)
+    areaForm_ = new AreaForm(
+        ws_.tools.Area, [this](AreaOptions& o) { return AreaFormDrawArea(ws_, o); }, dialogParent_);
   emit zoomBoxVisible(true);
   areaForm_->exec();
   emit zoomBoxVisible(false);
