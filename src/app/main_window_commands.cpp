@@ -70,8 +70,8 @@ void MainWindow::StopDrawing() { workspace_->draw.StopDrawing = true; }
 void MainWindow::ClearDrawing() {
   const bool tab3D = drawTabs_->currentIndex() == 1;
   DrawBox* box = drawBox(tab3D);
-  ClearCommand(*workspace_, {&drawBox_->surface(), &drawBox3D_->surface()}, tab3D);
-  RepaintOverlayShapes(*workspace_, box->surface(), tab3D);
+  ClearCommand(workspace_->viewSlice(), {&drawBox_->surface(), &drawBox3D_->surface()}, tab3D);
+  RepaintOverlayShapes(workspace_->zoom, workspace_->readout.marker, workspace_->view.View3D, box->surface(), tab3D);
   box->update();
 }
 

@@ -104,7 +104,7 @@ void MainWindow::ConnectControllers() {
 
   connect(tutorial_.get(), &TutorialController::commandRequested, this, &MainWindow::RunMenuCommand);
   connect(tutorial_.get(), &TutorialController::clearAxes2DRequested, this, [this] {
-    ClearCommand(*workspace_, {&drawBox_->surface(), &drawBox3D_->surface()}, false);
+    ClearCommand(workspace_->viewSlice(), {&drawBox_->surface(), &drawBox3D_->surface()}, false);
     drawBox_->update();
   });
   // A pass the user started during a pause is left to run.

@@ -13,6 +13,7 @@
 #include "platform/code_page.h"
 #include "plot/draw_driver.h"
 #include "tools/overlay_shapes.h"
+#include "tools/pointer_readout.h"
 #include "tools/polygon_tool.h"
 #include "tools/tool_switches.h"
 #include "tools/ui/matrix_dialog.h"
@@ -37,10 +38,11 @@ ToolController::ToolController(Workspace& ws, QWidget& window, FormulaList& list
       opener_(opener),
       centreMarker_(centreMarker),
       quick_(quick),
-      messageLine_(new MessageLineWidget(ws)),
+      messageLine_(new MessageLineWidget(ws.messageLine)),
       answer_(new QLabel(FromCodePage(ws.readout.Answer), &area2D)),
       pointer2D_(
-          ws, [this]() -> Surface& { return area2D_.surface(); }, viewHooks, *this),
+          ws.viewSlice(), ws.eval, ws.tools, ws.draw, ws.readout.marker,
+          [this]() -> Surface& { return area2D_.surface(); }, viewHooks, *this),
       followUp2D_(pointer2D_, [this] { ShowReadout(); }),
       framing_(ws.viewSlice()) {
   // A few lines of results are enough; the rows of formulas need the room.
@@ -66,7 +68,7 @@ ToolActions& ToolController::Actions() {
   connect(a, &ToolActions::clearMessageLine, messageLine_, [this] { messageLine_->SetText(QString()); });
   connect(a, &ToolActions::zoomBoxVisible, this, [this](bool visible) {
     ws_.zoom.ZoomBox.Visible = visible;
-    RepaintOverlayShapes(ws_, area2D_.surface(), false);
+    RepaintOverlayShapes(ws_.zoom, ws_.readout.marker, ws_.view.View3D, area2D_.surface(), false);
     area2D_.update();
   });
   connect(a, &ToolActions::restoreHotMenuButton, this, [this] {
@@ -94,6 +96,10 @@ void ToolController::ShowReadout() {
   answer_->adjustSize();
   messageLine_->Sync();
 }
+
+bool ToolController::PointerReadout() { return curvella::ShowReadout(ws_); }
+
+bool ToolController::PointerTrace(double pixelX) { return TraceAt(ws_, pixelX); }
 
 void ToolController::PolygonMove(double x, double y) { PolygonRubberBand(ws_, area2D_.surface(), x, y); }
 
@@ -141,13 +147,15 @@ void ToolController::SwitchTool(MenuCommand command) {
   Surface& area = area2D_.surface();
   // Trace and Slope compile the boxes as they read now.
   if (command == MenuCommand::TraceGraph || command == MenuCommand::DrawSlope) list_.CollectFormulaText();
+  Faults faults;
   switch (command) {
-    case MenuCommand::TraceGraph: TraceButton(ws_); break;
-    case MenuCommand::DrawSlope: SlopeButton(ws_); break;
-    case MenuCommand::PolygonArea: PolygonButton(ws_, area); break;
-    default: DistanceButton(ws_, area); break;
+    case MenuCommand::TraceGraph: TraceButton(ws_.tools, ws_.readout.marker, ws_.plotSlice(), faults); break;
+    case MenuCommand::DrawSlope: SlopeButton(ws_.tools, ws_.plotSlice(), faults); break;
+    case MenuCommand::PolygonArea: PolygonButton(ws_.tools, area); break;
+    default: DistanceButton(ws_.tools, ws_.view, area, faults); break;
   }
-  RepaintOverlayShapes(ws_, area, false);
+  ShowFaults(ws_.prompts, faults);
+  RepaintOverlayShapes(ws_.zoom, ws_.readout.marker, ws_.view.View3D, area, false);
   area2D_.update();
   menu_.ReleaseIdleToolButtons();
 }

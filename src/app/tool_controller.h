@@ -43,6 +43,8 @@ class ToolController : public QObject, public ToolPointerHooks {
   void ShowReadout();
   MessageLineWidget& messageLine() const { return *messageLine_; }
 
+  bool PointerReadout() override;
+  bool PointerTrace(double pixelX) override;
   void PolygonMove(double x, double y) override;
   void DistanceMove(double x, double y) override;
   void DistanceUp(double x, double y) override;

@@ -29,9 +29,10 @@ ViewController::ViewController(Workspace& ws, QWidget& window, QWidget& drawFram
       menu_(menu),
       opener_(opener),
       sounds_(sounds),
-      animator_(ws, [this](bool view3D) -> Surface& { return (view3D ? area3D_ : area2D_).surface(); }),
+      animator_(ws.view, ws.zoom, ws.equations, ws.readout.marker,
+                [this](bool view3D) -> Surface& { return (view3D ? area3D_ : area2D_).surface(); }),
       pointer3D_(
-          ws, [this]() -> Surface& { return area3D_.surface(); }, *this),
+          ws.viewSlice(), ws.tools.DragRect, ws.draw, [this]() -> Surface& { return area3D_.surface(); }, *this),
       followUp3D_(pointer3D_, [this] { emit pointerHandled(); }) {
   BuildTopButtons(drawFrame);
   connect(&animator_, &ZoomAnimator::shapesChanged, this,
@@ -139,16 +140,18 @@ void ViewController::TopButtonCommand(int topButton) {
   switch (topButton) {
     case 0:
       sounds_.Play("open.wav");
-      ZoomIn(ws_);
+      ZoomIn(ws_.viewSlice(), ws_.draw);
       animator_.Sync();
       break;
     case 1:
       sounds_.Play("close.wav");
-      ZoomOut(ws_);
+      ZoomOut(ws_.viewSlice(), ws_.draw);
       animator_.Sync();
       break;
     case 2: {
-      const WindowZoomPress press = WindowZoomButton(ws_);
+      Faults faults;
+      const WindowZoomPress press = WindowZoomButton(ws_.viewSlice(), ws_.tools.DragRect, faults);
+      ShowFaults(ws_.prompts, faults);
       if (press != WindowZoomPress::NoSelection) sounds_.Play("open.wav");
       if (press == WindowZoomPress::Zoomed) WindowZoomStarted();
       // Last moves off the button so that it keeps its look while armed.

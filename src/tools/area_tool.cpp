@@ -42,7 +42,7 @@ void AreaFormCancel(AreaOptions& options) {
 }
 
 void DrawAreaStrip(const Workspace& ws, Surface& area, double x, double y, double w) {
-  const PixelPos a = ToolToPixel(ws, x, 0), b = ToolToPixel(ws, x + w, y);
+  const PixelPos a = ToolToPixel(ws.view, ws.axis, x, 0), b = ToolToPixel(ws.view, ws.axis, x + w, y);
   const auto x1 = ToInt32(a.x), y1 = ToInt32(a.y), x2 = ToInt32(b.x), y2 = ToInt32(b.y);
   if (!x1 || !y1 || !x2 || !y2) return;
   area.Polygon({{*x1, *y1}, {*x2, *y1}, {*x2, *y2}, {*x1, *y2}}, true, AreaStripFill, AreaStripEdge);
@@ -76,7 +76,7 @@ std::optional<std::string> AreaUnderCurve(Workspace& ws, Surface& area) {
   double tEnd = (ws.tools.DragRect.UpX - v.CenterPixelX) / v.DivPixelsX;
   if (tStart > tEnd) std::swap(tStart, tEnd);
 
-  const double centreX = ToolCentre(ws).x;
+  const double centreX = ToolCentre(ws.axis).x;
   const double worldWidth = *s * v.ZoomScale * v.UnitX;
   double sum = 0;
   StepLoop(tStart, tEnd - *s / 3, *s, [&](double t) {

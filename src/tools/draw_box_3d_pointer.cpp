@@ -2,33 +2,42 @@
 
 #include "tools/overlay_shapes.h"
 #include "tools/zoom_commands.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-DrawBox3DPointer::DrawBox3DPointer(Workspace& ws, std::function<Surface&()> area, PointerWindowHooks& window)
-    : ws_(ws), area_(std::move(area)), window_(window) {}
+namespace {
+
+// The 3D area has no trace marker.
+void RepaintShapes(const ZoomState& zoom, bool view3D, Surface& area) {
+  RepaintOverlayShapes(zoom, TraceMarker{}, view3D, area, true);
+}
+
+}  // namespace
+
+DrawBox3DPointer::DrawBox3DPointer(ViewSlice v, DragRectangle& drag, const DrawPassState& draw,
+                                   std::function<Surface&()> area, PointerWindowHooks& window)
+    : v_(v), drag_(drag), draw_(draw), area_(std::move(area)), window_(window) {}
 
 void DrawBox3DPointer::MouseDown(int /*button*/, double x, double y) {
-  BeginDrag(ws_.tools.DragRect, x, y);
+  BeginDrag(drag_, x, y);
 }
 
 void DrawBox3DPointer::MouseMove(int buttons, double x, double y) {
-  if (ws_.draw.pass == PassState::Drawing) return;
+  if (draw_.pass == PassState::Drawing) return;
   window_.PointerOverArea(x, y);
   if (buttons != LeftButton) return;
-  const DragRectangle& d = ws_.tools.DragRect;
-  ws_.zoom.ZoomBox3D = RubberBand(d.DownX, d.DownY, x, y);
-  RepaintOverlayShapes(ws_, area_(), true);
+  const DragRectangle& d = drag_;
+  v_.zoom.ZoomBox3D = RubberBand(d.DownX, d.DownY, x, y);
+  RepaintShapes(v_.zoom, v_.view.View3D, area_());
 }
 
 void DrawBox3DPointer::MouseUp(int button, double x, double y) {
-  DragRectangle& d = ws_.tools.DragRect;
+  DragRectangle& d = drag_;
   d.UpX = x, d.UpY = y;
-  if (ws_.zoom.WindowZoomPending) {
-    ws_.zoom.WindowZoomPending = false;
-    if (WindowZoom(ws_)) {
-      RepaintOverlayShapes(ws_, area_(), true);
+  if (v_.zoom.WindowZoomPending) {
+    v_.zoom.WindowZoomPending = false;
+    if (WindowZoom(v_, drag_)) {
+      RepaintShapes(v_.zoom, v_.view.View3D, area_());
       window_.WindowZoomStarted();
     }
   }
@@ -36,7 +45,7 @@ void DrawBox3DPointer::MouseUp(int button, double x, double y) {
 }
 
 void DrawBox3DPointer::DoubleClick() {
-  const DragRectangle& d = ws_.tools.DragRect;
+  const DragRectangle& d = drag_;
   window_.OpenAxisSetup3D(d.DownX, d.DownY);
 }
 

@@ -3,17 +3,20 @@
 // window zoom, the pop-up menu and the double click into Axis Setup.
 #include <functional>
 
+#include "plot/draw_pass_state.h"
+#include "tools/tool_state.h"
 #include "view/pointer_target.h"
+#include "view/view_slice.h"
 
 namespace curvella {
 
-struct Workspace;
 class Surface;
 
 class DrawBox3DPointer : public PointerTarget {
  public:
   // area: the 3D area's surface as it is now (a resize replaces it).
-  DrawBox3DPointer(Workspace& ws, std::function<Surface&()> area, PointerWindowHooks& window);
+  DrawBox3DPointer(ViewSlice v, DragRectangle& drag, const DrawPassState& draw, std::function<Surface&()> area,
+                   PointerWindowHooks& window);
 
   void MouseDown(int button, double x, double y) override;
   void MouseMove(int buttons, double x, double y) override;
@@ -21,7 +24,9 @@ class DrawBox3DPointer : public PointerTarget {
   void DoubleClick() override;
 
  private:
-  Workspace& ws_;
+  ViewSlice v_;
+  DragRectangle& drag_;
+  const DrawPassState& draw_;
   std::function<Surface&()> area_;
   PointerWindowHooks& window_;
 };

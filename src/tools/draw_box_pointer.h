@@ -3,11 +3,15 @@
 // rubber band, and the hand-over to the slope, polygon and distance tools.
 #include <functional>
 
+#include "language/eval_context.h"
+#include "plot/draw_pass_state.h"
+#include "tools/pointer_readout.h"
+#include "tools/tool_state.h"
 #include "view/pointer_target.h"
+#include "view/view_slice.h"
 
 namespace curvella {
 
-struct Workspace;
 class Surface;
 
 // The pointer tools' share of the 2D area's events. World coordinates are
@@ -16,6 +20,12 @@ class Surface;
 class ToolPointerHooks {
  public:
   virtual ~ToolPointerHooks() = default;
+  // Moves with the trace off: the readout of world (VarX, VarY); false on
+  // failure.
+  virtual bool PointerReadout() { return false; }
+  // Moves with the trace on: the trace at the pointer's pixel column;
+  // false on failure.
+  virtual bool PointerTrace(double /*pixelX*/) { return false; }
   // Moves while a polygon is open: the band from the last vertex.
   virtual void PolygonMove(double /*x*/, double /*y*/) {}
   // Moves after the first distance point: the band and the live distance.
@@ -32,8 +42,10 @@ class ToolPointerHooks {
 class DrawBoxPointer : public PointerTarget {
  public:
   // area: the 2D area's surface as it is now (a resize replaces it).
-  DrawBoxPointer(Workspace& ws, std::function<Surface&()> area, PointerWindowHooks& window,
-                 ToolPointerHooks& tools);
+  // marker: the trace marker painted over the area.
+  DrawBoxPointer(ViewSlice v, EvalContext& eval, ToolState& tools, const DrawPassState& draw,
+                 const TraceMarker& marker, std::function<Surface&()> area, PointerWindowHooks& window,
+                 ToolPointerHooks& hooks);
 
   void MouseDown(int button, double x, double y) override;
   void MouseMove(int buttons, double x, double y) override;
@@ -46,10 +58,14 @@ class DrawBoxPointer : public PointerTarget {
   bool PointerToWorld(double x, double y);
   void MoveSteps(int buttons, double x, double y);
 
-  Workspace& ws_;
+  ViewSlice v_;
+  EvalContext& eval_;
+  ToolState& tools_;
+  const DrawPassState& draw_;
+  const TraceMarker& marker_;
   std::function<Surface&()> area_;
   PointerWindowHooks& window_;
-  ToolPointerHooks& tools_;
+  ToolPointerHooks& hooks_;
 };
 
 }  // namespace curvella

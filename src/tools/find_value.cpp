@@ -32,7 +32,7 @@ std::string ResultText(const Workspace& ws, double v) { return ws.eval.EqError !
 
 // The first value of x (1) or y (2) in the visible range; empty when none.
 std::optional<double> SolveFor(Workspace& ws, int slot, int variable) {
-  const VisibleRange r = ToolVisibleRange(ws);
+  const VisibleRange r = ToolVisibleRange(ws.view, ws.axis);
   ws.eval.RhsStart = FindRhsStart(ws.equations.EqSlots[slot]);
   std::vector<double> roots;
   const RootSearchScale scale{VisibleSpan(ws.view, variable), ws.view.ZoomScale};

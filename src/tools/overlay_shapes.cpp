@@ -4,7 +4,6 @@
 
 #include "base/surface.h"
 #include "view/mapping.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -49,27 +48,27 @@ void OutlineRect(Surface& area, const ShapeRect& r, Colour colour) {
   area.Line(r.Left, bottom, r.Left, r.Top, colour);
 }
 
-void PaintOverlayShapes(const Workspace& ws, Surface& area, bool area3D) {
+void PaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool view3D, Surface& area, bool area3D) {
   const Layer layer = area.CurrentLayer();
   const int pen = area.PenWidth();
   area.SetLayer(Layer::Overlay);
   area.SetPenWidth(1);
-  const ShapeRect& band = area3D ? ws.zoom.ZoomBox3D : ws.zoom.ZoomBox;
+  const ShapeRect& band = area3D ? zoom.ZoomBox3D : zoom.ZoomBox;
   if (band.Visible) OutlineRect(area, band, ShapeBlack);
   if (!area3D) {
-    const TraceMarker& m = ws.readout.marker;
+    const TraceMarker& m = marker;
     if (m.Shape8.Visible) Circle(area, m.Shape8, ShapeBlack);
     PaintLine(area, m.Line5);
     PaintLine(area, m.Line8);
   }
-  if (ws.view.View3D == area3D) PaintAnimation(ws.zoom.animation, area);
+  if (view3D == area3D) PaintAnimation(zoom.animation, area);
   area.SetPenWidth(pen);
   area.SetLayer(layer);
 }
 
-void RepaintOverlayShapes(const Workspace& ws, Surface& area, bool area3D) {
+void RepaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool view3D, Surface& area, bool area3D) {
   area.ClearOverlay();
-  PaintOverlayShapes(ws, area, area3D);
+  PaintOverlayShapes(zoom, marker, view3D, area, area3D);
 }
 
 }  // namespace curvella

@@ -3,11 +3,11 @@
 // marker and the zoom animation rectangles) onto its overlay layer. The
 // caller clears the overlay first when the shapes moved.
 #include "base/colour.h"
+#include "tools/pointer_readout.h"
+#include "view/zoom_state.h"
 
 namespace curvella {
 
-struct Workspace;
-struct ShapeRect;
 class Surface;
 
 inline constexpr Colour ShapeBlack = MakeColour(0, 0, 0);
@@ -15,12 +15,12 @@ inline constexpr Colour ShapeRed = MakeColour(255, 0, 0);
 
 void OutlineRect(Surface& area, const ShapeRect& r, Colour colour);
 
-// area3D: the shapes of DrawBox3D, else those of DrawBox. The animation
-// shapes go to the area of the current view. Pen width and layer are left
-// as they were.
-void PaintOverlayShapes(const Workspace& ws, Surface& area, bool area3D);
+// area3D: the shapes of DrawBox3D, else those of DrawBox (with the trace
+// marker). The animation shapes go to the area of the current view,
+// view3D. Pen width and layer are left as they were.
+void PaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool view3D, Surface& area, bool area3D);
 
 // Clears the overlay and paints the shapes again.
-void RepaintOverlayShapes(const Workspace& ws, Surface& area, bool area3D);
+void RepaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool view3D, Surface& area, bool area3D);
 
 }  // namespace curvella

@@ -19,7 +19,7 @@ constexpr Colour Red = MakeColour(255, 0, 0);
 constexpr double FarDistance = 3.402823E+38;
 
 void WorldLine(const Workspace& ws, Surface& area, ToolPoint a, ToolPoint b, Colour colour) {
-  const PixelPos p = ToolToPixel(ws, a.x, a.y), q = ToolToPixel(ws, b.x, b.y);
+  const PixelPos p = ToolToPixel(ws.view, ws.axis, a.x, a.y), q = ToolToPixel(ws.view, ws.axis, b.x, b.y);
   area.Line(p.x, p.y, q.x, q.y, colour);
 }
 
@@ -121,7 +121,7 @@ std::optional<std::string> PolygonClose(Workspace& ws, Surface& area) {
 
   std::vector<PixelPoint> corners;
   for (int i = 0; i < t.PolygonVertexCount; ++i) {
-    const PixelPos p = ToolToPixel(ws, t.PolygonPoints[i].x, t.PolygonPoints[i].y);
+    const PixelPos p = ToolToPixel(ws.view, ws.axis, t.PolygonPoints[i].x, t.PolygonPoints[i].y);
     const auto px = ToInt32(p.x), py = ToInt32(p.y);
     if (!px || !py) break;
     corners.push_back({*px, *py});

@@ -18,7 +18,7 @@ double DecimalStep(double v) { return std::pow(10.0, RoundHalfEven(std::log10(v)
 namespace {
 
 void DrawTangent(Workspace& ws, Surface& area, double h, double m, double b) {
-  const DrawContext dc = MakeDrawContext(area, ws.view, ToolCentre(ws));
+  const DrawContext dc = MakeDrawContext(area, ws.view, ToolCentre(ws.axis));
   double prevX = NoPoint, prevY = 0;
   StepLoop(dc.visible.xMin, dc.visible.xMax, ws.view.ZoomScale * h, [&](double x) {
     ws.pens.PenColor2D = 0;
@@ -31,11 +31,11 @@ void DrawTangent(Workspace& ws, Surface& area, double h, double m, double b) {
 
 std::optional<std::string> SlopeAt(Workspace& ws, Surface& area, double pointerPixelX) {
   const int slot = FirstSelectedEq(ws.equations);
-  const auto step = ToolSamplingStep(ws);
+  const auto step = ToolSamplingStep(ws.view, ws.axis, ws.drawAtt.CurrentDrawAtt);
   if (slot < 0 || !step) return std::nullopt;
   const double h = *step;
-  const VisibleRange visible = ToolVisibleRange(ws);
-  const double x0 = ToolToWorld(ws, pointerPixelX, 0).x;
+  const VisibleRange visible = ToolVisibleRange(ws.view, ws.axis);
+  const double x0 = ToolToWorld(ws.view, ws.axis, pointerPixelX, 0).x;
   const double x1 = x0 - h / 2;
   if (!(x1 >= visible.xMin && x1 <= visible.xMax)) return std::nullopt;
 

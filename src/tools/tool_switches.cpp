@@ -4,47 +4,42 @@
 #include "base/surface.h"
 #include "tools/pointer_readout.h"
 #include "tools/polygon_tool.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-bool ToolAvailable(Workspace& ws, const std::string& toolName) {
-  Faults faults;
-  const bool available = CheckToolAvailable(ws.equations, ws.eval, ws.view.View3D, ws.transform, toolName, faults);
-  ShowFaults(ws.prompts, faults);
-  return available;
+bool ToolAvailable(const PlotSlice& p, const std::string& toolName, Faults& faults) {
+  return CheckToolAvailable(p.equations, p.eval, p.view.View3D, p.transform, toolName, faults);
 }
 
-void TraceButton(Workspace& ws) {
-  if (ws.tools.TraceOn) {
-    ws.tools.TraceOn = false;
-    HideTraceMarker(ws.readout.marker);
+void TraceButton(ToolState& tools, TraceMarker& marker, const PlotSlice& p, Faults& faults) {
+  if (tools.TraceOn) {
+    tools.TraceOn = false;
+    HideTraceMarker(marker);
     return;
   }
-  ws.tools.TraceOn = ToolAvailable(ws, "Trace");
+  tools.TraceOn = ToolAvailable(p, "Trace", faults);
 }
 
-void SlopeButton(Workspace& ws) {
-  if (ws.tools.SlopeOn) {
-    ws.tools.SlopeOn = false;
+void SlopeButton(ToolState& tools, const PlotSlice& p, Faults& faults) {
+  if (tools.SlopeOn) {
+    tools.SlopeOn = false;
     return;
   }
-  ws.tools.SlopeOn = ToolAvailable(ws, "Slope");
+  tools.SlopeOn = ToolAvailable(p, "Slope", faults);
 }
 
-void PolygonButton(Workspace& ws, Surface& area2D) {
-  ToolState& t = ws.tools;
+void PolygonButton(ToolState& t, Surface& area2D) {
   const bool wasOn = t.PolygonToolOn;
   t.PolygonToolOn = !wasOn;
   t.PolygonOpen = false;
   if (wasOn) area2D.SetLayer(Layer::Persistent);
 }
 
-void DistanceButton(Workspace& ws, Surface& area2D) {
-  ToolState& t = ws.tools;
-  ForgetPolygonAfterRedraw(t, ws.view);
+void DistanceButton(ToolState& t, const ViewState& view, Surface& area2D, Faults& faults) {
+  ForgetPolygonAfterRedraw(t, view);
   if (t.PolygonVertexCount == 0) {
-    ShowInvalidOperation(ws.prompts, "You must first create a polygon before you can select a point on that polygon!");
+    faults.push_back({"You must first create a polygon before you can select a point on that polygon!",
+                      "Invalid Operation", PromptIcon::Warning});
     return;
   }
   const bool wasOn = t.DistanceToolOn;

@@ -2,27 +2,27 @@
 
 #include "plot/draw_context.h"
 #include "view/view_center.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-WorldPoint3 ToolCentre(const Workspace& ws) { return ViewCenterOf(ws.axis); }
+WorldPoint3 ToolCentre(const AxisSettings& axis) { return ViewCenterOf(axis); }
 
-VisibleRange ToolVisibleRange(const Workspace& ws) { return EquationVisibleRange(ws.view, ToolCentre(ws)); }
-
-std::optional<double> ToolSamplingStep(const Workspace& ws) {
-  const int quality = ws.drawAtt.CurrentDrawAtt.Quality;
-  if (quality == 0) return std::nullopt;
-  const VisibleRange v = ToolVisibleRange(ws);
-  return (v.xMax - v.xMin) / quality;
+VisibleRange ToolVisibleRange(const ViewState& view, const AxisSettings& axis) {
+  return EquationVisibleRange(view, ToolCentre(axis));
 }
 
-PixelPos ToolToPixel(const Workspace& ws, double x, double y) {
-  return WorldToPixel2D(ws.view, ToolCentre(ws), x, y);
+std::optional<double> ToolSamplingStep(const ViewState& view, const AxisSettings& axis, const DrawAtt& current) {
+  if (current.Quality == 0) return std::nullopt;
+  const VisibleRange v = ToolVisibleRange(view, axis);
+  return (v.xMax - v.xMin) / current.Quality;
 }
 
-PixelPos ToolToWorld(const Workspace& ws, double px, double py) {
-  return PixelToWorld2D(ws.view, ToolCentre(ws), px, py);
+PixelPos ToolToPixel(const ViewState& view, const AxisSettings& axis, double x, double y) {
+  return WorldToPixel2D(view, ToolCentre(axis), x, y);
+}
+
+PixelPos ToolToWorld(const ViewState& view, const AxisSettings& axis, double px, double py) {
+  return PixelToWorld2D(view, ToolCentre(axis), px, py);
 }
 
 }  // namespace curvella

@@ -3,20 +3,21 @@
 // visible range the plotters covered and their sampling step.
 #include <optional>
 
+#include "plot/draw_att.h"
+#include "view/axis_settings.h"
 #include "view/mapping.h"
+#include "view/view_state.h"
 
 namespace curvella {
 
-struct Workspace;
+WorldPoint3 ToolCentre(const AxisSettings& axis);
+VisibleRange ToolVisibleRange(const ViewState& view, const AxisSettings& axis);
 
-WorldPoint3 ToolCentre(const Workspace& ws);
-VisibleRange ToolVisibleRange(const Workspace& ws);
+// The visible x span over the Quality of the equation drawn last (the
+// style the driver left current); empty before any draw.
+std::optional<double> ToolSamplingStep(const ViewState& view, const AxisSettings& axis, const DrawAtt& current);
 
-// The visible x span over the Quality of the equation drawn last; empty
-// before any draw.
-std::optional<double> ToolSamplingStep(const Workspace& ws);
-
-PixelPos ToolToPixel(const Workspace& ws, double x, double y);
-PixelPos ToolToWorld(const Workspace& ws, double px, double py);
+PixelPos ToolToPixel(const ViewState& view, const AxisSettings& axis, double x, double y);
+PixelPos ToolToWorld(const ViewState& view, const AxisSettings& axis, double px, double py);
 
 }  // namespace curvella

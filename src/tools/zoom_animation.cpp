@@ -5,7 +5,6 @@
 
 #include "plot/draw_driver.h"
 #include "tools/zoom_commands.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -17,9 +16,9 @@ constexpr double GrowStep = SheetCm * 0.3;
 constexpr double OuterMargin = 3.8;
 constexpr int BlinkTicks = 4;
 
-bool EndAnimation(Workspace& ws) {
-  ws.zoom.animation.Inner.Visible = false;
-  return AnyEquationTicked(ws.equations);
+bool EndAnimation(ZoomAnimation& a, const EquationTable& equations) {
+  a.Inner.Visible = false;
+  return AnyEquationTicked(equations);
 }
 
 void PlaceOuter(ZoomAnimation& a) {
@@ -29,8 +28,7 @@ void PlaceOuter(ZoomAnimation& a) {
 
 }  // namespace
 
-void Timer2Tick(Workspace& ws) {
-  ZoomAnimation& a = ws.zoom.animation;
+void Timer2Tick(ZoomAnimation& a) {
   ++a.BlinkCount;
   a.InnerRed = !a.InnerRed;
   a.Inner.Visible = a.Outer.Visible = true;
@@ -43,39 +41,34 @@ void Timer2Tick(Workspace& ws) {
     a.Timer3 = true;
 }
 
-bool Timer1Tick(Workspace& ws, double width, double height) {
-  const ViewState& v = ws.view;
-  ZoomAnimation& a = ws.zoom.animation;
+bool Timer1Tick(const ViewState& v, ZoomAnimation& a, const EquationTable& equations, double width, double height) {
   a.GrowSize = a.GrowSize ? *a.GrowSize + GrowStep : 2 * v.HalfAxisY * v.ZoomScale / v.PrevZoomScale;
   const double size = *a.GrowSize;
   a.Outer.Visible = false;
-  a.Inner = CentredRect(width / 2, height / 2, ZoomAspect(ws) * size, size);
+  a.Inner = CentredRect(width / 2, height / 2, ZoomAspect(v) * size, size);
   if (!(size < 2 * v.HalfAxisY)) {
     a.GrowSize.reset();
     a.Timer1 = false;
-    return EndAnimation(ws);
+    return EndAnimation(a, equations);
   }
   return false;
 }
 
-bool Timer3Tick(Workspace& ws, double width, double height) {
-  const ViewState& v = ws.view;
-  ZoomAnimation& a = ws.zoom.animation;
+bool Timer3Tick(const ViewState& v, ZoomAnimation& a, const EquationTable& equations, double width, double height) {
   const double full = v.HalfAxisY / 0.3 * 2;
   a.ShrinkSize = a.ShrinkSize ? *a.ShrinkSize - SheetCm : full;
   const double s = *a.ShrinkSize;
   a.Outer.Visible = false;
-  a.Inner = CentredRect(width / 2, height / 2, 0.3 * ZoomAspect(ws) * s, 0.3 * s);
+  a.Inner = CentredRect(width / 2, height / 2, 0.3 * ZoomAspect(v) * s, 0.3 * s);
   if (!(s >= full / v.ZoomOutFactor)) {
     a.ShrinkSize.reset();
     a.Timer3 = false;
-    return EndAnimation(ws);
+    return EndAnimation(a, equations);
   }
   return false;
 }
 
-void Timer4Tick(Workspace& ws, double width, double height) {
-  ZoomAnimation& a = ws.zoom.animation;
+void Timer4Tick(ZoomAnimation& a, double width, double height) {
   const double cx = a.Inner.Left + a.Inner.Width / 2, cy = a.Inner.Top + a.Inner.Height / 2;
   const double dx = cx - width / 2, dy = cy - height / 2;
   // Steps in proportion to the distances keep the path straight.
@@ -95,8 +88,7 @@ void Timer4Tick(Workspace& ws, double width, double height) {
   PlaceOuter(a);
 }
 
-bool AnimationRunning(const Workspace& ws) {
-  const ZoomAnimation& a = ws.zoom.animation;
+bool AnimationRunning(const ZoomAnimation& a) {
   return a.Timer1 || a.Timer2 || a.Timer3 || a.Timer4;
 }
 

@@ -65,7 +65,7 @@ TEST(AreaUnderCurve, StripSpansFromTheAxisToTheValue) {
   t.ws.tools.Area.Divisions = "1";
   ASSERT_EQ(AreaUnderCurve(t.ws, t.area), "Total Area = 2");
   const auto strip = t.area.Of(DrawCall::Polygon).at(0);
-  const PixelPos lo = ToolToPixel(t.ws, 0, 0), hi = ToolToPixel(t.ws, 1, 2);
+  const PixelPos lo = ToolToPixel(t.ws.view, t.ws.axis, 0, 0), hi = ToolToPixel(t.ws.view, t.ws.axis, 1, 2);
   EXPECT_EQ(strip.corners.at(0), (PixelPoint{static_cast<int>(RoundHalfEven(lo.x)), static_cast<int>(RoundHalfEven(lo.y))}));
   EXPECT_EQ(strip.corners.at(2), (PixelPoint{static_cast<int>(RoundHalfEven(hi.x)), static_cast<int>(RoundHalfEven(hi.y))}));
 }

@@ -9,6 +9,7 @@
 #include "support/recording_surface.h"
 #include "support/workspace_fixture.h"
 #include "tools/draw_box_3d_pointer.h"
+#include "tools/pointer_readout.h"
 
 namespace curvella {
 namespace {
@@ -17,7 +18,12 @@ using testing::DrawCall;
 using testing::RecordingSurface;
 using testing::TestWorkspace;
 
+// The readout and the trace run on ws, as the window's tool controller
+// runs them.
 struct RecordingHooks : PointerWindowHooks, ToolPointerHooks {
+  explicit RecordingHooks(Workspace* workspace = nullptr) : ws(workspace) {}
+  bool PointerReadout() override { return ShowReadout(*ws); }
+  bool PointerTrace(double px) override { return TraceAt(*ws, px); }
   void PointerOverArea(double, double) override { calls.push_back("over"); }
   void RestoreHotMenuButton() override { calls.push_back("hot"); }
   void ShowDrawSheetMenu(double x, double y) override { Add("menu", x, y); }
@@ -33,14 +39,16 @@ struct RecordingHooks : PointerWindowHooks, ToolPointerHooks {
   void Add(const std::string& what, double x, double y) {
     calls.push_back(what + " " + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)));
   }
+  Workspace* ws;
   std::vector<std::string> calls;
 };
 
 struct PointerFixture {
   TestWorkspace t;
   RecordingSurface area;
-  RecordingHooks hooks;
-  DrawBoxPointer pointer{t.ws, [this]() -> Surface& { return area; }, hooks, hooks};
+  RecordingHooks hooks{&t.ws};
+  DrawBoxPointer pointer{t.ws.viewSlice(), t.ws.eval, t.ws.tools, t.ws.draw, t.ws.readout.marker,
+                         [this]() -> Surface& { return area; }, hooks, hooks};
 };
 
 // One division of the default view is 33.6 pixels.
@@ -125,7 +133,8 @@ TEST(DrawBox3DPointer, DragZoomsWhenPendingAndDoubleClickOpensSetup) {
   t.ws.view.View3D = true;
   RecordingSurface area;
   RecordingHooks hooks;
-  DrawBox3DPointer pointer{t.ws, [&]() -> Surface& { return area; }, hooks};
+  DrawBox3DPointer pointer{t.ws.viewSlice(), t.ws.tools.DragRect, t.ws.draw, [&]() -> Surface& { return area; },
+                           hooks};
   pointer.MouseDown(LeftButton, 200, 150);
   pointer.MouseMove(LeftButton | RightButton, 260, 190);
   EXPECT_FALSE(t.ws.zoom.ZoomBox3D.Visible);  // only the left button lays the band

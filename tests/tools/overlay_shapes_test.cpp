@@ -20,7 +20,7 @@ TEST(OverlayShapes, MarkerAndBandGoToTheOverlayAndTheSurfaceIsLeftAsItWas) {
   area.SetLayer(Layer::Overlay);  // a tool drawing its band
   t.ws.zoom.ZoomBox = {10, 20, 30, 40, true};
   t.ws.readout.marker = TraceMarkerAt(100, 100);
-  PaintOverlayShapes(t.ws, area, false);
+  PaintOverlayShapes(t.ws.zoom, t.ws.readout.marker, t.ws.view.View3D, area, false);
   const auto lines = area.Of(DrawCall::Line);
   ASSERT_EQ(lines.size(), 4u + 36u + 2u);
   for (const auto& l : lines) EXPECT_EQ(l.layer, Layer::Overlay);
@@ -32,17 +32,17 @@ TEST(OverlayShapes, MarkerAndBandGoToTheOverlayAndTheSurfaceIsLeftAsItWas) {
   EXPECT_EQ(area.CurrentLayer(), Layer::Overlay);
 
   RecordingSurface area3D;
-  PaintOverlayShapes(t.ws, area3D, true);  // the 2D band and marker stay off
+  PaintOverlayShapes(t.ws.zoom, t.ws.readout.marker, t.ws.view.View3D, area3D, true);  // the 2D band and marker stay off
   EXPECT_TRUE(area3D.calls.empty());
 }
 
 TEST(OverlayShapes, TheAnimationBlinksOnTheCurrentViewsArea) {
   TestWorkspace t;
-  ZoomIn(t.ws);
+  ZoomIn(t.ws.viewSlice(), t.ws.draw);
   t.ws.zoom.animation.InnerRed = true;
   RecordingSurface area, area3D;
-  RepaintOverlayShapes(t.ws, area, false);
-  RepaintOverlayShapes(t.ws, area3D, true);
+  RepaintOverlayShapes(t.ws.zoom, t.ws.readout.marker, t.ws.view.View3D, area, false);
+  RepaintOverlayShapes(t.ws.zoom, t.ws.readout.marker, t.ws.view.View3D, area3D, true);
   const auto lines = area.Of(DrawCall::Line);
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].penWidth, 1);

@@ -66,14 +66,16 @@ TEST(PolygonTool, A2DFrameEmptiesThePolygonAnd3DFrameKeepsIt) {
   testing::RecordingSurface other(300, 200);
   float height = 0, width = 0;
   InitAxisParam(t.ws.viewSlice(), other, true, height, width);
-  DistanceButton(t.ws, t.area);
+  Faults faults;
+  DistanceButton(t.ws.tools, t.ws.view, t.area, faults);
   EXPECT_TRUE(t.ws.tools.DistanceToolOn);
   EXPECT_EQ(t.ws.tools.PolygonVertexCount, 5);
 
   t.ws.tools.DistanceToolOn = false;
   height = width = 0;
   InitAxisParam(t.ws.viewSlice(), other, false, height, width);
-  DistanceButton(t.ws, t.area);
+  DistanceButton(t.ws.tools, t.ws.view, t.area, faults);
+  ShowFaults(t.prompts, faults);
   EXPECT_FALSE(t.ws.tools.DistanceToolOn);
   EXPECT_EQ(t.ws.tools.PolygonVertexCount, 0);
   ASSERT_EQ(t.prompts.messages.size(), 1u);

@@ -27,7 +27,7 @@ TEST(SlopeAt, CentralDifferenceOfSquareAtOne) {
   int points = 0;
   for (const DrawCall& c : t.area.calls) {
     if (c.kind != DrawCall::Dot && c.kind != DrawCall::Line) continue;
-    const PixelPos w = ToolToWorld(t.ws, c.x1, c.y1);
+    const PixelPos w = ToolToWorld(t.ws.view, t.ws.axis, c.x1, c.y1);
     EXPECT_NEAR(w.y, 2 * w.x - 1 + 0.000625, 1e-6);
     EXPECT_EQ(c.colour, 0u);
     ++points;

@@ -13,7 +13,7 @@ struct ToolFixture : TestWorkspace {
   // Quality 200 over the 10-unit span: a sampling step of 0.05.
   ToolFixture() { ws.drawAtt.CurrentDrawAtt.Quality = 200; }
 
-  double PixelX(double worldX) const { return ToolToPixel(ws, worldX, 0).x; }
+  double PixelX(double worldX) const { return ToolToPixel(ws.view, ws.axis, worldX, 0).x; }
 
   // Ticks a table of points in slot 0.
   void TickTable(std::vector<TablePoint> points) {

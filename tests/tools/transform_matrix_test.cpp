@@ -99,12 +99,13 @@ TEST(MatrixEditor, OkWithTheIdentityLetsTraceWorkAgain) {
   ToolFixture t;
   ASSERT_TRUE(t.Compile("y=x"));
   ASSERT_TRUE(RotateOk(t.ws, "30", "0"));
-  EXPECT_FALSE(ToolAvailable(t.ws, "Trace"));
+  Faults faults;
+  EXPECT_FALSE(ToolAvailable(t.ws.plotSlice(), "Trace", faults));
 
   MatrixEditor editor(t.ws, 2);
   editor.Ok();
   EXPECT_EQ(t.ws.transform.Transform2DOn, 0);
-  EXPECT_TRUE(ToolAvailable(t.ws, "Trace"));
+  EXPECT_TRUE(ToolAvailable(t.ws.plotSlice(), "Trace", faults));
 }
 
 TEST(RotateOk, RefusesTextThatIsNotANumber) {

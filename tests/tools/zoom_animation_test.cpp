@@ -26,46 +26,46 @@ std::pair<int, bool> RunUntilStopped(bool& timer, Tick tick) {
 TEST(ZoomAnimation, ZoomInBlinksFourTimesThenGrowsAndRedraws) {
   TestWorkspace t;
   t.Compile("y=x");
-  ZoomIn(t.ws);
+  ZoomIn(t.ws.viewSlice(), t.ws.draw);
   ZoomAnimation& a = t.ws.zoom.animation;
   for (int i = 1; i <= 3; ++i) {
-    Timer2Tick(t.ws);
+    Timer2Tick(t.ws.zoom.animation);
     EXPECT_EQ(a.InnerRed, i % 2 == 1);
     EXPECT_TRUE(a.Timer2);
   }
-  Timer2Tick(t.ws);
+  Timer2Tick(t.ws.zoom.animation);
   EXPECT_FALSE(a.Timer2);
   EXPECT_TRUE(a.Timer1);
   EXPECT_EQ(a.BlinkCount, 0);
 
   // The first size is the zoomed-in height, 168; then 11.4 a tick up to 336.
-  Timer1Tick(t.ws, 600, 400);
+  Timer1Tick(t.ws.view, t.ws.zoom.animation, t.ws.equations, 600, 400);
   EXPECT_DOUBLE_EQ(a.Inner.Height, 168);
   EXPECT_DOUBLE_EQ(a.Inner.Width, 1.6 * 168);
   EXPECT_DOUBLE_EQ(a.Inner.Top, 200 - 84);
   EXPECT_FALSE(a.Outer.Visible);
-  Timer1Tick(t.ws, 600, 400);
+  Timer1Tick(t.ws.view, t.ws.zoom.animation, t.ws.equations, 600, 400);
   EXPECT_DOUBLE_EQ(a.Inner.Height, 168 + 11.4);
-  const auto [ticks, redraw] = RunUntilStopped(a.Timer1, [&] { return Timer1Tick(t.ws, 600, 400); });
+  const auto [ticks, redraw] = RunUntilStopped(a.Timer1, [&] { return Timer1Tick(t.ws.view, t.ws.zoom.animation, t.ws.equations, 600, 400); });
   EXPECT_EQ(ticks, 14);  // 168 + 15 x 11.4 >= 336
   EXPECT_TRUE(redraw);
   EXPECT_FALSE(a.Inner.Visible);
   EXPECT_FALSE(a.GrowSize);
-  EXPECT_FALSE(AnimationRunning(t.ws));
+  EXPECT_FALSE(AnimationRunning(t.ws.zoom.animation));
 }
 
 TEST(ZoomAnimation, ZoomOutShrinksToTheFactorAndRedrawsOnlyWithATickedEquation) {
   TestWorkspace t;
   t.ws.equations.Selected[0] = false;
-  ZoomOut(t.ws);
+  ZoomOut(t.ws.viewSlice(), t.ws.draw);
   ZoomAnimation& a = t.ws.zoom.animation;
-  for (int i = 0; i < 4; ++i) Timer2Tick(t.ws);
+  for (int i = 0; i < 4; ++i) Timer2Tick(t.ws.zoom.animation);
   ASSERT_TRUE(a.Timer3);
-  Timer3Tick(t.ws, 600, 400);
+  Timer3Tick(t.ws.view, t.ws.zoom.animation, t.ws.equations, 600, 400);
   EXPECT_DOUBLE_EQ(a.Inner.Height, 336);  // 0.3 x 1120
-  Timer3Tick(t.ws, 600, 400);
+  Timer3Tick(t.ws.view, t.ws.zoom.animation, t.ws.equations, 600, 400);
   EXPECT_DOUBLE_EQ(a.Inner.Height, 336 - 11.4);
-  const auto [ticks, redraw] = RunUntilStopped(a.Timer3, [&] { return Timer3Tick(t.ws, 600, 400); });
+  const auto [ticks, redraw] = RunUntilStopped(a.Timer3, [&] { return Timer3Tick(t.ws.view, t.ws.zoom.animation, t.ws.equations, 600, 400); });
   EXPECT_EQ(ticks, 14);  // 1120 - 16 x 38 < 560
   EXPECT_FALSE(redraw);  // nothing ticked: the sheet keeps its picture
   EXPECT_FALSE(a.ShrinkSize);
@@ -75,17 +75,17 @@ TEST(ZoomAnimation, WindowZoomMovesToTheMiddleAlongAStraightLine) {
   TestWorkspace t;
   t.ws.tools.DragRect = {430, 470, 95, 125};
   t.ws.zoom.ZoomBox = {430, 95, 40, 30, true};
-  ASSERT_TRUE(WindowZoom(t.ws));
+  ASSERT_TRUE(WindowZoom(t.ws.viewSlice(), t.ws.tools.DragRect));
   ZoomAnimation& a = t.ws.zoom.animation;
   const double w = a.Inner.Width;
   // Centre (450, 110) to (300, 200): steps 19 across and 38 x 0.3 down.
-  Timer4Tick(t.ws, 600, 400);
+  Timer4Tick(t.ws.zoom.animation, 600, 400);
   EXPECT_DOUBLE_EQ(a.Inner.Left + w / 2, 450 - 19);
   EXPECT_DOUBLE_EQ(a.Inner.Top + a.Inner.Height / 2, 110 + 11.4);
   EXPECT_DOUBLE_EQ(a.Outer.Left, a.Inner.Left - 4);
   EXPECT_DOUBLE_EQ(a.Outer.Width, w + 7.6);
   RunUntilStopped(a.Timer4, [&] {
-    Timer4Tick(t.ws, 600, 400);
+    Timer4Tick(t.ws.zoom.animation, 600, 400);
     return false;
   });
   EXPECT_DOUBLE_EQ(a.Inner.Left + w / 2, 300);
@@ -99,7 +99,7 @@ TEST(ZoomAnimation, ADegenerateAreaStillEnds) {
   t.ws.view.HalfAxisY = 0;
   t.ws.zoom.animation.Timer3 = true;
   const auto [ticks, redraw] =
-      RunUntilStopped(t.ws.zoom.animation.Timer3, [&] { return Timer3Tick(t.ws, 0, 0); });
+      RunUntilStopped(t.ws.zoom.animation.Timer3, [&] { return Timer3Tick(t.ws.view, t.ws.zoom.animation, t.ws.equations, 0, 0); });
   EXPECT_LT(ticks, 1000);
 }
 

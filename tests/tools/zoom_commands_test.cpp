@@ -22,8 +22,8 @@ using testing::TestWorkspace;
 // across, +-5 up and down.
 TEST(ZoomIn, TwiceQuartersTheScaleAndTheVisibleRange) {
   TestWorkspace t;
-  ZoomIn(t.ws);
-  ZoomIn(t.ws);
+  ZoomIn(t.ws.viewSlice(), t.ws.draw);
+  ZoomIn(t.ws.viewSlice(), t.ws.draw);
   EXPECT_EQ(t.ws.view.ZoomScale, 0.25);
   EXPECT_EQ(t.ws.view.PrevZoomScale, 0.5);
   const VisibleRange r = VisibleRangeOf(t.ws.view, {});
@@ -35,7 +35,7 @@ TEST(ZoomIn, StopsDrawingAndStartsTheBlinkWithBothShapes) {
   TestWorkspace t;
   ZoomAnimation& a = t.ws.zoom.animation;
   a.Timer1 = a.Timer3 = true;
-  ZoomIn(t.ws);
+  ZoomIn(t.ws.viewSlice(), t.ws.draw);
   EXPECT_TRUE(t.ws.draw.StopDrawing);
   EXPECT_FALSE(a.Timer1 || a.Timer3);
   EXPECT_TRUE(a.Timer2);
@@ -50,8 +50,8 @@ TEST(ZoomIn, StopsDrawingAndStartsTheBlinkWithBothShapes) {
 
 TEST(ZoomOut, AfterZoomInRestoresTheScaleButNotThePreviousScale) {
   TestWorkspace t;
-  ZoomIn(t.ws);
-  ZoomOut(t.ws);
+  ZoomIn(t.ws.viewSlice(), t.ws.draw);
+  ZoomOut(t.ws.viewSlice(), t.ws.draw);
   EXPECT_EQ(t.ws.view.ZoomScale, 1);
   EXPECT_EQ(t.ws.view.PrevZoomScale, 1);
   const ZoomAnimation& a = t.ws.zoom.animation;
@@ -64,9 +64,9 @@ TEST(ZoomSetupFactors, DivideAndMultiplyTheScale) {
   TestWorkspace t;
   t.ws.view.ZoomInFactor = 3;
   t.ws.view.ZoomOutFactor = 1.5;
-  ZoomIn(t.ws);
+  ZoomIn(t.ws.viewSlice(), t.ws.draw);
   EXPECT_DOUBLE_EQ(t.ws.view.ZoomScale, 1.0 / 3);
-  ZoomOut(t.ws);
+  ZoomOut(t.ws.viewSlice(), t.ws.draw);
   EXPECT_DOUBLE_EQ(t.ws.view.ZoomScale, 0.5);
 }
 
@@ -79,7 +79,7 @@ void DragBox(TestWorkspace& t, double x1, double y1, double x2, double y2) {
 TEST(WindowZoom, HeightIsTheLargerOfWidthOverAspectAndHeight) {
   TestWorkspace t;
   DragBox(t, 400, 100, 500, 120);  // 100 x 20, aspect 1.6
-  ASSERT_TRUE(WindowZoom(t.ws));
+  ASSERT_TRUE(WindowZoom(t.ws.viewSlice(), t.ws.tools.DragRect));
   EXPECT_DOUBLE_EQ(t.ws.view.ZoomScale, 62.5 / 168 / 2);
   EXPECT_EQ(t.ws.view.PrevZoomScale, 1);
   const ZoomAnimation& a = t.ws.zoom.animation;
@@ -89,7 +89,7 @@ TEST(WindowZoom, HeightIsTheLargerOfWidthOverAspectAndHeight) {
   EXPECT_EQ(a.Outer, (ShapeRect{396, 110 - 31.25 - 4, 107, 69.5, true}));
   EXPECT_FALSE(t.ws.zoom.ZoomBox.Visible);
   EXPECT_EQ(t.ws.zoom.ZoomBox.Width, 0);
-  EXPECT_FALSE(WindowZoom(t.ws));  // the band is gone
+  EXPECT_FALSE(WindowZoom(t.ws.viewSlice(), t.ws.tools.DragRect));  // the band is gone
 }
 
 TEST(WindowZoom, CentresOnTheBoxWithUnequalDivisions) {
@@ -103,7 +103,7 @@ TEST(WindowZoom, CentresOnTheBoxWithUnequalDivisions) {
   const ViewState before = v;
   const WorldPoint3 oldCentre = ViewCenterOf(t.ws.axis);
   DragBox(t, 410, 60, 470, 90);
-  ASSERT_TRUE(WindowZoom(t.ws));
+  ASSERT_TRUE(WindowZoom(t.ws.viewSlice(), t.ws.tools.DragRect));
   const PixelPos boxCentre = PixelToWorld2D(before, oldCentre, 440, 75);
   const WorldPoint3 c = ViewCenterOf(t.ws.axis);
   EXPECT_NEAR(c.x, boxCentre.x, 1e-4);
@@ -121,7 +121,7 @@ TEST(WindowZoom, In3DTheBoxCentreProjectsOntoItsPixel) {
   v.RealWorldAxis = true;  // the simple model's directions are used anyway
   const ViewState before = v;
   DragBox(t, 250, 260, 290, 300);
-  ASSERT_TRUE(WindowZoom(t.ws));
+  ASSERT_TRUE(WindowZoom(t.ws.viewSlice(), t.ws.tools.DragRect));
   EXPECT_DOUBLE_EQ(v.ZoomScale, 40.0 / 180 / 2);
   const WorldPoint3 c = ViewCenterOf(t.ws.axis);
   ViewState simple = before;
@@ -135,7 +135,9 @@ TEST(WindowZoom, In3DTheBoxCentreProjectsOntoItsPixel) {
 TEST(WindowZoomButton, WithoutASelectionShowsTheMessage) {
   TestWorkspace t;
   t.ws.zoom.ZoomBox = {10, 10, 30, 0.04, false};  // rounds to no height
-  EXPECT_EQ(WindowZoomButton(t.ws), WindowZoomPress::NoSelection);
+  Faults faults;
+  EXPECT_EQ(WindowZoomButton(t.ws.viewSlice(), t.ws.tools.DragRect, faults), WindowZoomPress::NoSelection);
+  ShowFaults(t.prompts, faults);
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].text,
             "You must first select a section of graph by draging mouse while pressing its left button.");
@@ -148,15 +150,16 @@ TEST(WindowZoomButton, AHiddenBandArmsAndAVisibleOneZooms) {
   TestWorkspace t;
   DragBox(t, 100, 100, 160, 140);
   t.ws.zoom.ZoomBox.Visible = false;
-  EXPECT_EQ(WindowZoomButton(t.ws), WindowZoomPress::Armed);
+  Faults faults;
+  EXPECT_EQ(WindowZoomButton(t.ws.viewSlice(), t.ws.tools.DragRect, faults), WindowZoomPress::Armed);
   EXPECT_TRUE(t.ws.zoom.WindowZoomPending);
   EXPECT_EQ(t.ws.view.ZoomScale, 1);
 
   t.ws.zoom.WindowZoomPending = false;
   t.ws.zoom.ZoomBox.Visible = true;
-  EXPECT_EQ(WindowZoomButton(t.ws), WindowZoomPress::Zoomed);
+  EXPECT_EQ(WindowZoomButton(t.ws.viewSlice(), t.ws.tools.DragRect, faults), WindowZoomPress::Zoomed);
   EXPECT_LT(t.ws.view.ZoomScale, 1);
-  EXPECT_TRUE(t.prompts.messages.empty());
+  EXPECT_TRUE(faults.empty());
 }
 
 TEST(ClearCommand, FramesOnlyTheAreaOfTheSelectedTab) {
@@ -164,13 +167,13 @@ TEST(ClearCommand, FramesOnlyTheAreaOfTheSelectedTab) {
   RecordingSurface a2, a3;
   t.ws.tools.PolygonVertexCount = 4;
   t.ws.zoom.ZoomBox.Visible = true;
-  ClearCommand(t.ws, {&a2, &a3}, false);
+  ClearCommand(t.ws.viewSlice(), {&a2, &a3}, false);
   EXPECT_FALSE(a2.Of(testing::DrawCall::Clear).empty());
   EXPECT_TRUE(a3.calls.empty());
   EXPECT_FALSE(t.ws.zoom.ZoomBox.Visible);
   ForgetPolygonAfterRedraw(t.ws.tools, t.ws.view);
   EXPECT_EQ(t.ws.tools.PolygonVertexCount, 0);
-  ClearCommand(t.ws, {&a2, &a3}, true);
+  ClearCommand(t.ws.viewSlice(), {&a2, &a3}, true);
   EXPECT_FALSE(a3.Of(testing::DrawCall::Clear).empty());
 }
 

@@ -9,11 +9,11 @@
 
 #include "platform/code_page.h"
 #include "tools/area_tool.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-AreaForm::AreaForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+AreaForm::AreaForm(AreaOptions& options, std::function<bool(AreaOptions&)> drawArea, QWidget* parent)
+    : QDialog(parent), options_(options), drawArea_(std::move(drawArea)) {
   setWindowTitle(QStringLiteral("Area Options"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* grid = new QGridLayout(this);
@@ -41,12 +41,12 @@ AreaForm::AreaForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
   connect(draw, &QPushButton::clicked, this, &AreaForm::drawArea);
   connect(cancel, &QPushButton::clicked, this, &AreaForm::reject);
 
-  AreaFormCancel(ws_.tools.Area);  // load: the saved copy
+  AreaFormCancel(options_);  // load: the saved copy
   showOptions();
 }
 
 void AreaForm::showOptions() {
-  const AreaOptions& o = ws_.tools.Area;
+  const AreaOptions& o = options_;
   option_[0]->setChecked(o.EachDivision);
   option_[1]->setChecked(!o.EachDivision);
   text_[0]->setText(FromCodePage(o.Width));
@@ -56,17 +56,17 @@ void AreaForm::showOptions() {
 
 void AreaForm::drawArea() {
   tag_ = QStringLiteral("OK");
-  AreaOptions& o = ws_.tools.Area;
+  AreaOptions& o = options_;
   o.EachDivision = option_[0]->isChecked();
   o.Width = ToCodePage(text_[0]->text());
   o.Divisions = ToCodePage(text_[1]->text());
   o.RedrawGraph = redraw_->isChecked();
-  if (AreaFormDrawArea(ws_, o)) accept();
+  if (drawArea_(o)) accept();
 }
 
 void AreaForm::reject() {
   tag_ = QStringLiteral("CANCEL");
-  AreaFormCancel(ws_.tools.Area);
+  AreaFormCancel(options_);
   showOptions();
   QDialog::reject();
 }

@@ -2,6 +2,9 @@
 // "Area Options": strip width or strip count for the area tool. Hidden,
 // not discarded, between uses; its tag tells the caller the outcome.
 #include <QDialog>
+#include <functional>
+
+#include "tools/tool_state.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -9,12 +12,12 @@ class QCheckBox;
 
 namespace curvella {
 
-struct Workspace;
-
 class AreaForm : public QDialog {
   Q_OBJECT
  public:
-  explicit AreaForm(Workspace& ws, QWidget* parent = nullptr);
+  // drawArea: runs the area tool on the options typed; false keeps the
+  // form open.
+  AreaForm(AreaOptions& options, std::function<bool(AreaOptions&)> drawArea, QWidget* parent = nullptr);
 
   // "OK" after Draw Area succeeded, "CANCEL" after Cancel.
   QString tag() const { return tag_; }
@@ -25,7 +28,8 @@ class AreaForm : public QDialog {
   void drawArea();
   void showOptions();
 
-  Workspace& ws_;
+  AreaOptions& options_;
+  std::function<bool(AreaOptions&)> drawArea_;
   QString tag_;
   QRadioButton* option_[2];
   QLineEdit* text_[2];

@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "tools/message_line.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -17,7 +16,7 @@ QColor ColourOf(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
-MessageLineWidget::MessageLineWidget(Workspace& ws, QWidget* parent) : QFrame(parent), ws_(ws) {
+MessageLineWidget::MessageLineWidget(MessageLineState& line, QWidget* parent) : QFrame(parent), line_(line) {
   setObjectName("Shape3");
   setLineWidth(2);
   auto* layout = new QVBoxLayout(this);
@@ -31,35 +30,35 @@ MessageLineWidget::MessageLineWidget(Workspace& ws, QWidget* parent) : QFrame(pa
   timer13_.setInterval(Timer13Interval);
   timer14_.setInterval(Timer14Interval);
   connect(&timer13_, &QTimer::timeout, this, [this] {
-    Timer13Tick(ws_.messageLine);
+    Timer13Tick(line_);
     Sync();
   });
   connect(&timer14_, &QTimer::timeout, this, [this] {
-    Timer14Tick(ws_.messageLine);
+    Timer14Tick(line_);
     Sync();
   });
   ShowState();
 }
 
 void MessageLineWidget::ShowMessage(const QString& text, bool frame) {
-  curvella::ShowMessage(ws_.messageLine, text.toStdString(), frame);
+  curvella::ShowMessage(line_, text.toStdString(), frame);
   Sync();
 }
 
 void MessageLineWidget::SetText(const QString& text) {
-  SetMessageText(ws_.messageLine, text.toStdString());
+  SetMessageText(line_, text.toStdString());
   Sync();
 }
 
 void MessageLineWidget::Sync() {
-  const MessageLineState& m = ws_.messageLine;
+  const MessageLineState& m = line_;
   if (m.Timer13 != timer13_.isActive()) m.Timer13 ? timer13_.start() : timer13_.stop();
   if (m.Timer14 != timer14_.isActive()) m.Timer14 ? timer14_.start() : timer14_.stop();
   ShowState();
 }
 
 void MessageLineWidget::ShowState() {
-  const MessageLineState& m = ws_.messageLine;
+  const MessageLineState& m = line_;
   setFrameShape(m.Shape3Visible ? QFrame::Box : QFrame::NoFrame);
   const QString all = BoxText(m.Text);
   const int runStart = static_cast<int>(BoxText(m.Text.substr(0, m.RunStart)).size());

@@ -1,20 +1,20 @@
 #pragma once
 // The message line under the formula list: the text box Text2 inside the
-// frame Shape3, typed and faded by Timer13 and Timer14 from the
-// workspace's message line state.
+// frame Shape3, typed and faded by Timer13 and Timer14 from the message
+// line state.
 #include <QFrame>
 #include <QTimer>
+
+#include "tools/message_line.h"
 
 class QTextEdit;
 
 namespace curvella {
 
-struct Workspace;
-
 class MessageLineWidget : public QFrame {
   Q_OBJECT
  public:
-  explicit MessageLineWidget(Workspace& ws, QWidget* parent = nullptr);
+  explicit MessageLineWidget(MessageLineState& line, QWidget* parent = nullptr);
 
   QTextEdit* text2() const { return text2_; }
 
@@ -31,7 +31,7 @@ class MessageLineWidget : public QFrame {
  private:
   void ShowState();
 
-  Workspace& ws_;
+  MessageLineState& line_;
   QTextEdit* text2_ = nullptr;
   QTimer timer13_, timer14_;
 };

@@ -31,7 +31,7 @@ void ToolActions::slopeAt(double pixelX) {
 
 void ToolActions::distancePick(double pixelX, double pixelY) {
   if (!areas_.area2D) return;
-  const PixelPos w = ToolToWorld(ws_, pixelX, pixelY);
+  const PixelPos w = ToolToWorld(ws_.view, ws_.axis, pixelX, pixelY);
   const auto message = DistancePick(ws_, *areas_.area2D, w.x, w.y);
   if (!message) return;
   emit clearMessageLine();
@@ -52,9 +52,14 @@ void ToolActions::polygonDoubleClick() {
 }
 
 void ToolActions::runAreaCommand(double zoomBoxWidth) {
-  if (!ToolAvailable(ws_, "Area")) return;
+  Faults faults;
+  const bool available = ToolAvailable(ws_.plotSlice(), "Area", faults);
+  ShowFaults(ws_.prompts, faults);
+  if (!available) return;
   if (!AreaSelectionMade(ws_, zoomBoxWidth)) return;
-  if (!areaForm_) areaForm_ = new AreaForm(ws_, dialogParent_);
+  if (!areaForm_)
+    areaForm_ = new AreaForm(
+        ws_.tools.Area, [this](AreaOptions& o) { return AreaFormDrawArea(ws_, o); }, dialogParent_);
   emit zoomBoxVisible(true);
   areaForm_->exec();
   emit zoomBoxVisible(false);

@@ -3,12 +3,12 @@
 #include "base/surface.h"
 #include "tools/overlay_shapes.h"
 #include "tools/zoom_animation.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-ZoomAnimator::ZoomAnimator(Workspace& ws, std::function<Surface&(bool)> area, QObject* parent)
-    : QObject(parent), ws_(ws), area_(std::move(area)) {
+ZoomAnimator::ZoomAnimator(const ViewState& view, ZoomState& zoom, const EquationTable& equations,
+                           const TraceMarker& marker, std::function<Surface&(bool)> area, QObject* parent)
+    : QObject(parent), view_(view), zoom_(zoom), equations_(equations), marker_(marker), area_(std::move(area)) {
   const std::pair<QTimer*, int> timers[] = {
       {&timer1_, Timer1Interval}, {&timer2_, Timer2Interval}, {&timer3_, Timer3Interval}, {&timer4_, Timer4Interval}};
   int index = 1;
@@ -20,30 +20,30 @@ ZoomAnimator::ZoomAnimator(Workspace& ws, std::function<Surface&(bool)> area, QO
 }
 
 void ZoomAnimator::Tick(int timer) {
-  const bool view3D = ws_.view.View3D;
+  const bool view3D = view_.View3D;
   Surface& area = area_(view3D);
   const double w = area.Width(), h = area.Height();
   bool redraw = false;
   switch (timer) {
-    case 1: redraw = Timer1Tick(ws_, w, h); break;
-    case 2: Timer2Tick(ws_); break;
-    case 3: redraw = Timer3Tick(ws_, w, h); break;
-    default: Timer4Tick(ws_, w, h); break;
+    case 1: redraw = Timer1Tick(view_, zoom_.animation, equations_, w, h); break;
+    case 2: Timer2Tick(zoom_.animation); break;
+    case 3: redraw = Timer3Tick(view_, zoom_.animation, equations_, w, h); break;
+    default: Timer4Tick(zoom_.animation, w, h); break;
   }
   Sync();
   if (redraw) emit redrawRequested();
 }
 
 void ZoomAnimator::Sync() {
-  const ZoomAnimation& a = ws_.zoom.animation;
+  const ZoomAnimation& a = zoom_.animation;
   const std::pair<QTimer*, bool> timers[] = {
       {&timer1_, a.Timer1}, {&timer2_, a.Timer2}, {&timer3_, a.Timer3}, {&timer4_, a.Timer4}};
   for (const auto& [timer, on] : timers) {
     if (on && !timer->isActive()) timer->start();
     if (!on) timer->stop();
   }
-  const bool view3D = ws_.view.View3D;
-  RepaintOverlayShapes(ws_, area_(view3D), view3D);
+  const bool view3D = view_.View3D;
+  RepaintOverlayShapes(zoom_, marker_, view3D, area_(view3D), view3D);
   emit shapesChanged(view3D);
 }
 

@@ -1,20 +1,27 @@
 #pragma once
-// Runs the zoom animation timers Timer1-Timer4 from the workspace's zoom
-// state and paints the rectangles on the current view's area.
+// Runs the zoom animation timers Timer1-Timer4 from the zoom state and
+// paints the rectangles on the current view's area.
 #include <QObject>
 #include <QTimer>
 #include <functional>
 
+#include "language/eq_slot.h"
+#include "tools/pointer_readout.h"
+#include "view/view_state.h"
+#include "view/zoom_state.h"
+
 namespace curvella {
 
-struct Workspace;
 class Surface;
 
 class ZoomAnimator : public QObject {
   Q_OBJECT
  public:
   // area(view3D): the surface of DrawBox or DrawBox3D as it is now.
-  ZoomAnimator(Workspace& ws, std::function<Surface&(bool view3D)> area, QObject* parent = nullptr);
+  // equations: an end of the animation asks for a redraw when one is
+  // ticked. marker: the trace marker repainted with the shapes.
+  ZoomAnimator(const ViewState& view, ZoomState& zoom, const EquationTable& equations, const TraceMarker& marker,
+               std::function<Surface&(bool view3D)> area, QObject* parent = nullptr);
 
  public slots:
   // Starts and stops the timers as the state asks and repaints the shapes;
@@ -30,7 +37,10 @@ class ZoomAnimator : public QObject {
  private:
   void Tick(int timer);
 
-  Workspace& ws_;
+  const ViewState& view_;
+  ZoomState& zoom_;
+  const EquationTable& equations_;
+  const TraceMarker& marker_;
   std::function<Surface&(bool)> area_;
   QTimer timer1_, timer2_, timer3_, timer4_;
 };

@@ -14,7 +14,7 @@ using testing::TestWorkspace;
 
 TEST(MessageLineWidget, TimersTypeTwoResultsOnTwoLines) {
   TestWorkspace t;
-  MessageLineWidget line(t.ws);
+  MessageLineWidget line(t.ws.messageLine);
   auto* text2 = line.findChild<QTextEdit*>("Text2");
   ASSERT_NE(text2, nullptr);
   line.ShowMessage("Slope = 1");
@@ -28,7 +28,7 @@ TEST(MessageLineWidget, TimersTypeTwoResultsOnTwoLines) {
 
 TEST(MessageLineWidget, TheTypedRunShowsTheStateColour) {
   TestWorkspace t;
-  MessageLineWidget line(t.ws);
+  MessageLineWidget line(t.ws.messageLine);
   line.SetText("old");
   t.ws.messageLine.Text += "new";
   t.ws.messageLine.RunStart = 3;

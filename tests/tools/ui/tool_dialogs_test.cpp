@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "support/workspace_fixture.h"
+#include "tools/area_tool.h"
 #include "tools/ui/area_form.h"
 #include "tools/ui/matrix_dialog.h"
 #include "tools/ui/rotate_dial.h"
@@ -32,7 +33,7 @@ void Click(QWidget& dialog, const char* name) {
 
 TEST(AreaFormDialog, CancelBringsBackTheSavedWidth) {
   TestWorkspace t;
-  AreaForm form(t.ws);
+  AreaForm form(t.ws.tools.Area, [&](AreaOptions& o) { return AreaFormDrawArea(t.ws, o); });
   form.show();
   auto* width = Find<QLineEdit>(form, QStringLiteral("Text1(0)"));
   EXPECT_EQ(width->text(), QStringLiteral("0.01"));

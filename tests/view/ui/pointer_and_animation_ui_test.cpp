@@ -22,9 +22,10 @@ using testing::TestWorkspace;
 TEST(ZoomAnimator, RunsTheZoomInToItsRedraw) {
   TestWorkspace t;
   RecordingSurface area;
-  ZoomAnimator animator(t.ws, [&](bool) -> Surface& { return area; });
+  ZoomAnimator animator(t.ws.view, t.ws.zoom, t.ws.equations, t.ws.readout.marker,
+                        [&](bool) -> Surface& { return area; });
   QSignalSpy redraw(&animator, &ZoomAnimator::redrawRequested);
-  ZoomIn(t.ws);
+  ZoomIn(t.ws.viewSlice(), t.ws.draw);
   animator.Sync();
   EXPECT_FALSE(area.calls.empty());  // both shapes on the overlay
   EXPECT_TRUE(redraw.wait(5000));
