@@ -49,7 +49,7 @@ void PrintController::OpenPreview() {
   };
   context.collectFormulaText = [this] { list_.CollectFormulaText(); };
   context.pictureFolder = programFolder_.filePath("ScreenShots");
-  preview_ = new Preview(ws_, std::move(context), &window_);
+  preview_ = new Preview(ws_.viewSlice(), ws_.plotSlice(), ws_.prompts, std::move(context), &window_);
   preview_->setWindowFlag(Qt::Window);
   preview_->showMaximized();
 }

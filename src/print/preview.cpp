@@ -22,7 +22,6 @@
 #include "plot/draw_driver.h"
 #include "plot/draw_hooks.h"
 #include "view/init_axis_param.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -83,8 +82,8 @@ class PreviewDrawHooks : public DrawHooks {
 
 }  // namespace
 
-Preview::Preview(Workspace& ws, PreviewContext context, QWidget* parent)
-    : QMainWindow(parent), ws_(ws), context_(std::move(context)) {
+Preview::Preview(ViewSlice view, PlotSlice plot, Prompts& prompts, PreviewContext context, QWidget* parent)
+    : QMainWindow(parent), view_(view), plot_(plot), prompts_(prompts), context_(std::move(context)) {
   setObjectName("Preview");
   setWindowTitle("Preview");
   page_ = std::make_unique<QPainterSurface>(QSize(pageSize_.width, pageSize_.height));
@@ -183,39 +182,41 @@ void Preview::PlacePage() {
 }
 
 void Preview::DrawPage() {
-  // The main window's view and target come back afterwards: the page is
-  // a guest of the draw pass. With the view comes its 2D frame count, so
-  // the polygon tool keeps its vertices.
-  const ViewState mainView = ws_.view;
-  const RangeSettings mainRange = ws_.range;
-  Surface* mainTarget = ws_.draw.DrawTarget;
+  // The page draws from copies of the view and the styles, so the main
+  // window's view, range, polygon and pass stay exactly as they are.
+  ViewState view = view_.view;
+  AxisSettings axis = view_.axis;
+  AxisAttList axisAtt = view_.axisAtt;
+  RangeSettings range = view_.range;
+  ZoomState zoom = view_.zoom;
+  DrawAttTables drawAtt = plot_.drawAtt;
+  PenColours pens = plot_.pens;
+  EvalContext eval;
   page_->Clear(MakeColour(255, 255, 255));
   // The drawing area is the page scaled from its top-left corner, with the
   // centre in the middle of that area.
   const double factor = SizeFactors[sizeIndex_];
   float height = static_cast<float>(page_->Height() * factor);
   float width = static_cast<float>(page_->Width() * factor);
-  ws_.view.CenterPixelX = width / 2.0;
-  ws_.view.CenterPixelY = height / 2.0;
-  InitAxisParam(ws_.viewSlice(), *page_, ws_.view.View3D, height, width);
+  view.CenterPixelX = width / 2.0;
+  view.CenterPixelY = height / 2.0;
+  InitAxisParam({view, axis, axisAtt, range, zoom}, *page_, view.View3D, height, width);
   page_->SetPenWidth(context_.mainPenWidth ? context_.mainPenWidth() : 1);
-  ws_.draw.DrawTarget = page_.get();
-  ws_.draw.StopDrawing = false;
+  pass_ = {};
+  pass_.DrawTarget = page_.get();
   PreviewDrawHooks hooks(*pageWidget_);
   if (context_.collectFormulaText) context_.collectFormulaText();
   Faults faults;
-  DrawAll(ws_.plotSlice(), {}, hooks, false, ws_.view.View3D, faults);
-  ShowFaults(ws_.prompts, faults);
-  ws_.view = mainView;
-  ws_.range = mainRange;
-  ws_.draw.DrawTarget = mainTarget;
+  const PlotSlice page{plot_.equations, eval, view, axis, plot_.modes, plot_.transform, drawAtt, pens, pass_};
+  DrawAll(page, {}, hooks, false, view.View3D, faults);
+  ShowFaults(prompts_, faults);
 }
 
 void Preview::Refresh() {
   if (refreshing_) {
     // The running pass paints on the page: stop it and start again after.
     refreshAgain_ = true;
-    ws_.draw.StopDrawing = true;
+    pass_.StopDrawing = true;
     return;
   }
   refreshing_ = true;
@@ -325,7 +326,7 @@ void Preview::BurnLabelsIn() {
 
 bool Preview::SaveAsPicture() {
   QDir().mkpath(context_.pictureFolder);
-  const auto name = ws_.prompts.SaveFileName(PictureFilter, context_.pictureFolder.toStdString(), "bmp");
+  const auto name = prompts_.SaveFileName(PictureFilter, context_.pictureFolder.toStdString(), "bmp");
   if (!name || name->empty()) return false;
   BurnLabelsIn();
   const QString path = QString::fromStdString(*name);
@@ -337,13 +338,13 @@ bool Preview::SaveAsPicture() {
   const bool saved = page_->Composite().save(&buffer, png ? "PNG" : "BMP") &&
                      !WriteFileAtomically(std::filesystem::path(*name),
                                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  if (!saved) ws_.prompts.Message(ErrorSavingText, FileErrorTitle, PromptIcon::Warning);
+  if (!saved) prompts_.Message(ErrorSavingText, FileErrorTitle, PromptIcon::Warning);
   return saved;
 }
 
 void Preview::Print() {
   if (!context_.print) {
-    ws_.prompts.Message(PrintFailedText, "Curvella", PromptIcon::Error);
+    prompts_.Message(PrintFailedText, "Curvella", PromptIcon::Error);
     return;
   }
   BurnLabelsIn();
@@ -351,7 +352,7 @@ void Preview::Print() {
 }
 
 void Preview::closeEvent(QCloseEvent* event) {
-  ws_.draw.StopDrawing = true;
+  pass_.StopDrawing = true;
   closing_ = true;
   if (!refreshing_) deleteLater();
   event->accept();

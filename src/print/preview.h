@@ -8,8 +8,11 @@
 #include <memory>
 #include <optional>
 
+#include "base/prompts.h"
 #include "platform/qpainter_surface.h"
+#include "plot/plot_slice.h"
 #include "print/preview_labels.h"
+#include "view/view_slice.h"
 #include "print/print_rules.h"
 
 class QAction;
@@ -20,7 +23,6 @@ class QScrollBar;
 
 namespace curvella {
 
-struct Workspace;
 class PreviewPage;
 
 struct PreviewContext {
@@ -41,8 +43,10 @@ struct PreviewContext {
 class Preview : public QMainWindow {
   Q_OBJECT
  public:
-  Preview(Workspace& ws, PreviewContext context, QWidget* parent = nullptr);
+  Preview(ViewSlice view, PlotSlice plot, Prompts& prompts, PreviewContext context, QWidget* parent = nullptr);
   ~Preview() override;
+  // The page's own pass: stopping it leaves the main window's alone.
+  const DrawPassState& pass() const { return pass_; }
 
   void Refresh();
   // Index into SizeFactors.
@@ -86,7 +90,11 @@ class Preview : public QMainWindow {
   void ShowLabel(int index);
   void BurnLabelsIn();
 
-  Workspace& ws_;
+  // The main window's state, read at every pass and never written.
+  ViewSlice view_;
+  PlotSlice plot_;
+  Prompts& prompts_;
+  DrawPassState pass_;
   PreviewContext context_;
   std::unique_ptr<QPainterSurface> page_;
   QWidget* viewport_ = nullptr;

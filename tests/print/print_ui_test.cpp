@@ -45,7 +45,7 @@ struct PreviewFixture : ::testing::Test {
       return a;
     };
     context.pictureFolder = dir.path();
-    preview = std::make_unique<Preview>(t.ws, std::move(context));
+    preview = std::make_unique<Preview>(t.ws.viewSlice(), t.ws.plotSlice(), t.ws.prompts, std::move(context));
   }
 
   void Insert(const std::string& text) {
@@ -168,7 +168,9 @@ TEST_F(PreviewFixture, ClosingDuringARefreshStopsItAndUnloadsTheWindow) {
   });
   window->Refresh();
   EXPECT_TRUE(closedWhileRefreshing);
-  EXPECT_TRUE(t.ws.draw.StopDrawing);
+  ASSERT_FALSE(window.isNull());
+  EXPECT_TRUE(window->pass().StopDrawing);
+  EXPECT_FALSE(t.ws.draw.StopDrawing);  // the main window's pass is not the page's
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
 }
 
