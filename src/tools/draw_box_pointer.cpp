@@ -47,7 +47,8 @@ void DrawBoxPointer::MoveSteps(int buttons, double x, double y) {
   if (t.DistanceToolOn && t.DistanceFirstSet) tools_.DistanceMove(wx, wy);
   // The tools may use VarX and VarY as scratch.
   ws_.eval.VarX = wx, ws_.eval.VarY = wy;
-  const bool ok = t.TraceOn ? TraceAt(ws_, x) : ShowReadout(ws_);
+  const bool ok = t.TraceOn ? TraceAt(ws_.equations, ws_.eval, ws_.view, ws_.axis, ws_.readout, x)
+                            : ShowReadout(ws_.view, ws_.eval, ws_.readout);
   if (ok) window_.RestoreHotMenuButton();
 }
 

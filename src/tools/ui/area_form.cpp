@@ -8,12 +8,14 @@
 #include <QRadioButton>
 
 #include "platform/code_page.h"
+#include "base/fault.h"
 #include "tools/area_tool.h"
-#include "app/workspace.h"
+#include "tools/tool_state.h"
 
 namespace curvella {
 
-AreaForm::AreaForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+AreaForm::AreaForm(AreaOptions& options, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), options_(options), prompts_(prompts) {
   setWindowTitle(QStringLiteral("Area Options"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* grid = new QGridLayout(this);
@@ -41,12 +43,12 @@ AreaForm::AreaForm(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
   connect(draw, &QPushButton::clicked, this, &AreaForm::drawArea);
   connect(cancel, &QPushButton::clicked, this, &AreaForm::reject);
 
-  AreaFormCancel(ws_.tools.Area);  // load: the saved copy
+  AreaFormCancel(options_);  // load: the saved copy
   showOptions();
 }
 
 void AreaForm::showOptions() {
-  const AreaOptions& o = ws_.tools.Area;
+  const AreaOptions& o = options_;
   option_[0]->setChecked(o.EachDivision);
   option_[1]->setChecked(!o.EachDivision);
   text_[0]->setText(FromCodePage(o.Width));
@@ -56,17 +58,20 @@ void AreaForm::showOptions() {
 
 void AreaForm::drawArea() {
   tag_ = QStringLiteral("OK");
-  AreaOptions& o = ws_.tools.Area;
+  AreaOptions& o = options_;
   o.EachDivision = option_[0]->isChecked();
   o.Width = ToCodePage(text_[0]->text());
   o.Divisions = ToCodePage(text_[1]->text());
   o.RedrawGraph = redraw_->isChecked();
-  if (AreaFormDrawArea(ws_, o)) accept();
+  Faults faults;
+  const bool drawn = AreaFormDrawArea(o, faults);
+  ShowFaults(prompts_, faults);
+  if (drawn) accept();
 }
 
 void AreaForm::reject() {
   tag_ = QStringLiteral("CANCEL");
-  AreaFormCancel(ws_.tools.Area);
+  AreaFormCancel(options_);
   showOptions();
   QDialog::reject();
 }

@@ -9,12 +9,13 @@ class QCheckBox;
 
 namespace curvella {
 
-struct Workspace;
+class Prompts;
+struct AreaOptions;
 
 class AreaForm : public QDialog {
   Q_OBJECT
  public:
-  explicit AreaForm(Workspace& ws, QWidget* parent = nullptr);
+  AreaForm(AreaOptions& options, Prompts& prompts, QWidget* parent = nullptr);
 
   // "OK" after Draw Area succeeded, "CANCEL" after Cancel.
   QString tag() const { return tag_; }
@@ -25,7 +26,8 @@ class AreaForm : public QDialog {
   void drawArea();
   void showOptions();
 
-  Workspace& ws_;
+  AreaOptions& options_;
+  Prompts& prompts_;
   QString tag_;
   QRadioButton* option_[2];
   QLineEdit* text_[2];
