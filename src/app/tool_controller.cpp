@@ -61,7 +61,7 @@ ToolActions& ToolController::Actions() {
   const DrawAreas now{&area2D_.surface(), &area3D_.surface(), &framing_};
   if (actions_ && now.area2D == areas_.area2D && now.area3D == areas_.area3D) return *actions_;
   areas_ = now;
-  actions_ = std::make_unique<ToolActions>(ws_, areas_, hooks_, &window_);
+  actions_ = std::make_unique<ToolActions>(ws_.plotSlice(), ws_.tools, ws_.prompts, areas_, hooks_, &window_);
   ToolActions* a = actions_.get();
   connect(a, &ToolActions::showMessage, messageLine_,
           [this](const QString& text) { messageLine_->ShowMessage(text, true); });
@@ -97,14 +97,19 @@ void ToolController::ShowReadout() {
   messageLine_->Sync();
 }
 
-bool ToolController::PointerReadout() { return curvella::ShowReadout(ws_); }
+bool ToolController::PointerReadout() { return curvella::ShowReadout(ws_.view, ws_.eval, ws_.readout); }
 
-bool ToolController::PointerTrace(double pixelX) { return TraceAt(ws_, pixelX); }
+bool ToolController::PointerTrace(double pixelX) {
+  return TraceAt(ws_.equations, ws_.eval, ws_.view, ws_.axis, ws_.readout, pixelX);
+}
 
-void ToolController::PolygonMove(double x, double y) { PolygonRubberBand(ws_, area2D_.surface(), x, y); }
+void ToolController::PolygonMove(double x, double y) {
+  PolygonRubberBand(ws_.tools, {ws_.equations, ws_.view, ws_.axis}, area2D_.surface(), x, y);
+}
 
 void ToolController::DistanceMove(double x, double y) {
-  messageLine_->SetText(FromCodePage(DistanceRubberBand(ws_, area2D_.surface(), x, y)));
+  messageLine_->SetText(
+      FromCodePage(DistanceRubberBand(ws_.tools, {ws_.equations, ws_.view, ws_.axis}, area2D_.surface(), x, y)));
 }
 
 void ToolController::DistanceUp(double, double) {
@@ -131,10 +136,14 @@ void ToolController::Run(MenuCommand command) {
     case MenuCommand::DrawSlope:
     case MenuCommand::PolygonArea:
     case MenuCommand::PointDistance: SwitchTool(command); break;
-    case MenuCommand::AreaUnderCurve:
+    case MenuCommand::AreaUnderCurve: {
       list_.CollectFormulaText();
-      Actions().runAreaCommand(ws_.zoom.ZoomBox.Width);
+      Faults faults;
+      const bool available = ToolAvailable(ws_.plotSlice(), "Area", faults);
+      ShowFaults(ws_.prompts, faults);
+      if (available) Actions().runAreaCommand(ws_.zoom.ZoomBox.Width);
       break;
+    }
     case MenuCommand::RotateGraph: OpenRotate(); break;
     case MenuCommand::MatrixTransform: OpenMatrix(); break;
     case MenuCommand::ValueTable: OpenValueTable(); break;
@@ -162,7 +171,7 @@ void ToolController::SwitchTool(MenuCommand command) {
 
 void ToolController::OpenRotate() {
   if (!rotate_) {
-    rotate_ = std::make_unique<RotateDialog>(ws_, &window_);
+    rotate_ = std::make_unique<RotateDialog>(ws_.transform, ws_.view, ws_.equations, ws_.prompts, &window_);
     rotate_->setObjectName("Rotate");
     connect(rotate_.get(), &RotateDialog::helpRequested, this, &ToolController::helpRequested);
   }
@@ -178,7 +187,7 @@ void ToolController::OpenMatrix() {
   const bool view3D = ws_.view.View3D;
   std::unique_ptr<MatrixDialog>& dialog = matrix_[view3D ? 1 : 0];
   if (!dialog) {
-    dialog = std::make_unique<MatrixDialog>(ws_, view3D ? 3 : 2, &window_);
+    dialog = std::make_unique<MatrixDialog>(ws_.transform, ws_.prompts, view3D ? 3 : 2, &window_);
     dialog->setObjectName(view3D ? "Matrix3D" : "Matrix2D");
     connect(dialog.get(), &MatrixDialog::helpRequested, this, &ToolController::helpRequested);
   }
@@ -191,7 +200,8 @@ void ToolController::OpenValueTable() {
   const bool compiled = CompileEquations(ws_.equations, ws_.eval, ws_.view.View3D, &faults);
   ShowFaults(ws_.prompts, faults);
   if (!compiled) return;
-  const std::unique_ptr<ValueTable> table = ValueTable::Open(ws_, &window_);
+  const std::unique_ptr<ValueTable> table =
+      ValueTable::Open({ws_.equations, ws_.eval, ws_.view, ws_.range}, ws_.prompts, &window_);
   if (!table) return;
   table->setObjectName("ValueTable");
   connect(table.get(), &ValueTable::helpRequested, this, &ToolController::helpRequested);
@@ -200,7 +210,7 @@ void ToolController::OpenValueTable() {
 
 void ToolController::OpenSearchValue() {
   list_.CollectFormulaText();
-  SearchValue dialog(ws_, &window_);
+  SearchValue dialog({ws_.equations, ws_.eval, ws_.view, ws_.axis}, ws_.prompts, &window_);
   dialog.setObjectName("SearchValue");
   bool centre = false;
   connect(&dialog, &SearchValue::makeCenterRequested, this, [&centre] { centre = true; });

@@ -7,9 +7,10 @@
 #include "base/fault.h"
 #include "language/evaluator.h"
 #include "language/find_roots.h"
-#include "tools/tool_view.h"
+#include "plot/draw_context.h"
+#include "view/axis_settings.h"
+#include "view/view_center.h"
 #include "view/view_number.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -18,8 +19,8 @@ namespace {
 enum Box { BoxX = 0, BoxY = 1, BoxZ = 2 };
 
 // Reads the given boxes into the current point; false when one is not a number.
-bool SetPoint(Workspace& ws, const std::array<std::string, 3>& boxes, std::initializer_list<Box> which) {
-  double* vars[3] = {&ws.eval.VarX, &ws.eval.VarY, &ws.eval.VarZ};
+bool SetPoint(EvalContext& eval, const std::array<std::string, 3>& boxes, std::initializer_list<Box> which) {
+  double* vars[3] = {&eval.VarX, &eval.VarY, &eval.VarZ};
   for (Box b : which) {
     const auto v = ReadStrict(boxes[b]);
     if (!v) return false;
@@ -28,80 +29,81 @@ bool SetPoint(Workspace& ws, const std::array<std::string, 3>& boxes, std::initi
   return true;
 }
 
-std::string ResultText(const Workspace& ws, double v) { return ws.eval.EqError != 0 ? "-" : GeneralNumberText(v); }
+std::string ResultText(const EvalContext& eval, double v) { return eval.EqError != 0 ? "-" : GeneralNumberText(v); }
 
 // The first value of x (1) or y (2) in the visible range; empty when none.
-std::optional<double> SolveFor(Workspace& ws, int slot, int variable) {
-  const VisibleRange r = ToolVisibleRange(ws.view, ws.axis);
-  ws.eval.RhsStart = FindRhsStart(ws.equations.EqSlots[slot]);
+std::optional<double> SolveFor(const SearchInputs& s, int slot, int variable) {
+  const VisibleRange r = EquationVisibleRange(s.view, ViewCenterOf(s.axis));
+  s.eval.RhsStart = FindRhsStart(s.equations.EqSlots[slot]);
   std::vector<double> roots;
-  const RootSearchScale scale{VisibleSpan(ws.view, variable), ws.view.ZoomScale};
+  const RootSearchScale scale{VisibleSpan(s.view, variable), s.view.ZoomScale};
   if (variable == 1)
-    FindRoots(ws.equations, ws.eval, roots, slot, 1, r.xMin, r.xMax, scale);
+    FindRoots(s.equations, s.eval, roots, slot, 1, r.xMin, r.xMax, scale);
   else
-    FindRoots(ws.equations, ws.eval, roots, slot, 2, r.yMin, r.yMax, scale);
+    FindRoots(s.equations, s.eval, roots, slot, 2, r.yMin, r.yMax, scale);
   if (roots.empty()) return std::nullopt;
   return roots.front();
 }
 
-void NotEnough(Workspace& ws) { ws.prompts.Message("Not enough values entered!", "Curvella", PromptIcon::Warning); }
+void NotEnough(Faults& faults) { faults.push_back({"Not enough values entered!", "Curvella", PromptIcon::Warning}); }
 
 // Evaluates (a dependent value) or solves into the empty box; false on a fault.
-bool Compute(Workspace& ws, int slot, Box target, std::array<std::string, 3>& boxes, std::initializer_list<Box> given,
+bool Compute(const SearchInputs& s, int slot, Box target, std::array<std::string, 3>& boxes, std::initializer_list<Box> given,
              bool dependent) {
-  if (!SetPoint(ws, boxes, given)) return false;
+  if (!SetPoint(s.eval, boxes, given)) return false;
   if (dependent) {
-    const double v = target == BoxZ ? EvalExplicit3D(ws.equations, ws.eval, slot)
-                                     : EvalExplicit2D(ws.equations, ws.eval, slot);
-    boxes[target] = ResultText(ws, v);
+    const double v = target == BoxZ ? EvalExplicit3D(s.equations, s.eval, slot)
+                                     : EvalExplicit2D(s.equations, s.eval, slot);
+    boxes[target] = ResultText(s.eval, v);
     return true;
   }
-  const auto root = SolveFor(ws, slot, target == BoxX ? 1 : 2);
+  const auto root = SolveFor(s, slot, target == BoxX ? 1 : 2);
   if (!root) return false;
-  boxes[target] = ResultText(ws, *root);
+  boxes[target] = ResultText(s.eval, *root);
   return true;
 }
 
 }  // namespace
 
-bool FindValue(Workspace& ws, bool mode3d, std::array<std::string, 3>& boxes) {
-  const int slot = FirstSelectedEq(ws.equations);
+bool FindValue(const SearchInputs& s, bool mode3d, std::array<std::string, 3>& boxes, Faults& faults) {
+  const int slot = FirstSelectedEq(s.equations);
   if (slot < 0) return false;
   const bool hasX = !boxes[BoxX].empty(), hasY = !boxes[BoxY].empty(), hasZ = !boxes[BoxZ].empty();
   bool ok;
   if (mode3d) {
     if (hasX && hasY)
-      ok = Compute(ws, slot, BoxZ, boxes, {BoxX, BoxY}, true);
+      ok = Compute(s, slot, BoxZ, boxes, {BoxX, BoxY}, true);
     else if (hasY && hasZ)
-      ok = Compute(ws, slot, BoxX, boxes, {BoxY, BoxZ}, false);
+      ok = Compute(s, slot, BoxX, boxes, {BoxY, BoxZ}, false);
     else if (hasX && hasZ)
-      ok = Compute(ws, slot, BoxY, boxes, {BoxX, BoxZ}, false);
+      ok = Compute(s, slot, BoxY, boxes, {BoxX, BoxZ}, false);
     else
-      return NotEnough(ws), false;
+      return NotEnough(faults), false;
   } else {
     if (hasX)
-      ok = Compute(ws, slot, BoxY, boxes, {BoxX}, true);
+      ok = Compute(s, slot, BoxY, boxes, {BoxX}, true);
     else if (hasY)
-      ok = Compute(ws, slot, BoxX, boxes, {BoxY}, false);
+      ok = Compute(s, slot, BoxX, boxes, {BoxY}, false);
     else
-      return NotEnough(ws), false;
+      return NotEnough(faults), false;
   }
-  if (!ok) ShowInvalidEntry(ws.prompts, "Invalid variable values!");
+  if (!ok) faults.push_back({"Invalid variable values!", "Invalid Entry", PromptIcon::Error});
   return ok;
 }
 
-bool FindMakeCenter(Workspace& ws, bool mode3d, const std::array<std::string, 3>& boxes) {
+bool FindMakeCenter(const ViewState& view, AxisSettings& axis, bool mode3d, const std::array<std::string, 3>& boxes,
+                    Faults& faults) {
   const auto x = ReadStrict(boxes[BoxX]), y = ReadStrict(boxes[BoxY]);
   const auto z = mode3d ? ReadStrict(boxes[BoxZ]) : std::optional<double>(0.0);
-  const auto rx = x ? RoundToView(ws.view, *x) : std::nullopt;
-  const auto ry = y ? RoundToView(ws.view, *y) : std::nullopt;
+  const auto rx = x ? RoundToView(view, *x) : std::nullopt;
+  const auto ry = y ? RoundToView(view, *y) : std::nullopt;
   if (!rx || !ry || !z) {
-    ShowInvalidEntry(ws.prompts, "Invalid Center Coordinate!");
+    faults.push_back({"Invalid Center Coordinate!", "Invalid Entry", PromptIcon::Error});
     return false;
   }
-  ws.axis.centerX = GeneralNumberText(*rx);
-  ws.axis.centerY = GeneralNumberText(*ry);
-  if (mode3d) ws.axis.centerZ = GeneralNumberText(*z);
+  axis.centerX = GeneralNumberText(*rx);
+  axis.centerY = GeneralNumberText(*ry);
+  if (mode3d) axis.centerZ = GeneralNumberText(*z);
   return true;
 }
 

@@ -4,17 +4,31 @@
 #include <array>
 #include <string>
 
+#include "base/fault.h"
+
 namespace curvella {
 
-struct Workspace;
+struct AxisSettings;
+struct EquationTable;
+struct EvalContext;
+struct ViewState;
+
+// What a search reads, the point it moves and the centre Make Center sets.
+struct SearchInputs {
+  EquationTable& equations;
+  EvalContext& eval;
+  const ViewState& view;
+  AxisSettings& axis;
+};
 
 // The boxes X, Y and Z (Text1, Text2, Text3). The empty box of the first
 // matching rule gets the result, "-" when it cannot be computed; faults
-// are shown as messages. Returns true when a box was written.
-bool FindValue(Workspace& ws, bool mode3d, std::array<std::string, 3>& boxes);
+// go to the sink. Returns true when a box was written.
+bool FindValue(const SearchInputs& s, bool mode3d, std::array<std::string, 3>& boxes, Faults& faults);
 
 // Make Center: the axis centre from the boxes. False, with the "Invalid
-// Center Coordinate!" message, when a needed box is not a number.
-bool FindMakeCenter(Workspace& ws, bool mode3d, const std::array<std::string, 3>& boxes);
+// Center Coordinate!" fault, when a needed box is not a number.
+bool FindMakeCenter(const ViewState& view, AxisSettings& axis, bool mode3d, const std::array<std::string, 3>& boxes,
+                    Faults& faults);
 
 }  // namespace curvella

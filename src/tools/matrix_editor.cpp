@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "base/fault.h"
 #include "tools/transform_matrix.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -17,35 +16,35 @@ std::array<double, 9> Identity(int dim) {
 
 }  // namespace
 
-MatrixEditor::MatrixEditor(Workspace& ws, int dim) : ws_(ws), dim_(dim) {
+MatrixEditor::MatrixEditor(TransformState& transform, int dim) : transform_(transform), dim_(dim) {
   Default();
   saved_ = Displayed();
 }
 
-std::array<double, 9> MatrixEditor::Displayed() const { return DisplayedMatrix(ws_.transform, dim_); }
+std::array<double, 9> MatrixEditor::Displayed() const { return DisplayedMatrix(transform_, dim_); }
 
-bool MatrixEditor::Apply(std::array<std::string, 9>& boxes, bool add) {
+bool MatrixEditor::Apply(std::array<std::string, 9>& boxes, bool add, Faults& faults) {
   const auto typed = ReadMatrixBoxes(boxes, dim_);
   if (!typed) {
     if (add && dim_ == 3)
-      ws_.prompts.Message("Invalid Matrix!", "", PromptIcon::None);
+      faults.push_back({"Invalid Matrix!", "", PromptIcon::None});
     else
-      ShowInvalidEntry(ws_.prompts, "Invalid Matrix!");
+      faults.push_back({"Invalid Matrix!", "Invalid Entry", PromptIcon::Error});
     return false;
   }
   const auto d = Displayed();
-  SetDisplayedMatrix(ws_.transform, dim_, add ? AddDisplayed(d, *typed, dim_, dim_ == 2) : MultiplyDisplayed(d, *typed, dim_));
+  SetDisplayedMatrix(transform_, dim_, add ? AddDisplayed(d, *typed, dim_, dim_ == 2) : MultiplyDisplayed(d, *typed, dim_));
   for (int i = 0; i < dim_ * dim_; ++i) boxes[i].clear();
   return true;
 }
 
-bool MatrixEditor::Multiply(std::array<std::string, 9>& boxes) { return Apply(boxes, false); }
-bool MatrixEditor::Add(std::array<std::string, 9>& boxes) { return Apply(boxes, true); }
+bool MatrixEditor::Multiply(std::array<std::string, 9>& boxes, Faults& faults) { return Apply(boxes, false, faults); }
+bool MatrixEditor::Add(std::array<std::string, 9>& boxes, Faults& faults) { return Apply(boxes, true, faults); }
 
-void MatrixEditor::Default() { SetDisplayedMatrix(ws_.transform, dim_, Identity(dim_)); }
+void MatrixEditor::Default() { SetDisplayedMatrix(transform_, dim_, Identity(dim_)); }
 
 void MatrixEditor::Ok() {
-  TransformState& t = ws_.transform;
+  TransformState& t = transform_;
   const std::int16_t flag3D = t.Transform3DOn;
   RecomputeTransformFlags(t);
   // The 2D dialog confirms only the flag of the block it edits.
@@ -53,15 +52,16 @@ void MatrixEditor::Ok() {
   saved_ = Displayed();
 }
 
-void MatrixEditor::Cancel() { SetDisplayedMatrix(ws_.transform, dim_, saved_); }
+void MatrixEditor::Cancel() { SetDisplayedMatrix(transform_, dim_, saved_); }
 
-bool RotateOk(Workspace& ws, const std::string& aroundZ, const std::string& aroundY) {
+bool RotateOk(TransformState& transform, bool view3D, const std::string& aroundZ, const std::string& aroundY,
+              Faults& faults) {
   const auto a = ReadStrict(aroundZ), b = ReadStrict(aroundY);
   if (!a || !b) {
-    ShowInvalidEntry(ws.prompts, "Invalid rotation degrees!");
+    faults.push_back({"Invalid rotation degrees!", "Invalid Entry", PromptIcon::Error});
     return false;
   }
-  ApplyRotation(ws.transform, *a, *b, ws.view.View3D);
+  ApplyRotation(transform, *a, *b, view3D);
   return true;
 }
 

@@ -5,40 +5,43 @@
 #include <array>
 #include <string>
 
+#include "base/fault.h"
+
 namespace curvella {
 
-struct Workspace;
+struct TransformState;
 
 class MatrixEditor {
  public:
   // Loading sets the edited block (the 2x2 block, or all of it) to the
   // identity and saves it.
-  MatrixEditor(Workspace& ws, int dim);
+  MatrixEditor(TransformState& transform, int dim);
 
   int Dim() const { return dim_; }
   // Row-major dim x dim, as the labels show it.
   std::array<double, 9> Displayed() const;
 
   // The typed boxes Text1(0).. in row order. On success the boxes are
-  // emptied; a box that is not a number shows "Invalid Matrix!" and
-  // changes nothing.
-  bool Multiply(std::array<std::string, 9>& boxes);
-  bool Add(std::array<std::string, 9>& boxes);
+  // emptied; a box that is not a number gives the "Invalid Matrix!" fault
+  // and changes nothing.
+  bool Multiply(std::array<std::string, 9>& boxes, Faults& faults);
+  bool Add(std::array<std::string, 9>& boxes, Faults& faults);
 
   void Default();
   void Ok();
   void Cancel();
 
  private:
-  bool Apply(std::array<std::string, 9>& boxes, bool add);
+  bool Apply(std::array<std::string, 9>& boxes, bool add, Faults& faults);
 
-  Workspace& ws_;
+  TransformState& transform_;
   int dim_;
   std::array<double, 9> saved_{};
 };
 
-// Rotate OK with the two angle texts in degrees; false, with "Invalid
-// rotation degrees!", when one is not a number.
-bool RotateOk(Workspace& ws, const std::string& aroundZ, const std::string& aroundY);
+// Rotate OK with the two angle texts in degrees; false, with the "Invalid
+// rotation degrees!" fault, when one is not a number.
+bool RotateOk(TransformState& transform, bool view3D, const std::string& aroundZ, const std::string& aroundY,
+              Faults& faults);
 
 }  // namespace curvella

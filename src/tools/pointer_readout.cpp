@@ -6,7 +6,6 @@
 #include "plot/draw_context.h"
 #include "view/view_center.h"
 #include "view/view_number.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -35,36 +34,37 @@ std::string PairText(const std::string& x, const std::string& y) {
 
 }  // namespace
 
-std::string ReadoutText(Workspace& ws, double x, double y) {
-  const auto rx = RoundToView(ws.view, x);
-  const auto ry = RoundToView(ws.view, y);
+std::string ReadoutText(const ViewState& view, double x, double y) {
+  const auto rx = RoundToView(view, x);
+  const auto ry = RoundToView(view, y);
   if (!rx || !ry) return {};
   double vx = *rx, vy = *ry;
-  return PairText(ViewNumberText(ws.view, vx), ViewNumberText(ws.view, vy));
+  return PairText(ViewNumberText(view, vx), ViewNumberText(view, vy));
 }
 
-bool ShowReadout(Workspace& ws) {
-  const std::string text = ReadoutText(ws, ws.eval.VarX, ws.eval.VarY);
+bool ShowReadout(const ViewState& view, const EvalContext& eval, PointerReadout& readout) {
+  const std::string text = ReadoutText(view, eval.VarX, eval.VarY);
   if (text.empty()) return false;
-  ws.readout.Answer = text;
+  readout.Answer = text;
   return true;
 }
 
-bool TraceAt(Workspace& ws, double px) {
-  const WorldPoint3 centre = ViewCenterOf(ws.axis);
+bool TraceAt(const EquationTable& equations, EvalContext& eval, const ViewState& view, const AxisSettings& axis,
+             PointerReadout& readout, double px) {
+  const WorldPoint3 centre = ViewCenterOf(axis);
   // The range the plotters covered, both ends included.
-  const VisibleRange visible = EquationVisibleRange(ws.view, centre);
-  double x = ws.eval.VarX;
+  const VisibleRange visible = EquationVisibleRange(view, centre);
+  double x = eval.VarX;
   if (x < visible.xMin || x > visible.xMax) return true;
-  const int slot = FirstSelectedEq(ws.equations);
+  const int slot = FirstSelectedEq(equations);
   if (slot < 0) return true;
-  double y = EvalExplicit2D(ws.equations, ws.eval, slot);
-  const double py = WorldToPixel2D(ws.view, centre, x, y).y;
+  double y = EvalExplicit2D(equations, eval, slot);
+  const double py = WorldToPixel2D(view, centre, x, y).y;
   if (!std::isfinite(py)) return false;
-  ws.readout.marker = TraceMarkerAt(px, py);
-  const std::string text = PairText(ViewNumberText(ws.view, x), ViewNumberText(ws.view, y));
+  readout.marker = TraceMarkerAt(px, py);
+  const std::string text = PairText(ViewNumberText(view, x), ViewNumberText(view, y));
   if (text.empty()) return false;
-  ws.readout.Answer = text;
+  readout.Answer = text;
   return true;
 }
 

@@ -6,7 +6,10 @@
 
 namespace curvella {
 
-struct Workspace;
+struct AxisSettings;
+struct EquationTable;
+struct EvalContext;
+struct ViewState;
 
 struct LineShape {
   double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
@@ -34,15 +37,16 @@ void HideTraceMarker(TraceMarker& marker);
 
 // "(x,y)" of the world point, each rounded to the view; empty when a
 // coordinate cannot be rounded.
-std::string ReadoutText(Workspace& ws, double x, double y);
+std::string ReadoutText(const ViewState& view, double x, double y);
 
 // The readout of a pointer at world (VarX, VarY) with the trace off.
 // False, leaving Answer as it was, on failure.
-bool ShowReadout(Workspace& ws);
+bool ShowReadout(const ViewState& view, const EvalContext& eval, PointerReadout& readout);
 
 // The trace at VarX and the pointer column px: marker on the first ticked
 // graph and its coordinates in Answer. Nothing changes outside the visible
 // x range or without a ticked equation; false on failure.
-bool TraceAt(Workspace& ws, double px);
+bool TraceAt(const EquationTable& equations, EvalContext& eval, const ViewState& view, const AxisSettings& axis,
+             PointerReadout& readout, double px);
 
 }  // namespace curvella

@@ -6,9 +6,11 @@
 
 #include "base/numbers.h"
 #include "base/surface.h"
-#include "tools/tool_view.h"
+#include "language/eq_slot.h"
+#include "plot/pen_colours.h"
+#include "view/mapping.h"
+#include "view/view_center.h"
 #include "view/view_number.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -18,13 +20,15 @@ constexpr Colour Black = 0;
 constexpr Colour Red = MakeColour(255, 0, 0);
 constexpr double FarDistance = 3.402823E+38;
 
-void WorldLine(const Workspace& ws, Surface& area, ToolPoint a, ToolPoint b, Colour colour) {
-  const PixelPos p = ToolToPixel(ws.view, ws.axis, a.x, a.y), q = ToolToPixel(ws.view, ws.axis, b.x, b.y);
+PixelPos ToPixel(const PolygonInputs& in, ToolPoint w) { return WorldToPixel2D(in.view, ViewCenterOf(in.axis), w.x, w.y); }
+
+void WorldLine(const PolygonInputs& in, Surface& area, ToolPoint a, ToolPoint b, Colour colour) {
+  const PixelPos p = ToPixel(in, a), q = ToPixel(in, b);
   area.Line(p.x, p.y, q.x, q.y, colour);
 }
 
-std::string DistanceText(const Workspace& ws, double d) {
-  const std::string text = ViewNumberText(ws.view, d);
+std::string DistanceText(const ViewState& view, double d) {
+  const std::string text = ViewNumberText(view, d);
   return "Distance = " + (text.empty() ? GeneralNumberText(d) : text);
 }
 
@@ -33,8 +37,7 @@ std::string SignedNumberText(double v) { return (v < 0 ? "" : " ") + GeneralNumb
 
 }  // namespace
 
-ToolPoint NearestTablePoint(const Workspace& ws, double x, double y) {
-  const EquationTable& table = ws.equations;
+ToolPoint NearestTablePoint(const EquationTable& table, double x, double y) {
   for (int i = 0; i < FormulaBoxCount; ++i) {
     const EqSlot& slot = table.EqSlots[i];
     if (slot.EqType != EqTable || !table.Selected[i]) continue;
@@ -87,9 +90,8 @@ void ForgetPolygonAfterRedraw(ToolState& tools, const ViewState& view) {
   tools.PolygonFrame = view.Frames2D;
 }
 
-std::optional<std::string> PolygonAddVertex(Workspace& ws, Surface& area, double x, double y) {
-  ToolState& t = ws.tools;
-  ForgetPolygonAfterRedraw(t, ws.view);
+std::optional<std::string> PolygonAddVertex(ToolState& t, const PolygonInputs& in, Surface& area, double x, double y) {
+  ForgetPolygonAfterRedraw(t, in.view);
   if (!t.PolygonOpen) {
     t.PolygonOpen = true;
     t.PolygonVertexCount = 0;
@@ -97,37 +99,36 @@ std::optional<std::string> PolygonAddVertex(Workspace& ws, Surface& area, double
   // The last slot is kept for the closing copy of the first vertex.
   if (t.PolygonVertexCount >= MaxPolygonVertices)
     return "A polygon can have at most 100 vertices. Double click to close it.";
-  const ToolPoint v = NearestTablePoint(ws, x, y);
+  const ToolPoint v = NearestTablePoint(in.equations, x, y);
   t.PolygonPoints[t.PolygonVertexCount] = v;
   if (t.PolygonVertexCount > 0) {
     area.SetLayer(Layer::Persistent);
-    WorldLine(ws, area, t.PolygonPoints[t.PolygonVertexCount - 1], v, Black);
+    WorldLine(in, area, t.PolygonPoints[t.PolygonVertexCount - 1], v, Black);
   }
   area.SetLayer(Layer::Overlay);
   ++t.PolygonVertexCount;
   return std::nullopt;
 }
 
-std::optional<std::string> PolygonClose(Workspace& ws, Surface& area) {
-  ToolState& t = ws.tools;
-  ForgetPolygonAfterRedraw(t, ws.view);
+std::optional<std::string> PolygonClose(ToolState& t, const PolygonInputs& in, const PenColours& pens, Surface& area) {
+  ForgetPolygonAfterRedraw(t, in.view);
   if (t.PolygonVertexCount == 0) return std::nullopt;
   area.ClearOverlay();
   area.SetLayer(Layer::Persistent);
   t.PolygonPoints[t.PolygonVertexCount] = t.PolygonPoints[0];
   ++t.PolygonVertexCount;
-  WorldLine(ws, area, t.PolygonPoints[0], t.PolygonPoints[t.PolygonVertexCount - 2], Black);
+  WorldLine(in, area, t.PolygonPoints[0], t.PolygonPoints[t.PolygonVertexCount - 2], Black);
   const double a = PolygonArea(t);
 
   std::vector<PixelPoint> corners;
   for (int i = 0; i < t.PolygonVertexCount; ++i) {
-    const PixelPos p = ToolToPixel(ws.view, ws.axis, t.PolygonPoints[i].x, t.PolygonPoints[i].y);
+    const PixelPos p = ToPixel(in, t.PolygonPoints[i]);
     const auto px = ToInt32(p.x), py = ToInt32(p.y);
     if (!px || !py) break;
     corners.push_back({*px, *py});
   }
   if (static_cast<int>(corners.size()) == t.PolygonVertexCount)
-    area.Polygon(corners, true, ws.pens.PenColor3D, ws.pens.PenColor3D);
+    area.Polygon(corners, true, pens.PenColor3D, pens.PenColor3D);
 
   t.PolygonToolOn = false;
   t.PolygonOpen = false;
@@ -135,9 +136,8 @@ std::optional<std::string> PolygonClose(Workspace& ws, Surface& area) {
   return "Total Area =" + SignedNumberText(a);
 }
 
-std::optional<std::string> DistancePick(Workspace& ws, Surface& area, double x, double y) {
-  ToolState& t = ws.tools;
-  ForgetPolygonAfterRedraw(t, ws.view);
+std::optional<std::string> DistancePick(ToolState& t, const PolygonInputs& in, Surface& area, double x, double y) {
+  ForgetPolygonAfterRedraw(t, in.view);
   const ToolPoint q = NearestPolygonPoint(t, {x, y});
   if (!t.DistanceFirstSet) {
     t.DistanceFirst = q;
@@ -148,28 +148,28 @@ std::optional<std::string> DistancePick(Workspace& ws, Surface& area, double x, 
   t.DistanceSecond = q;
   area.ClearOverlay();
   area.SetLayer(Layer::Persistent);
-  WorldLine(ws, area, t.DistanceFirst, t.DistanceSecond, Red);
+  WorldLine(in, area, t.DistanceFirst, t.DistanceSecond, Red);
   t.DistanceToolOn = false;
   t.DistanceFirstSet = false;
   t.HotMenuButton = 22;
-  return DistanceText(ws, PointDistance(t.DistanceFirst, t.DistanceSecond));
+  return DistanceText(in.view, PointDistance(t.DistanceFirst, t.DistanceSecond));
 }
 
-void PolygonRubberBand(Workspace& ws, Surface& area, double x, double y) {
-  ForgetPolygonAfterRedraw(ws.tools, ws.view);
-  const ToolState& t = ws.tools;
+void PolygonRubberBand(ToolState& tools, const PolygonInputs& in, Surface& area, double x, double y) {
+  ForgetPolygonAfterRedraw(tools, in.view);
+  const ToolState& t = tools;
   area.ClearOverlay();
   if (t.PolygonVertexCount == 0) return;
-  WorldLine(ws, area, t.PolygonPoints[t.PolygonVertexCount - 1], NearestTablePoint(ws, x, y), Black);
+  WorldLine(in, area, t.PolygonPoints[t.PolygonVertexCount - 1], NearestTablePoint(in.equations, x, y), Black);
 }
 
-std::string DistanceRubberBand(Workspace& ws, Surface& area, double x, double y) {
-  ForgetPolygonAfterRedraw(ws.tools, ws.view);
-  const ToolState& t = ws.tools;
+std::string DistanceRubberBand(ToolState& tools, const PolygonInputs& in, Surface& area, double x, double y) {
+  ForgetPolygonAfterRedraw(tools, in.view);
+  const ToolState& t = tools;
   area.ClearOverlay();
   const ToolPoint q = NearestPolygonPoint(t, {x, y});
-  WorldLine(ws, area, t.DistanceFirst, q, Red);
-  return DistanceText(ws, PointDistance(t.DistanceFirst, q));
+  WorldLine(in, area, t.DistanceFirst, q, Red);
+  return DistanceText(in.view, PointDistance(t.DistanceFirst, q));
 }
 
 }  // namespace curvella

@@ -8,16 +8,26 @@
 
 namespace curvella {
 
+struct AxisSettings;
+struct EquationTable;
+struct PenColours;
 struct ViewState;
-struct Workspace;
 class Surface;
+
+// What the polygon and distance tools read: the ticked tables a click snaps
+// to, and the view and axis centre that place world points on the area.
+struct PolygonInputs {
+  const EquationTable& equations;
+  const ViewState& view;
+  const AxisSettings& axis;
+};
 
 // Far point returned for a zero-length edge, so it never wins.
 inline constexpr ToolPoint FarPoint{3.402823E+38, 3.402823E+38};
 
 // Snaps to the nearest point of the first ticked table of points; the point
 // itself when there is no such table or it holds no points.
-ToolPoint NearestTablePoint(const Workspace& ws, double x, double y);
+ToolPoint NearestTablePoint(const EquationTable& table, double x, double y);
 ToolPoint ClosestPointOnSegment(ToolPoint q, ToolPoint r, ToolPoint s);
 // The nearest point on the stored polygon's edges; (0, 0) without edges.
 ToolPoint NearestPolygonPoint(const ToolState& tools, ToolPoint q);
@@ -30,19 +40,19 @@ void ForgetPolygonAfterRedraw(ToolState& tools, const ViewState& view);
 
 // A click while the polygon tool is on, at the pointer's world point.
 // Returns a message line text when the click is refused (polygon full).
-std::optional<std::string> PolygonAddVertex(Workspace& ws, Surface& area, double x, double y);
+std::optional<std::string> PolygonAddVertex(ToolState& tools, const PolygonInputs& in, Surface& area, double x, double y);
 // The double click: closes, fills and measures; returns the message text.
-std::optional<std::string> PolygonClose(Workspace& ws, Surface& area);
+std::optional<std::string> PolygonClose(ToolState& tools, const PolygonInputs& in, const PenColours& pens, Surface& area);
 
 // A button release while the distance tool is on. The first pick returns
 // nothing; the second draws the segment, ends the tool and returns the
 // message, before which the window empties the message line.
-std::optional<std::string> DistancePick(Workspace& ws, Surface& area, double x, double y);
+std::optional<std::string> DistancePick(ToolState& tools, const PolygonInputs& in, Surface& area, double x, double y);
 
 // Rubber bands of a mouse move, on the overlay: from the last vertex to the
 // snapped pointer; from the first distance point to the nearest polygon
 // point, returning the live "Distance = " text.
-void PolygonRubberBand(Workspace& ws, Surface& area, double x, double y);
-std::string DistanceRubberBand(Workspace& ws, Surface& area, double x, double y);
+void PolygonRubberBand(ToolState& tools, const PolygonInputs& in, Surface& area, double x, double y);
+std::string DistanceRubberBand(ToolState& tools, const PolygonInputs& in, Surface& area, double x, double y);
 
 }  // namespace curvella

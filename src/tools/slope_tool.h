@@ -5,7 +5,7 @@
 
 namespace curvella {
 
-struct Workspace;
+struct PlotSlice;
 class Surface;
 
 // 10 to the power of log10(v) rounded half to even.
@@ -15,6 +15,6 @@ double DecimalStep(double v);
 // the tangent across the visible range on area and returns the message
 // line text, or nothing when there is no slope to show. The caller waits a
 // second afterwards, letting events run.
-std::optional<std::string> SlopeAt(Workspace& ws, Surface& area, double pointerPixelX);
+std::optional<std::string> SlopeAt(const PlotSlice& p, Surface& area, double pointerPixelX);
 
 }  // namespace curvella

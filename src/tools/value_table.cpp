@@ -3,17 +3,17 @@
 #include "base/numbers.h"
 #include "base/fault.h"
 #include "language/evaluator.h"
+#include "view/range_settings.h"
 #include "view/view_number.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
-std::optional<ValueTableFields> ValueTableLoad(const Workspace& ws) {
-  const int slot = FirstSelectedEq(ws.equations);
+std::optional<ValueTableFields> ValueTableLoad(const EquationTable& equations, const RangeSettings& range) {
+  const int slot = FirstSelectedEq(equations);
   if (slot < 0) return std::nullopt;
   ValueTableFields f;
-  for (int i = 0; i < 4; ++i) f.XX[i] = ws.range.text[i];
-  const auto type = ws.equations.EqSlots[slot].EqType;
+  for (int i = 0; i < 4; ++i) f.XX[i] = range.text[i];
+  const auto type = equations.EqSlots[slot].EqType;
   if (type == EqExplicit2D || type == EqImplicit2D) {
     f.XX[2] = f.XX[3] = "n/a";
     f.YEnabled = false;
@@ -25,10 +25,11 @@ std::optional<ValueTableFields> ValueTableLoad(const Workspace& ws) {
   return f;
 }
 
-std::optional<ValueTableRequest> ReadValueTableRequest(Workspace& ws, const ValueTableFields& f) {
+std::optional<ValueTableRequest> ReadValueTableRequest(const ViewState& view, const ValueTableFields& f, Faults& faults) {
+  auto invalid = [&](const std::string& text) { faults.push_back({text, "Invalid Entry", PromptIcon::Error}); };
   auto read = [&](const std::string& text, const char* name) -> std::optional<double> {
     const auto v = ReadStrict(text);
-    if (!v) ShowInvalidEntry(ws.prompts, std::string("Invalid ") + name + "!");
+    if (!v) invalid(std::string("Invalid ") + name + "!");
     return v ? std::optional(ToSingle(*v)) : std::nullopt;
   };
   ValueTableRequest r;
@@ -36,11 +37,11 @@ std::optional<ValueTableRequest> ReadValueTableRequest(Workspace& ws, const Valu
   const auto c = read(f.Step, "step size");
   if (!c) return std::nullopt;
   if (*c < 0 || *c == 0) {
-    ShowInvalidEntry(ws.prompts, *c < 0 ? "Step size must be a positive number!" : "Step size cannot be zero!");
+    invalid(*c < 0 ? "Step size must be a positive number!" : "Step size cannot be zero!");
     return std::nullopt;
   }
   r.C = *c;
-  const double zoom = ws.view.ZoomScale;
+  const double zoom = view.ZoomScale;
   const auto x1 = read(f.XX[0], "from-x");
   if (!x1) return std::nullopt;
   const auto x2 = read(f.XX[1], "to-x");
@@ -56,13 +57,13 @@ std::optional<ValueTableRequest> ReadValueTableRequest(Workspace& ws, const Valu
   return r;
 }
 
-std::optional<int> ValueTableGridRows(Workspace& ws, const ValueTableRequest& r) {
+std::optional<int> ValueTableGridRows(const ValueTableRequest& r, Faults& faults) {
   const double nx = (r.X2 - r.X1) / r.C;
   const double wanted = r.mode3d ? ((r.Y2 - r.Y1) / r.C + 1) * (nx + 1) + 2 : nx + 2;
   const auto rows = ToInt32(wanted);
   if (rows && *rows >= 1 && *rows <= MaxValueTableRows) return *rows;
-  ShowInvalidEntry(ws.prompts,
-                   "Invalid request. The value table is too large for selected step size. Try a bigger step size!");
+  faults.push_back({"Invalid request. The value table is too large for selected step size. Try a bigger step size!",
+                    "Invalid Entry", PromptIcon::Error});
   return std::nullopt;
 }
 
@@ -70,12 +71,12 @@ std::array<std::string, 3> ValueTableHeader(bool mode3d) {
   return {"X-Value", "Y-Value", mode3d ? "Z-Value" : ""};
 }
 
-ValueTableSweep::ValueTableSweep(Workspace& ws, const ValueTableRequest& r, int slot)
-    : ws_(ws), r_(r), slot_(slot), x_(r.X1), y_(r.Y1), done_(!(r.X1 <= r.X2) || (r.mode3d && !(r.Y1 <= r.Y2))) {}
+ValueTableSweep::ValueTableSweep(const ValueTableInputs& in, const ValueTableRequest& r, int slot)
+    : equations_(in.equations), eval_(in.eval), view_(in.view), r_(r), slot_(slot), x_(r.X1), y_(r.Y1), done_(!(r.X1 <= r.X2) || (r.mode3d && !(r.Y1 <= r.Y2))) {}
 
 std::string ValueTableSweep::Format(double v) const {
   // Digits as if one division were one step, whatever the view's scale.
-  ViewState view = ws_.view;
+  ViewState view = view_;
   view.DivPixelsX = r_.C;
   const double raw = v;
   const std::string text = ViewNumberText(view, v);
@@ -84,11 +85,11 @@ std::string ValueTableSweep::Format(double v) const {
 
 bool ValueTableSweep::Next(std::array<std::string, 3>& row) {
   if (done_) return false;
-  EvalContext& ctx = ws_.eval;
+  EvalContext& ctx = eval_;
   ctx.VarX = x_;
   ctx.VarY = y_;
   const double value =
-      r_.mode3d ? EvalExplicit3D(ws_.equations, ctx, slot_) : EvalExplicit2D(ws_.equations, ctx, slot_);
+      r_.mode3d ? EvalExplicit3D(equations_, ctx, slot_) : EvalExplicit2D(equations_, ctx, slot_);
   // A failed evaluation leaves no meaningful number to show.
   const std::string shown = ctx.EqError != 0 ? "-" : Format(value);
   if (r_.mode3d)

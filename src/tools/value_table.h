@@ -6,9 +6,23 @@
 #include <optional>
 #include <string>
 
+#include "base/fault.h"
+
 namespace curvella {
 
-struct Workspace;
+struct EquationTable;
+struct EvalContext;
+struct RangeSettings;
+struct ViewState;
+
+// What the table reads: the equations evaluated over the range fields, with
+// the view's zoom and digits.
+struct ValueTableInputs {
+  const EquationTable& equations;
+  EvalContext& eval;
+  const ViewState& view;
+  const RangeSettings& range;
+};
 
 inline const std::array<std::string, 5> StepChoices{"1", "0.1", "0.5", "0.001", "0.005"};
 
@@ -33,29 +47,31 @@ struct ValueTableRequest {
 
 // The fields for the current range and first ticked equation; empty when
 // no equation is ticked (the dialog does not open).
-std::optional<ValueTableFields> ValueTableLoad(const Workspace& ws);
+std::optional<ValueTableFields> ValueTableLoad(const EquationTable& equations, const RangeSettings& range);
 
-// Reads and checks the fields, showing the "Invalid Entry" message of the
-// first fault.
-std::optional<ValueTableRequest> ReadValueTableRequest(Workspace& ws, const ValueTableFields& f);
+// Reads and checks the fields; the "Invalid Entry" fault of the first bad
+// one goes to the sink.
+std::optional<ValueTableRequest> ReadValueTableRequest(const ViewState& view, const ValueTableFields& f, Faults& faults);
 
-// Rows of the grid, header included; empty, with the "too large" message,
+// Rows of the grid, header included; empty, with the "too large" fault,
 // when the grid cannot hold them.
-std::optional<int> ValueTableGridRows(Workspace& ws, const ValueTableRequest& r);
+std::optional<int> ValueTableGridRows(const ValueTableRequest& r, Faults& faults);
 
 std::array<std::string, 3> ValueTableHeader(bool mode3d);
 
 // The rows of a table in order; a value that cannot be evaluated shows "-".
 class ValueTableSweep {
  public:
-  ValueTableSweep(Workspace& ws, const ValueTableRequest& r, int slot);
+  ValueTableSweep(const ValueTableInputs& in, const ValueTableRequest& r, int slot);
   // The next row, or false when the table is complete.
   bool Next(std::array<std::string, 3>& row);
 
  private:
   std::string Format(double v) const;
 
-  Workspace& ws_;
+  const EquationTable& equations_;
+  EvalContext& eval_;
+  const ViewState& view_;
   ValueTableRequest r_;
   int slot_;
   double x_, y_;

@@ -23,6 +23,28 @@ struct AreaCase {
 
 void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
 
+// The sum with its faults shown as the window shows them.
+std::optional<std::string> SumShown(ToolFixture& t) {
+  Faults faults;
+  auto message = AreaUnderCurve(t.ws.plotSlice(), t.ws.tools, t.area, faults);
+  ShowFaults(t.ws.prompts, faults);
+  return message;
+}
+
+bool SelectionShown(ToolFixture& t, double zoomBoxWidth) {
+  Faults faults;
+  const bool made = AreaSelectionMade(zoomBoxWidth, faults);
+  ShowFaults(t.ws.prompts, faults);
+  return made;
+}
+
+bool DrawAreaShown(ToolFixture& t, AreaOptions& o) {
+  Faults faults;
+  const bool drawn = AreaFormDrawArea(o, faults);
+  ShowFaults(t.ws.prompts, faults);
+  return drawn;
+}
+
 class AreaUnderCurveTest : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(AreaUnderCurveTest, SumsAbsoluteStripsOverTheDrag) {
@@ -36,7 +58,7 @@ TEST_P(AreaUnderCurveTest, SumsAbsoluteStripsOverTheDrag) {
   t.ws.tools.Area.Width = c.width;
   t.ws.tools.Area.Divisions = c.divisions;
 
-  EXPECT_EQ(AreaUnderCurve(t.ws, t.area), c.message);
+  EXPECT_EQ(SumShown(t), c.message);
   const auto strips = t.area.Of(DrawCall::Polygon);
   EXPECT_EQ(strips.size(), c.strips);
   for (const DrawCall& s : strips) {
@@ -63,7 +85,7 @@ TEST(AreaUnderCurve, StripSpansFromTheAxisToTheValue) {
   t.ws.tools.DragRect.UpX = t.ws.view.CenterPixelX + t.ws.view.DivPixelsX;
   t.ws.tools.Area.EachDivision = false;
   t.ws.tools.Area.Divisions = "1";
-  ASSERT_EQ(AreaUnderCurve(t.ws, t.area), "Total Area = 2");
+  ASSERT_EQ(SumShown(t), "Total Area = 2");
   const auto strip = t.area.Of(DrawCall::Polygon).at(0);
   const PixelPos lo = ToolToPixel(t.ws.view, t.ws.axis, 0, 0), hi = ToolToPixel(t.ws.view, t.ws.axis, 1, 2);
   EXPECT_EQ(strip.corners.at(0), (PixelPoint{static_cast<int>(RoundHalfEven(lo.x)), static_cast<int>(RoundHalfEven(lo.y))}));
@@ -74,7 +96,7 @@ TEST(AreaUnderCurve, RefusedIn3D) {
   ToolFixture t;
   ASSERT_TRUE(t.Compile("y=3"));
   t.ws.view.View3D = true;
-  EXPECT_EQ(AreaUnderCurve(t.ws, t.area), std::nullopt);
+  EXPECT_EQ(SumShown(t), std::nullopt);
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].text, "This option is not valid in 3D mode!");
   EXPECT_EQ(t.prompts.messages[0].title, "Area");
@@ -82,8 +104,8 @@ TEST(AreaUnderCurve, RefusedIn3D) {
 
 TEST(AreaSelection, EmptyDragIsRefused) {
   ToolFixture t;
-  EXPECT_FALSE(AreaSelectionMade(t.ws, 0.04));
-  EXPECT_TRUE(AreaSelectionMade(t.ws, 0.05 + 1e-9));
+  EXPECT_FALSE(SelectionShown(t, 0.04));
+  EXPECT_TRUE(SelectionShown(t, 0.05 + 1e-9));
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].text,
             "You must first select a section of graph by draging mouse while pressing its left button.");
@@ -96,7 +118,7 @@ TEST(AreaForm, BadValuesKeepTheSavedCopyAndCancelRestoresIt) {
   AreaOptions& o = t.ws.tools.Area;
   for (const char* bad : {"abc", "40000", ""}) {
     o.Width = bad;
-    EXPECT_FALSE(AreaFormDrawArea(t.ws, o)) << bad;
+    EXPECT_FALSE(DrawAreaShown(t, o)) << bad;
   }
   EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>(3, "Invalid values for Area attributes!"));
   EXPECT_EQ(t.prompts.messages[0].title, "Invalid Entry");
@@ -108,7 +130,7 @@ TEST(AreaForm, BadValuesKeepTheSavedCopyAndCancelRestoresIt) {
   EXPECT_TRUE(o.EachDivision);
 
   o.Width = "0.5";
-  EXPECT_TRUE(AreaFormDrawArea(t.ws, o));
+  EXPECT_TRUE(DrawAreaShown(t, o));
   o.Width = "7";
   AreaFormCancel(o);
   EXPECT_EQ(o.Width, "0.5");

@@ -22,8 +22,8 @@ using testing::TestWorkspace;
 // runs them.
 struct RecordingHooks : PointerWindowHooks, ToolPointerHooks {
   explicit RecordingHooks(Workspace* workspace = nullptr) : ws(workspace) {}
-  bool PointerReadout() override { return ShowReadout(*ws); }
-  bool PointerTrace(double px) override { return TraceAt(*ws, px); }
+  bool PointerReadout() override { return ShowReadout(ws->view, ws->eval, ws->readout); }
+  bool PointerTrace(double px) override { return TraceAt(ws->equations, ws->eval, ws->view, ws->axis, ws->readout, px); }
   void PointerOverArea(double, double) override { calls.push_back("over"); }
   void RestoreHotMenuButton() override { calls.push_back("hot"); }
   void ShowDrawSheetMenu(double x, double y) override { Add("menu", x, y); }

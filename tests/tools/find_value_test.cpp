@@ -21,6 +21,21 @@ struct FindCase {
 };
 void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 
+// The search with its faults shown as the dialog shows them.
+bool FindShown(ToolFixture& t, bool mode3d, Boxes& boxes) {
+  Faults faults;
+  const bool found = FindValue({t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis}, mode3d, boxes, faults);
+  ShowFaults(t.ws.prompts, faults);
+  return found;
+}
+
+bool MakeCenterShown(ToolFixture& t, bool mode3d, const Boxes& boxes) {
+  Faults faults;
+  const bool moved = FindMakeCenter(t.ws.view, t.ws.axis, mode3d, boxes, faults);
+  ShowFaults(t.ws.prompts, faults);
+  return moved;
+}
+
 class FindValueTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindValueTest, FillsTheEmptyBox) {
@@ -28,7 +43,7 @@ TEST_P(FindValueTest, FillsTheEmptyBox) {
   ToolFixture t;
   ASSERT_TRUE(t.Compile(c.equation));
   Boxes boxes = c.boxes;
-  ASSERT_TRUE(FindValue(t.ws, c.mode3d, boxes));
+  ASSERT_TRUE(FindShown(t, c.mode3d, boxes));
   const auto found = ReadStrict(boxes[c.resultBox]);
   ASSERT_TRUE(found) << boxes[c.resultBox];
   EXPECT_NEAR(*found, c.expected, 1e-3);
@@ -47,7 +62,7 @@ TEST(FindValue, FailedEvaluationShowsADash) {
   ToolFixture t;
   ASSERT_TRUE(t.Compile("y=log(x)"));
   Boxes boxes{"-1", "", ""};
-  EXPECT_TRUE(FindValue(t.ws, false, boxes));
+  EXPECT_TRUE(FindShown(t, false, boxes));
   EXPECT_EQ(boxes[1], "-");
 }
 
@@ -65,7 +80,7 @@ TEST(FindValue, Faults) {
     ToolFixture t;
     ASSERT_TRUE(t.Compile(c.equation));
     Boxes boxes = c.boxes;
-    EXPECT_FALSE(FindValue(t.ws, c.mode3d, boxes));
+    EXPECT_FALSE(FindShown(t, c.mode3d, boxes));
     EXPECT_EQ(boxes, c.boxes);
     EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{c.message});
   }
@@ -73,12 +88,12 @@ TEST(FindValue, Faults) {
 
 TEST(FindMakeCenter, SetsTheAxisCentre) {
   ToolFixture t;
-  EXPECT_TRUE(FindMakeCenter(t.ws, true, {"1", "2", "3"}));
+  EXPECT_TRUE(MakeCenterShown(t, true, {"1", "2", "3"}));
   EXPECT_EQ(t.ws.axis.centerX, "1");
   EXPECT_EQ(t.ws.axis.centerY, "2");
   EXPECT_EQ(t.ws.axis.centerZ, "3");
 
-  EXPECT_FALSE(FindMakeCenter(t.ws, false, {"5", "y", ""}));
+  EXPECT_FALSE(MakeCenterShown(t, false, {"5", "y", ""}));
   EXPECT_EQ(t.ws.axis.centerX, "1");
   EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{"Invalid Center Coordinate!"});
 }

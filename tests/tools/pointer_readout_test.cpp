@@ -22,7 +22,7 @@ TEST(Readout, TheCentrePixelShowsTheAxisCentre) {
   t.ws.axis.centerX = "2";
   t.ws.axis.centerY = "3";
   PointAt(t, 300, 200);
-  ASSERT_TRUE(ShowReadout(t.ws));
+  ASSERT_TRUE(ShowReadout(t.ws.view, t.ws.eval, t.ws.readout));
   EXPECT_EQ(t.ws.readout.Answer, "(2,3)");
 }
 
@@ -31,14 +31,14 @@ TEST(Readout, UnequalDivisionsReadTheRowsOwnY) {
   t.ws.view.DivPixelsY = 20;
   t.ws.view.UnitY = 0.5;
   PointAt(t, 300 + 33.6, 200 - 50);  // one x division, 2.5 y divisions
-  ASSERT_TRUE(ShowReadout(t.ws));
+  ASSERT_TRUE(ShowReadout(t.ws.view, t.ws.eval, t.ws.readout));
   EXPECT_EQ(t.ws.readout.Answer, "(1,1.25)");
 }
 
 TEST(Readout, ACoordinateTooLargeToRoundLeavesTheLabel) {
   TestWorkspace t;
   t.ws.eval.VarX = 1e30;
-  EXPECT_FALSE(ShowReadout(t.ws));
+  EXPECT_FALSE(ShowReadout(t.ws.view, t.ws.eval, t.ws.readout));
   EXPECT_EQ(t.ws.readout.Answer, "(0,0)");
 }
 
@@ -46,7 +46,7 @@ TEST(Trace, RidesTheFirstTickedGraph) {
   TestWorkspace t;
   ASSERT_TRUE(t.Compile("y=x*2"));
   PointAt(t, 300 + 33.6, 0);
-  ASSERT_TRUE(TraceAt(t.ws, 300 + 33.6));
+  ASSERT_TRUE(TraceAt(t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis, t.ws.readout, 300 + 33.6));
   EXPECT_EQ(t.ws.readout.Answer, "(1,2)");
   const TraceMarker& m = t.ws.readout.marker;
   EXPECT_DOUBLE_EQ(m.Shape8.Left, 333.6 - 8.5);
@@ -64,12 +64,12 @@ TEST(Trace, OutsideTheVisibleRangeNothingChanges) {
   ASSERT_TRUE(t.Compile("y=x"));
   t.ws.readout.Answer = "(4,4)";
   PointAt(t, 300 - 5 * 33.6 - 1, 200);  // left of the plotted x minimum -5
-  ASSERT_TRUE(TraceAt(t.ws, 0));
+  ASSERT_TRUE(TraceAt(t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis, t.ws.readout, 0));
   EXPECT_EQ(t.ws.readout.Answer, "(4,4)");
   EXPECT_FALSE(t.ws.readout.marker.Shape8.Visible);
 
   PointAt(t, 300 - 5 * 33.6, 200);  // the minimum itself is inside
-  ASSERT_TRUE(TraceAt(t.ws, 300 - 5 * 33.6));
+  ASSERT_TRUE(TraceAt(t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis, t.ws.readout, 300 - 5 * 33.6));
   EXPECT_EQ(t.ws.readout.Answer, "(-5,-5)");
 }
 
@@ -78,7 +78,7 @@ TEST(Trace, AnImplicitEquationRunsAlongYZero) {
   ASSERT_TRUE(t.Compile("x^2+y^2=4"));
   ASSERT_EQ(t.Slot().EqType, 2);
   PointAt(t, 320, 100);
-  ASSERT_TRUE(TraceAt(t.ws, 320));
+  ASSERT_TRUE(TraceAt(t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis, t.ws.readout, 320));
   EXPECT_DOUBLE_EQ(t.ws.readout.marker.Line8.Y1, 200);
 }
 
@@ -86,7 +86,7 @@ TEST(Trace, WithoutATickedEquationNothingChanges) {
   TestWorkspace t;
   t.ws.equations.Selected[0] = false;
   PointAt(t, 310, 200);
-  ASSERT_TRUE(TraceAt(t.ws, 310));
+  ASSERT_TRUE(TraceAt(t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis, t.ws.readout, 310));
   EXPECT_EQ(t.ws.readout.Answer, "(0,0)");
 }
 

@@ -12,6 +12,8 @@ namespace {
 using testing::DrawCall;
 using testing::ToolFixture;
 
+PolygonInputs Inputs(const Workspace& ws) { return {ws.equations, ws.view, ws.axis}; }
+
 // The square of the table (0,0) (4,0) (4,3) (0,3), clicked near its corners
 // and closed by a double click near the last one.
 struct SquareFixture : ToolFixture {
@@ -20,8 +22,8 @@ struct SquareFixture : ToolFixture {
     TickTable({{0, 0}, {4, 0}, {4, 3}, {0, 3}});
     ws.tools.PolygonToolOn = true;
     for (auto [x, y] : {std::pair{0.2, -0.1}, {3.9, 0.3}, {4.2, 2.8}, {0.1, 3.1}})
-      EXPECT_EQ(PolygonAddVertex(ws, area, x, y), std::nullopt);
-    closed = PolygonClose(ws, area);
+      EXPECT_EQ(PolygonAddVertex(ws.tools, Inputs(ws), area, x, y), std::nullopt);
+    closed = PolygonClose(ws.tools, Inputs(ws), ws.pens, area);
   }
 };
 
@@ -45,11 +47,11 @@ TEST(PolygonTool, SnappedSquareHasArea12) {
 TEST(PolygonTool, DistanceBetweenTwoPicksOnTheSquare) {
   SquareFixture t;
   t.ws.tools.DistanceToolOn = true;
-  EXPECT_EQ(DistancePick(t.ws, t.area, 2, -0.5), std::nullopt);
+  EXPECT_EQ(DistancePick(t.ws.tools, Inputs(t.ws), t.area, 2, -0.5), std::nullopt);
   EXPECT_EQ(t.ws.tools.DistanceFirst, (ToolPoint{2, 0}));
-  EXPECT_EQ(DistanceRubberBand(t.ws, t.area, 4.3, 1.5), "Distance = 2.5");
+  EXPECT_EQ(DistanceRubberBand(t.ws.tools, Inputs(t.ws), t.area, 4.3, 1.5), "Distance = 2.5");
 
-  EXPECT_EQ(DistancePick(t.ws, t.area, 4.3, 1.5), "Distance = 2.5");
+  EXPECT_EQ(DistancePick(t.ws.tools, Inputs(t.ws), t.area, 4.3, 1.5), "Distance = 2.5");
   EXPECT_EQ(t.ws.tools.DistanceSecond, (ToolPoint{4, 1.5}));
   EXPECT_FALSE(t.ws.tools.DistanceToolOn);
   EXPECT_FALSE(t.ws.tools.DistanceFirstSet);
@@ -82,7 +84,7 @@ TEST(PolygonTool, A2DFrameEmptiesThePolygonAnd3DFrameKeepsIt) {
   EXPECT_EQ(t.prompts.messages[0].title, "Invalid Operation");
 
   t.ws.tools.PolygonToolOn = true;
-  EXPECT_EQ(PolygonAddVertex(t.ws, t.area, 1, 1), std::nullopt);
+  EXPECT_EQ(PolygonAddVertex(t.ws.tools, Inputs(t.ws), t.area, 1, 1), std::nullopt);
   EXPECT_EQ(t.ws.tools.PolygonVertexCount, 1) << "a new polygon starts after the frame";
 }
 
@@ -111,20 +113,20 @@ TEST(NearestPolygonPoint, ZeroLengthEdgeNeverWins) {
 
 TEST(NearestTablePoint, FirstNearestOfTheFirstTickedTable) {
   ToolFixture t;
-  EXPECT_EQ(NearestTablePoint(t.ws, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
+  EXPECT_EQ(NearestTablePoint(t.ws.equations, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
   t.TickTable({{0, 0}, {2, 0}, {2, 0}});
-  EXPECT_EQ(NearestTablePoint(t.ws, 1.1, 0), (ToolPoint{2, 0}));
+  EXPECT_EQ(NearestTablePoint(t.ws.equations, 1.1, 0), (ToolPoint{2, 0}));
   t.TickTable({});
-  EXPECT_EQ(NearestTablePoint(t.ws, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
+  EXPECT_EQ(NearestTablePoint(t.ws.equations, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
 }
 
 TEST(PolygonTool, ClicksPastOneHundredVerticesAreRefused) {
   ToolFixture t;
   t.ws.tools.PolygonToolOn = true;
-  for (int i = 0; i < MaxPolygonVertices; ++i) ASSERT_EQ(PolygonAddVertex(t.ws, t.area, i, i % 2), std::nullopt);
-  EXPECT_TRUE(PolygonAddVertex(t.ws, t.area, -1, -1).has_value());
+  for (int i = 0; i < MaxPolygonVertices; ++i) ASSERT_EQ(PolygonAddVertex(t.ws.tools, Inputs(t.ws), t.area, i, i % 2), std::nullopt);
+  EXPECT_TRUE(PolygonAddVertex(t.ws.tools, Inputs(t.ws), t.area, -1, -1).has_value());
   EXPECT_EQ(t.ws.tools.PolygonVertexCount, MaxPolygonVertices);
-  EXPECT_TRUE(PolygonClose(t.ws, t.area).has_value());
+  EXPECT_TRUE(PolygonClose(t.ws.tools, Inputs(t.ws), t.ws.pens, t.area).has_value());
   EXPECT_EQ(t.ws.tools.PolygonVertexCount, PolygonPointSlots);
   EXPECT_EQ(t.ws.tools.PolygonPoints[100], (ToolPoint{0, 0}));
 }

@@ -21,7 +21,7 @@ TEST(DecimalStep, RoundsTheExponentHalfToEven) {
 TEST(SlopeAt, CentralDifferenceOfSquareAtOne) {
   ToolFixture t;
   ASSERT_TRUE(t.Compile("y=x^(2)"));
-  EXPECT_EQ(SlopeAt(t.ws, t.area, t.PixelX(1)), "Slope = 2");
+  EXPECT_EQ(SlopeAt(t.ws.plotSlice(), t.area, t.PixelX(1)), "Slope = 2");
 
   // The tangent runs through the mean of the two samples at x = 1.
   int points = 0;
@@ -44,7 +44,7 @@ TEST(SlopeAt, NothingWhereTheSlopeCannotBeShown) {
   for (const Case c : {Case{"y=x", -5.01}, Case{"y=100000x", 0}, Case{"y=log(x)", 0.01}}) {
     ToolFixture t;
     ASSERT_TRUE(t.Compile(c.equation));
-    EXPECT_EQ(SlopeAt(t.ws, t.area, t.PixelX(c.x)), std::nullopt) << c.equation;
+    EXPECT_EQ(SlopeAt(t.ws.plotSlice(), t.area, t.PixelX(c.x)), std::nullopt) << c.equation;
     EXPECT_TRUE(t.area.calls.empty()) << c.equation;
   }
 }
@@ -52,10 +52,10 @@ TEST(SlopeAt, NothingWhereTheSlopeCannotBeShown) {
 TEST(SlopeAt, NothingWithoutATickedEquationOrADraw) {
   ToolFixture t;
   t.ws.equations.Selected[0] = false;
-  EXPECT_EQ(SlopeAt(t.ws, t.area, 300), std::nullopt);
+  EXPECT_EQ(SlopeAt(t.ws.plotSlice(), t.area, 300), std::nullopt);
   ASSERT_TRUE(t.Compile("y=x"));
   t.ws.drawAtt.CurrentDrawAtt.Quality = 0;
-  EXPECT_EQ(SlopeAt(t.ws, t.area, 300), std::nullopt);
+  EXPECT_EQ(SlopeAt(t.ws.plotSlice(), t.area, 300), std::nullopt);
 }
 
 }  // namespace

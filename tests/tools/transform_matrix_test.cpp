@@ -11,6 +11,15 @@ namespace {
 
 using testing::ToolFixture;
 
+// Runs a step, showing its faults as the dialogs do.
+template <class Step>
+bool Shown(ToolFixture& t, Step step) {
+  Faults faults;
+  const bool ok = step(faults);
+  ShowFaults(t.ws.prompts, faults);
+  return ok;
+}
+
 std::array<double, 3> Apply(const TransformState& t, double x, double y, double z) {
   const auto& m = t.M;
   return {m[0] * x + m[1] * y + m[2] * z, m[3] * x + m[4] * y + m[5] * z, m[6] * x + m[7] * y + m[8] * z};
@@ -50,13 +59,13 @@ TEST(DialAngle, ClickDirections) {
 
 TEST(MatrixEditor, Multiply2DThenRefuseEmptyBoxesThenCancel) {
   ToolFixture t;
-  MatrixEditor editor(t.ws, 2);
+  MatrixEditor editor(t.ws.transform, 2);
   std::array<std::string, 9> boxes{"2", "0", "0", "2"};
-  ASSERT_TRUE(editor.Multiply(boxes));
+  ASSERT_TRUE(Shown(t, [&](Faults& f) { return editor.Multiply(boxes, f); }));
   EXPECT_EQ(editor.Displayed(), (std::array<double, 9>{2, 0, 0, 2}));
   EXPECT_TRUE(boxes[0].empty());
 
-  EXPECT_FALSE(editor.Multiply(boxes));
+  EXPECT_FALSE(Shown(t, [&](Faults& f) { return editor.Multiply(boxes, f); }));
   EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{"Invalid Matrix!"});
   EXPECT_EQ(t.prompts.messages[0].title, "Invalid Entry");
   EXPECT_EQ(editor.Displayed(), (std::array<double, 9>{2, 0, 0, 2}));
@@ -67,11 +76,11 @@ TEST(MatrixEditor, Multiply2DThenRefuseEmptyBoxesThenCancel) {
 
 TEST(MatrixEditor, TypedMatrixActsAfterTheShownOne) {
   ToolFixture t;
-  MatrixEditor editor(t.ws, 2);
+  MatrixEditor editor(t.ws.transform, 2);
   std::array<std::string, 9> shear{"1", "1", "0", "1"};
   std::array<std::string, 9> swap{"0", "1", "1", "0"};
-  ASSERT_TRUE(editor.Multiply(shear));
-  ASSERT_TRUE(editor.Multiply(swap));
+  ASSERT_TRUE(Shown(t, [&](Faults& f) { return editor.Multiply(shear, f); }));
+  ASSERT_TRUE(Shown(t, [&](Faults& f) { return editor.Multiply(swap, f); }));
   // Row vector [X Y] times D: [1 0] -> [1 1] -> [1 1]; [0 1] -> [0 1] -> [1 0].
   EXPECT_EQ(editor.Displayed(), (std::array<double, 9>{1, 1, 1, 0}));
   // The column-vector matrix is its transpose.
@@ -82,14 +91,14 @@ TEST(MatrixEditor, TypedMatrixActsAfterTheShownOne) {
 
 TEST(MatrixEditor, Add3DRefusesInAPlainBox) {
   ToolFixture t;
-  MatrixEditor editor(t.ws, 3);
+  MatrixEditor editor(t.ws.transform, 3);
   std::array<std::string, 9> boxes{"1", "0", "0", "0", "1", "0", "0", "0", "x"};
-  EXPECT_FALSE(editor.Add(boxes));
+  EXPECT_FALSE(Shown(t, [&](Faults& f) { return editor.Add(boxes, f); }));
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].title, "");
   EXPECT_EQ(t.prompts.messages[0].icon, PromptIcon::None);
   boxes[8] = "1";
-  ASSERT_TRUE(editor.Add(boxes));
+  ASSERT_TRUE(Shown(t, [&](Faults& f) { return editor.Add(boxes, f); }));
   EXPECT_EQ(editor.Displayed(), (std::array<double, 9>{2, 0, 0, 0, 2, 0, 0, 0, 2}));
   editor.Ok();
   EXPECT_NE(t.ws.transform.Transform3DOn, 0);
@@ -98,11 +107,11 @@ TEST(MatrixEditor, Add3DRefusesInAPlainBox) {
 TEST(MatrixEditor, OkWithTheIdentityLetsTraceWorkAgain) {
   ToolFixture t;
   ASSERT_TRUE(t.Compile("y=x"));
-  ASSERT_TRUE(RotateOk(t.ws, "30", "0"));
+  ASSERT_TRUE(Shown(t, [&](Faults& f) { return RotateOk(t.ws.transform, t.ws.view.View3D, "30", "0", f); }));
   Faults faults;
   EXPECT_FALSE(ToolAvailable(t.ws.plotSlice(), "Trace", faults));
 
-  MatrixEditor editor(t.ws, 2);
+  MatrixEditor editor(t.ws.transform, 2);
   editor.Ok();
   EXPECT_EQ(t.ws.transform.Transform2DOn, 0);
   EXPECT_TRUE(ToolAvailable(t.ws.plotSlice(), "Trace", faults));
@@ -110,7 +119,7 @@ TEST(MatrixEditor, OkWithTheIdentityLetsTraceWorkAgain) {
 
 TEST(RotateOk, RefusesTextThatIsNotANumber) {
   ToolFixture t;
-  EXPECT_FALSE(RotateOk(t.ws, "ninety", "0"));
+  EXPECT_FALSE(Shown(t, [&](Faults& f) { return RotateOk(t.ws.transform, t.ws.view.View3D, "ninety", "0", f); }));
   EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{"Invalid rotation degrees!"});
   EXPECT_EQ(t.ws.transform.M, IdentityMatrix);
 }

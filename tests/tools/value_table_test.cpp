@@ -11,7 +11,7 @@ using testing::ToolFixture;
 using Row = std::array<std::string, 3>;
 
 std::vector<Row> AllRows(Workspace& ws, const ValueTableRequest& r) {
-  ValueTableSweep sweep(ws, r, FirstSelectedEq(ws.equations));
+  ValueTableSweep sweep({ws.equations, ws.eval, ws.view, ws.range}, r, FirstSelectedEq(ws.equations));
   std::vector<Row> rows;
   for (Row row; sweep.Next(row);) rows.push_back(row);
   return rows;
@@ -22,8 +22,21 @@ struct TableFixture : ToolFixture {
   void Load(const char* equation, const char* step, std::array<const char*, 4> range = {"-1", "1", "-1", "1"}) {
     for (int i = 0; i < 4; ++i) ws.range.text[i] = range[i];
     ASSERT_TRUE(Compile(equation));
-    fields = *ValueTableLoad(ws);
+    fields = *ValueTableLoad(ws.equations, ws.range);
     fields.Step = step;
+  }
+  // Reading and sizing with their faults shown as the dialog shows them.
+  std::optional<ValueTableRequest> Request() {
+    Faults faults;
+    auto r = ReadValueTableRequest(ws.view, fields, faults);
+    ShowFaults(ws.prompts, faults);
+    return r;
+  }
+  std::optional<int> GridRows(const ValueTableRequest& r) {
+    Faults faults;
+    const auto rows = ValueTableGridRows(r, faults);
+    ShowFaults(ws.prompts, faults);
+    return rows;
   }
 };
 
@@ -32,9 +45,9 @@ TEST(ValueTable, RowsOfTwoX) {
   t.Load("y=2x", "0.5");
   EXPECT_FALSE(t.fields.YEnabled);
   EXPECT_EQ(t.fields.XX[2], "n/a");
-  const auto r = ReadValueTableRequest(t.ws, t.fields);
+  const auto r = t.Request();
   ASSERT_TRUE(r);
-  EXPECT_EQ(ValueTableGridRows(t.ws, *r), 6);
+  EXPECT_EQ(t.GridRows(*r), 6);
   EXPECT_EQ(AllRows(t.ws, *r), (std::vector<Row>{{"-1", "-2", ""}, {"-0.5", "-1", ""}, {"0", "0", ""},
                                                  {"0.5", "1", ""}, {"1", "2", ""}}));
 }
@@ -43,7 +56,7 @@ TEST(ValueTable, RowsOfXPlusYWithXOutermost) {
   TableFixture t;
   t.Load("z=x+y", "1");
   EXPECT_TRUE(t.fields.mode3d);
-  const auto r = ReadValueTableRequest(t.ws, t.fields);
+  const auto r = t.Request();
   ASSERT_TRUE(r);
   const auto rows = AllRows(t.ws, *r);
   ASSERT_EQ(rows.size(), 9u);
@@ -57,7 +70,7 @@ TEST(ValueTable, ZoomScalesTheRange) {
   TableFixture t;
   t.ws.view.ZoomScale = 2;
   t.Load("y=x", "1");
-  const auto r = ReadValueTableRequest(t.ws, t.fields);
+  const auto r = t.Request();
   ASSERT_TRUE(r);
   EXPECT_EQ(r->X1, -2);
   EXPECT_EQ(r->X2, 2);
@@ -67,7 +80,7 @@ TEST(ValueTable, ZoomScalesTheRange) {
 TEST(ValueTable, FailedValuesShowADash) {
   TableFixture t;
   t.Load("y=1/x", "1");
-  const auto rows = AllRows(t.ws, *ReadValueTableRequest(t.ws, t.fields));
+  const auto rows = AllRows(t.ws, *t.Request());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1], (Row{"0", "-", ""}));
   EXPECT_EQ(rows[2], (Row{"1", "1", ""}));
@@ -87,8 +100,8 @@ TEST_P(ValueTableBadFields, ShowTheFaultAndComputeNothing) {
   const BadFieldCase& c = GetParam();
   TableFixture t;
   t.Load("z=x+y", c.step, c.range);
-  const auto r = ReadValueTableRequest(t.ws, t.fields);
-  const bool sized = r && ValueTableGridRows(t.ws, *r);
+  const auto r = t.Request();
+  const bool sized = r && t.GridRows(*r);
   EXPECT_FALSE(sized);
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].text, c.message);
@@ -110,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ValueTable, DoesNotOpenWithoutATickedEquation) {
   ToolFixture t;
   t.ws.equations.Selected[0] = false;
-  EXPECT_EQ(ValueTableLoad(t.ws), std::nullopt);
+  EXPECT_EQ(ValueTableLoad(t.ws.equations, t.ws.range), std::nullopt);
 }
 
 }  // namespace

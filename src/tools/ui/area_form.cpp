@@ -8,12 +8,14 @@
 #include <QRadioButton>
 
 #include "platform/code_page.h"
+#include "base/fault.h"
 #include "tools/area_tool.h"
+#include "tools/tool_state.h"
 
 namespace curvella {
 
-AreaForm::AreaForm(AreaOptions& options, std::function<bool(AreaOptions&)> drawArea, QWidget* parent)
-    : QDialog(parent), options_(options), drawArea_(std::move(drawArea)) {
+AreaForm::AreaForm(AreaOptions& options, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), options_(options), prompts_(prompts) {
   setWindowTitle(QStringLiteral("Area Options"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* grid = new QGridLayout(this);
@@ -61,7 +63,10 @@ void AreaForm::drawArea() {
   o.Width = ToCodePage(text_[0]->text());
   o.Divisions = ToCodePage(text_[1]->text());
   o.RedrawGraph = redraw_->isChecked();
-  if (drawArea_(o)) accept();
+  Faults faults;
+  const bool drawn = AreaFormDrawArea(o, faults);
+  ShowFaults(prompts_, faults);
+  if (drawn) accept();
 }
 
 void AreaForm::reject() {

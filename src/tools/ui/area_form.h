@@ -2,9 +2,6 @@
 // "Area Options": strip width or strip count for the area tool. Hidden,
 // not discarded, between uses; its tag tells the caller the outcome.
 #include <QDialog>
-#include <functional>
-
-#include "tools/tool_state.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -12,12 +9,13 @@ class QCheckBox;
 
 namespace curvella {
 
+class Prompts;
+struct AreaOptions;
+
 class AreaForm : public QDialog {
   Q_OBJECT
  public:
-  // drawArea: runs the area tool on the options typed; false keeps the
-  // form open.
-  AreaForm(AreaOptions& options, std::function<bool(AreaOptions&)> drawArea, QWidget* parent = nullptr);
+  AreaForm(AreaOptions& options, Prompts& prompts, QWidget* parent = nullptr);
 
   // "OK" after Draw Area succeeded, "CANCEL" after Cancel.
   QString tag() const { return tag_; }
@@ -29,7 +27,7 @@ class AreaForm : public QDialog {
   void showOptions();
 
   AreaOptions& options_;
-  std::function<bool(AreaOptions&)> drawArea_;
+  Prompts& prompts_;
   QString tag_;
   QRadioButton* option_[2];
   QLineEdit* text_[2];

@@ -5,14 +5,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/fault.h"
 #include "base/numbers.h"
 #include "platform/code_page.h"
 #include "tools/matrix_editor.h"
 
 namespace curvella {
 
-MatrixDialog::MatrixDialog(Workspace& ws, int dim, QWidget* parent)
-    : QDialog(parent), editor_(std::make_unique<MatrixEditor>(ws, dim)), dim_(dim) {
+MatrixDialog::MatrixDialog(TransformState& transform, Prompts& prompts, int dim, QWidget* parent)
+    : QDialog(parent), editor_(std::make_unique<MatrixEditor>(transform, dim)), prompts_(prompts), dim_(dim) {
   setWindowTitle(dim == 2 ? QStringLiteral("Matrix 2D") : QStringLiteral("Matrix 3D"));
   if (dim == 3) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* grid = new QGridLayout(this);
@@ -80,7 +81,10 @@ void MatrixDialog::showMatrix() {
 void MatrixDialog::multiply(bool add) {
   std::array<std::string, 9> boxes;
   for (int i = 0; i < dim_ * dim_; ++i) boxes[i] = ToCodePage(typed_[i]->text());
-  if (!(add ? editor_->Add(boxes) : editor_->Multiply(boxes))) return;
+  Faults faults;
+  const bool applied = add ? editor_->Add(boxes, faults) : editor_->Multiply(boxes, faults);
+  ShowFaults(prompts_, faults);
+  if (!applied) return;
   for (int i = 0; i < dim_ * dim_; ++i) typed_[i]->clear();
   showMatrix();
 }

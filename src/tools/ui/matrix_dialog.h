@@ -10,14 +10,15 @@ class QLineEdit;
 
 namespace curvella {
 
-struct Workspace;
+class Prompts;
+struct TransformState;
 class MatrixEditor;
 
 class MatrixDialog : public QDialog {
   Q_OBJECT
  public:
   // dim 2 or 3.
-  MatrixDialog(Workspace& ws, int dim, QWidget* parent = nullptr);
+  MatrixDialog(TransformState& transform, Prompts& prompts, int dim, QWidget* parent = nullptr);
   ~MatrixDialog() override;
 
  signals:
@@ -31,6 +32,7 @@ class MatrixDialog : public QDialog {
   void showMatrix();
 
   std::unique_ptr<MatrixEditor> editor_;
+  Prompts& prompts_;
   int dim_;
   QLabel* shown_[9] = {};
   QLineEdit* typed_[9] = {};

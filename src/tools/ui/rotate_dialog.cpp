@@ -12,11 +12,13 @@
 #include "plot/draw_driver.h"
 #include "tools/matrix_editor.h"
 #include "tools/ui/rotate_dial.h"
-#include "app/workspace.h"
+#include "view/view_state.h"
 
 namespace curvella {
 
-RotateDialog::RotateDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+RotateDialog::RotateDialog(TransformState& transform, const ViewState& view, const EquationTable& equations,
+                           Prompts& prompts, QWidget* parent)
+    : QDialog(parent), transform_(transform), view_(view), equations_(equations), prompts_(prompts) {
   setWindowTitle(QStringLiteral("Rotate"));
   auto* grid = new QGridLayout(this);
   auto* heading = new QLabel(QStringLiteral("Rotate"), this);
@@ -60,15 +62,19 @@ bool RotateDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut)
     for (QLineEdit* box : text_)
       if (watched == box && !box->text().isEmpty() && !ReadStrict(ToCodePage(box->text())))
-        ShowInvalidEntry(ws_.prompts, "Invalid rotation degrees!");
+        ShowInvalidEntry(prompts_, "Invalid rotation degrees!");
   return QDialog::eventFilter(watched, event);
 }
 
 void RotateDialog::ok() {
-  if (!RotateOk(ws_, ToCodePage(text_[0]->text()), ToCodePage(text_[1]->text()))) return;
+  Faults faults;
+  const bool rotated =
+      RotateOk(transform_, view_.View3D, ToCodePage(text_[0]->text()), ToCodePage(text_[1]->text()), faults);
+  ShowFaults(prompts_, faults);
+  if (!rotated) return;
   for (int i = 0; i < 2; ++i) saved_[i] = text_[i]->text();
   accept();
-  if (AnyEquationTicked(ws_.equations)) emit drawRequested();
+  if (AnyEquationTicked(equations_)) emit drawRequested();
 }
 
 void RotateDialog::setDefault() {

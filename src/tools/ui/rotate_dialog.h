@@ -7,13 +7,17 @@ class QLineEdit;
 
 namespace curvella {
 
-struct Workspace;
+class Prompts;
+struct EquationTable;
+struct TransformState;
+struct ViewState;
 class RotateDial;
 
 class RotateDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit RotateDialog(Workspace& ws, QWidget* parent = nullptr);
+  RotateDialog(TransformState& transform, const ViewState& view, const EquationTable& equations, Prompts& prompts,
+               QWidget* parent = nullptr);
 
  signals:
   void helpRequested(const QString& keyword);
@@ -31,7 +35,10 @@ class RotateDialog : public QDialog {
   void setDefault();
   void updateNeedle(int i);
 
-  Workspace& ws_;
+  TransformState& transform_;
+  const ViewState& view_;
+  const EquationTable& equations_;
+  Prompts& prompts_;
   QLineEdit* text_[2];
   RotateDial* dial_[2];
   QString saved_[2];

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/fault.h"
 #include "platform/code_page.h"
-#include "tools/find_value.h"
-#include "app/workspace.h"
+#include "view/view_state.h"
 
 namespace curvella {
 
@@ -22,7 +22,8 @@ const char* const Prompt2D =
 
 }  // namespace
 
-SearchValue::SearchValue(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws), mode3d_(ws.view.View3D) {
+SearchValue::SearchValue(const SearchInputs& inputs, Prompts& prompts, QWidget* parent)
+    : QDialog(parent), in_(inputs), prompts_(prompts), mode3d_(inputs.view.View3D) {
   setWindowTitle(QStringLiteral("Search Value"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* grid = new QGridLayout(this);
@@ -63,14 +64,20 @@ SearchValue::SearchValue(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(
 void SearchValue::find() {
   std::array<std::string, 3> boxes;
   for (int i = 0; i < 3; ++i) boxes[i] = ToCodePage(box_[i]->text());
-  if (!FindValue(ws_, mode3d_, boxes)) return;
+  Faults faults;
+  const bool found = FindValue(in_, mode3d_, boxes, faults);
+  ShowFaults(prompts_, faults);
+  if (!found) return;
   for (int i = 0; i < 3; ++i) box_[i]->setText(FromCodePage(boxes[i]));
 }
 
 void SearchValue::makeCenter() {
   std::array<std::string, 3> boxes;
   for (int i = 0; i < 3; ++i) boxes[i] = ToCodePage(box_[i]->text());
-  if (!FindMakeCenter(ws_, mode3d_, boxes)) return;
+  Faults faults;
+  const bool moved = FindMakeCenter(in_.view, in_.axis, mode3d_, boxes, faults);
+  ShowFaults(prompts_, faults);
+  if (!moved) return;
   accept();
   emit makeCenterRequested();
 }

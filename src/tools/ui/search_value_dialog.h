@@ -4,16 +4,18 @@
 // opening, with the 2D or 3D layout of the current drawing area.
 #include <QDialog>
 
+#include "tools/find_value.h"
+
 class QLineEdit;
 
 namespace curvella {
 
-struct Workspace;
+class Prompts;
 
 class SearchValue : public QDialog {
   Q_OBJECT
  public:
-  explicit SearchValue(Workspace& ws, QWidget* parent = nullptr);
+  SearchValue(const SearchInputs& inputs, Prompts& prompts, QWidget* parent = nullptr);
 
  signals:
   // The axis centre was moved and the dialog closed: the window blinks the
@@ -24,7 +26,8 @@ class SearchValue : public QDialog {
   void find();
   void makeCenter();
 
-  Workspace& ws_;
+  SearchInputs in_;
+  Prompts& prompts_;
   bool mode3d_;
   QLineEdit* box_[3];
 };

@@ -1,20 +1,23 @@
 #include "tools/ui/tool_actions.h"
 
-#include "tools/tool_switches.h"
+#include "base/fault.h"
 #include "platform/code_page.h"
 #include "plot/draw_hooks.h"
 #include "base/surface.h"
 #include "tools/area_tool.h"
 #include "tools/polygon_tool.h"
 #include "tools/slope_tool.h"
-#include "tools/tool_view.h"
 #include "tools/ui/area_form.h"
-#include "app/workspace.h"
+#include "view/mapping.h"
+#include "view/view_center.h"
 
 namespace curvella {
 
-ToolActions::ToolActions(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, QWidget* dialogParent)
-    : ws_(ws), areas_(areas), hooks_(hooks), dialogParent_(dialogParent) {}
+ToolActions::ToolActions(const PlotSlice& plot, ToolState& tools, Prompts& prompts, const DrawAreas& areas,
+                         DrawHooks& hooks, QWidget* dialogParent)
+    : plot_(plot), tools_(tools), prompts_(prompts), areas_(areas), hooks_(hooks), dialogParent_(dialogParent) {}
+
+PolygonInputs ToolActions::polygonInputs() const { return {plot_.equations, plot_.view, plot_.axis}; }
 
 void ToolActions::emitMessage(const std::optional<std::string>& text) {
   if (text) emit showMessage(FromCodePage(*text));
@@ -22,7 +25,7 @@ void ToolActions::emitMessage(const std::optional<std::string>& text) {
 
 void ToolActions::slopeAt(double pixelX) {
   if (!areas_.area2D) return;
-  const auto message = SlopeAt(ws_, *areas_.area2D, pixelX);
+  const auto message = SlopeAt(plot_, *areas_.area2D, pixelX);
   if (!message) return;
   emitMessage(message);
   hooks_.Refresh();
@@ -31,8 +34,8 @@ void ToolActions::slopeAt(double pixelX) {
 
 void ToolActions::distancePick(double pixelX, double pixelY) {
   if (!areas_.area2D) return;
-  const PixelPos w = ToolToWorld(ws_.view, ws_.axis, pixelX, pixelY);
-  const auto message = DistancePick(ws_, *areas_.area2D, w.x, w.y);
+  const PixelPos w = PixelToWorld2D(plot_.view, ViewCenterOf(plot_.axis), pixelX, pixelY);
+  const auto message = DistancePick(tools_, polygonInputs(), *areas_.area2D, w.x, w.y);
   if (!message) return;
   emit clearMessageLine();
   emitMessage(message);
@@ -40,31 +43,30 @@ void ToolActions::distancePick(double pixelX, double pixelY) {
 }
 
 void ToolActions::polygonClick(double worldX, double worldY) {
-  if (areas_.area2D) emitMessage(PolygonAddVertex(ws_, *areas_.area2D, worldX, worldY));
+  if (areas_.area2D) emitMessage(PolygonAddVertex(tools_, polygonInputs(), *areas_.area2D, worldX, worldY));
 }
 
 void ToolActions::polygonDoubleClick() {
   if (!areas_.area2D) return;
-  const auto message = PolygonClose(ws_, *areas_.area2D);
+  const auto message = PolygonClose(tools_, polygonInputs(), plot_.pens, *areas_.area2D);
   if (!message) return;
   emitMessage(message);
   emit restoreHotMenuButton();
 }
 
 void ToolActions::runAreaCommand(double zoomBoxWidth) {
-  Faults faults;
-  const bool available = ToolAvailable(ws_.plotSlice(), "Area", faults);
-  ShowFaults(ws_.prompts, faults);
-  if (!available) return;
-  if (!AreaSelectionMade(ws_, zoomBoxWidth)) return;
-  if (!areaForm_)
-    areaForm_ = new AreaForm(
-        ws_.tools.Area, [this](AreaOptions& o) { return AreaFormDrawArea(ws_, o); }, dialogParent_);
+  Faults selection;
+  const bool selected = AreaSelectionMade(zoomBoxWidth, selection);
+  ShowFaults(prompts_, selection);
+  if (!selected) return;
+  if (!areaForm_) areaForm_ = new AreaForm(tools_.Area, prompts_, dialogParent_);
   emit zoomBoxVisible(true);
   areaForm_->exec();
   emit zoomBoxVisible(false);
   if (areaForm_->tag() != QStringLiteral("OK")) return;
-  const auto message = AreaCommandRun(ws_, areas_, hooks_);
+  Faults faults;
+  const auto message = AreaCommandRun(plot_, tools_, areas_, hooks_, faults);
+  ShowFaults(prompts_, faults);
   hooks_.Refresh();  // show the whole redrawn graph, not what the last yield painted
   emitMessage(message);
 }

@@ -5,19 +5,22 @@
 #include <QObject>
 
 #include "plot/draw_driver.h"
+#include "plot/plot_slice.h"
+#include "tools/polygon_tool.h"
 
 class QWidget;
 
 namespace curvella {
 
-struct Workspace;
+class Prompts;
 class DrawHooks;
 class AreaForm;
 
 class ToolActions : public QObject {
   Q_OBJECT
  public:
-  ToolActions(Workspace& ws, const DrawAreas& areas, DrawHooks& hooks, QWidget* dialogParent);
+  ToolActions(const PlotSlice& plot, ToolState& tools, Prompts& prompts, const DrawAreas& areas, DrawHooks& hooks,
+              QWidget* dialogParent);
 
   // Mouse up over the 2D area while SlopeOn: the slope, then a one-second
   // wait that lets events run.
@@ -28,7 +31,8 @@ class ToolActions : public QObject {
   // pointer's as the last mouse move converted it.
   void polygonClick(double worldX, double worldY);
   void polygonDoubleClick();
-  // Menu button 16; zoomBoxWidth is the width of the last drag rectangle.
+  // Menu button 16, once the tool is available; zoomBoxWidth is the width
+  // of the last drag rectangle.
   void runAreaCommand(double zoomBoxWidth);
 
  signals:
@@ -44,7 +48,11 @@ class ToolActions : public QObject {
  private:
   void emitMessage(const std::optional<std::string>& text);
 
-  Workspace& ws_;
+  PolygonInputs polygonInputs() const;
+
+  PlotSlice plot_;
+  ToolState& tools_;
+  Prompts& prompts_;
   DrawAreas areas_;
   DrawHooks& hooks_;
   QWidget* dialogParent_;

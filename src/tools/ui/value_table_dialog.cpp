@@ -12,9 +12,9 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "language/eq_slot.h"
 #include "platform/code_page.h"
 #include "tools/ui/value_table_model.h"
-#include "app/workspace.h"
 
 namespace curvella {
 
@@ -32,17 +32,19 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
 
 }  // namespace
 
-std::unique_ptr<ValueTable> ValueTable::Open(Workspace& ws, QWidget* parent, ClipboardWriter copy) {
-  const auto fields = ValueTableLoad(ws);
+std::unique_ptr<ValueTable> ValueTable::Open(const ValueTableInputs& inputs, Prompts& prompts, QWidget* parent,
+                                             ClipboardWriter copy) {
+  const auto fields = ValueTableLoad(inputs.equations, inputs.range);
   if (!fields) return nullptr;
   if (!copy) copy = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
-  std::unique_ptr<ValueTable> dialog(new ValueTable(ws, *fields, parent, std::move(copy)));
+  std::unique_ptr<ValueTable> dialog(new ValueTable(inputs, prompts, *fields, parent, std::move(copy)));
   dialog->refresh();
   return dialog;
 }
 
-ValueTable::ValueTable(Workspace& ws, const ValueTableFields& fields, QWidget* parent, ClipboardWriter copy)
-    : QDialog(parent), ws_(ws), fields_(fields), copy_(std::move(copy)) {
+ValueTable::ValueTable(const ValueTableInputs& inputs, Prompts& prompts, const ValueTableFields& fields,
+                       QWidget* parent, ClipboardWriter copy)
+    : QDialog(parent), in_(inputs), prompts_(prompts), fields_(fields), copy_(std::move(copy)) {
   setWindowTitle(QStringLiteral("Value Table 2D"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* grid = new QGridLayout(this);
@@ -110,9 +112,11 @@ void ValueTable::refresh() {
     return;
   }
   refresh_->setText(QStringLiteral("Cancel"));
-  const auto request = ReadValueTableRequest(ws_, fieldsFromControls());
-  const auto rows = request ? ValueTableGridRows(ws_, *request) : std::nullopt;
-  const int slot = FirstSelectedEq(ws_.equations);
+  Faults faults;
+  const auto request = ReadValueTableRequest(in_.view, fieldsFromControls(), faults);
+  const auto rows = request ? ValueTableGridRows(*request, faults) : std::nullopt;
+  ShowFaults(prompts_, faults);
+  const int slot = FirstSelectedEq(in_.equations);
   if (!rows || slot < 0) {
     refresh_->setText(QStringLiteral("Refresh"));
     return;
@@ -120,7 +124,7 @@ void ValueTable::refresh() {
   QStringList titles{QStringLiteral("X-Value"), QStringLiteral("Y-Value")};
   if (request->mode3d) titles << QStringLiteral("Z-Value");
   model_->Reset(titles, *rows - 1);
-  sweep_ = std::make_unique<ValueTableSweep>(ws_, *request, slot);
+  sweep_ = std::make_unique<ValueTableSweep>(in_, *request, slot);
   runSlice();
 }
 

@@ -16,7 +16,7 @@ class QTableView;
 
 namespace curvella {
 
-struct Workspace;
+class Prompts;
 class ValueTableModel;
 
 class ValueTable : public QDialog {
@@ -27,7 +27,8 @@ class ValueTable : public QDialog {
   // Empty when no equation is ticked: the dialog does not open. The slots
   // must be compiled. copy receives the grid text (the system clipboard
   // when not given).
-  static std::unique_ptr<ValueTable> Open(Workspace& ws, QWidget* parent = nullptr, ClipboardWriter copy = {});
+  static std::unique_ptr<ValueTable> Open(const ValueTableInputs& inputs, Prompts& prompts, QWidget* parent = nullptr,
+                                          ClipboardWriter copy = {});
 
   bool Running() const { return sweep_ != nullptr; }
   const ValueTableModel& Table() const { return *model_; }
@@ -43,12 +44,14 @@ class ValueTable : public QDialog {
   void reject() override;  // Close and the Escape key stop the computation
 
  private:
-  ValueTable(Workspace& ws, const ValueTableFields& fields, QWidget* parent, ClipboardWriter copy);
+  ValueTable(const ValueTableInputs& inputs, Prompts& prompts, const ValueTableFields& fields, QWidget* parent,
+             ClipboardWriter copy);
   void runSlice();
   void stop();
   ValueTableFields fieldsFromControls() const;
 
-  Workspace& ws_;
+  ValueTableInputs in_;
+  Prompts& prompts_;
   ValueTableFields fields_;
   ClipboardWriter copy_;
   QLineEdit* xx_[4];

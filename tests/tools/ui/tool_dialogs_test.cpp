@@ -33,7 +33,7 @@ void Click(QWidget& dialog, const char* name) {
 
 TEST(AreaFormDialog, CancelBringsBackTheSavedWidth) {
   TestWorkspace t;
-  AreaForm form(t.ws.tools.Area, [&](AreaOptions& o) { return AreaFormDrawArea(t.ws, o); });
+  AreaForm form(t.ws.tools.Area, t.ws.prompts);
   form.show();
   auto* width = Find<QLineEdit>(form, QStringLiteral("Text1(0)"));
   EXPECT_EQ(width->text(), QStringLiteral("0.01"));
@@ -56,7 +56,7 @@ TEST(ValueTableDialog, FillsRowsWithoutBlockingAndCopies) {
   t.ws.range.text = {"-1", "1", "-1", "1", "-5", "5"};
   ASSERT_TRUE(t.Compile("y=2x"));
   QString copied;
-  auto dialog = ValueTable::Open(t.ws, nullptr, [&](const QString& text) { copied = text; });
+  auto dialog = ValueTable::Open({t.ws.equations, t.ws.eval, t.ws.view, t.ws.range}, t.ws.prompts, nullptr, [&](const QString& text) { copied = text; });
   ASSERT_TRUE(dialog);
   EXPECT_FALSE(Find<QLineEdit>(*dialog, QStringLiteral("XX(2)"))->isEnabled());
   EXPECT_EQ(Find<QComboBox>(*dialog, QStringLiteral("Combo1"))->currentText(), QStringLiteral("0.1"));
@@ -79,7 +79,7 @@ TEST(ValueTableDialog, RefreshWhileRunningCancels) {
   TestWorkspace t;
   t.ws.range.text = {"-10000", "10000", "-1", "1", "-5", "5"};
   ASSERT_TRUE(t.Compile("y=x"));
-  auto dialog = ValueTable::Open(t.ws, nullptr, [](const QString&) {});
+  auto dialog = ValueTable::Open({t.ws.equations, t.ws.eval, t.ws.view, t.ws.range}, t.ws.prompts, nullptr, [](const QString&) {});
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(dialog->Running());  // 200001 rows take many slices
   auto* refresh = Find<QPushButton>(*dialog, QStringLiteral("RefreshCommand"));
@@ -93,7 +93,7 @@ TEST(ValueTableDialog, RefreshWhileRunningCancels) {
 TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
   TestWorkspace t;
   ASSERT_TRUE(t.Compile("y=x^(2)"));
-  SearchValue dialog(t.ws);
+  SearchValue dialog({t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis}, t.ws.prompts);
   EXPECT_TRUE(Find<QLineEdit>(dialog, QStringLiteral("Text3"))->isHidden());
   Find<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("3"));
   Click(dialog, "Command1");
@@ -108,7 +108,7 @@ TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
 
 TEST(RotateDialogTest, DialClickSetsTheAngleAndOkRotates) {
   TestWorkspace t;
-  RotateDialog dialog(t.ws);
+  RotateDialog dialog(t.ws.transform, t.ws.view, t.ws.equations, t.ws.prompts);
   dialog.show();
   auto* dial = Find<RotateDial>(dialog, QStringLiteral("Dial(0)"));
   const QPointF c = dial->centre();
@@ -124,7 +124,7 @@ TEST(RotateDialogTest, DialClickSetsTheAngleAndOkRotates) {
 
 TEST(MatrixDialogTest, MultiplyShowsTheProductAndCancelRestores) {
   TestWorkspace t;
-  MatrixDialog dialog(t.ws, 2);
+  MatrixDialog dialog(t.ws.transform, t.ws.prompts, 2);
   dialog.show();
   const QString typed[4] = {"2", "0", "0", "2"};
   for (int i = 0; i < 4; ++i) Find<QLineEdit>(dialog, QStringLiteral("Text1(%1)").arg(i))->setText(typed[i]);
