@@ -1,4 +1,5 @@
-# Fails when a source file includes a header of a higher layer. Run with
+# Fails when a source file includes a header of a higher layer, or when a
+# file below app names the Workspace (the owner of all state). Run with
 # -DSRC=<src folder>. Folders rank low to high; a file may include its own
 # rank and below. Qt-freeness of the core is enforced by the build itself:
 # the core targets do not see Qt's headers.
@@ -20,6 +21,12 @@ foreach(source IN LISTS sources)
   if(NOT DEFINED RANK_${from})
     list(APPEND violations "${source}: folder ${from} has no layer")
     continue()
+  endif()
+  if(RANK_${from} LESS RANK_app)
+    file(STRINGS ${SRC}/${source} owner REGEX "(^|[^A-Za-z_])Workspace([^A-Za-z_]|$)")
+    if(owner)
+      list(APPEND violations "${source}: names the Workspace, which only app code holds")
+    endif()
   endif()
   file(STRINGS ${SRC}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)
