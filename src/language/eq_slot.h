@@ -12,8 +12,10 @@
 
 namespace curvella {
 
-inline constexpr int SlotCount = 501;
 inline constexpr int FormulaBoxCount = 20;
+// The formula boxes and one empty slot past them, which the pre-pass scan
+// reads.
+inline constexpr int SlotCount = FormulaBoxCount + 2;
 inline constexpr int MaxTokens = 2000;
 
 enum EqTypeCode : std::int32_t {
@@ -46,10 +48,10 @@ struct EquationTable {
   EquationTable();
 
   std::vector<EqSlot> EqSlots;
-  std::array<std::string, 102> SourceText;
-  std::array<std::string, 101> StoredLine;
-  std::array<std::string, 102> LoadLine;
-  std::array<bool, 701> Selected{};
+  std::array<std::string, SlotCount> SourceText;
+  std::array<std::string, SlotCount> StoredLine;
+  std::array<std::string, SlotCount> LoadLine;
+  std::array<bool, SlotCount> Selected{};
 
   std::int16_t CurrentEq = 0;
   std::int16_t EqCount = 1;
