@@ -2,6 +2,7 @@
 // A fault the core found, kept as a value: the caller decides whether to
 // show it, so the core never opens a message box itself.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/prompts.h"
@@ -23,8 +24,11 @@ inline void ShowFaults(Prompts& prompts, const Faults& faults) {
 }
 
 // A value a dialog cannot accept, and a command that cannot run now.
+// A dialog field that does not hold what it must.
+inline Fault InvalidEntry(std::string text) { return {std::move(text), "Invalid Entry", PromptIcon::Error}; }
+
 inline void ShowInvalidEntry(Prompts& prompts, const std::string& text) {
-  prompts.Message(text, "Invalid Entry", PromptIcon::Error);
+  ShowFaults(prompts, {InvalidEntry(text)});
 }
 inline void ShowInvalidOperation(Prompts& prompts, const std::string& text) {
   prompts.Message(text, "Invalid Operation", PromptIcon::Warning);

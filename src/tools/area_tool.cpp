@@ -30,7 +30,7 @@ bool AreaFormDrawArea(AreaOptions& options, Faults& faults) {
     return v && ToInt16(*v);
   };
   if (!fits(options.Width) || !fits(options.Divisions)) {
-    faults.push_back({"Invalid values for Area attributes!", "Invalid Entry", PromptIcon::Error});
+    faults.push_back(InvalidEntry("Invalid values for Area attributes!"));
     return false;
   }
   options.saved = {options.EachDivision, options.Width, options.Divisions};

@@ -87,7 +87,7 @@ bool FindValue(const SearchInputs& s, bool mode3d, std::array<std::string, 3>& b
     else
       return NotEnough(faults), false;
   }
-  if (!ok) faults.push_back({"Invalid variable values!", "Invalid Entry", PromptIcon::Error});
+  if (!ok) faults.push_back(InvalidEntry("Invalid variable values!"));
   return ok;
 }
 
@@ -98,7 +98,7 @@ bool FindMakeCenter(const ViewState& view, AxisSettings& axis, bool mode3d, cons
   const auto rx = x ? RoundToView(view, *x) : std::nullopt;
   const auto ry = y ? RoundToView(view, *y) : std::nullopt;
   if (!rx || !ry || !z) {
-    faults.push_back({"Invalid Center Coordinate!", "Invalid Entry", PromptIcon::Error});
+    faults.push_back(InvalidEntry("Invalid Center Coordinate!"));
     return false;
   }
   axis.centerX = GeneralNumberText(*rx);

@@ -29,7 +29,7 @@ bool MatrixEditor::Apply(std::array<std::string, 9>& boxes, bool add, Faults& fa
     if (add && dim_ == 3)
       faults.push_back({"Invalid Matrix!", "", PromptIcon::None});
     else
-      faults.push_back({"Invalid Matrix!", "Invalid Entry", PromptIcon::Error});
+      faults.push_back(InvalidEntry("Invalid Matrix!"));
     return false;
   }
   const auto d = Displayed();
@@ -58,7 +58,7 @@ bool RotateOk(TransformState& transform, bool view3D, const std::string& aroundZ
               Faults& faults) {
   const auto a = ReadStrict(aroundZ), b = ReadStrict(aroundY);
   if (!a || !b) {
-    faults.push_back({"Invalid rotation degrees!", "Invalid Entry", PromptIcon::Error});
+    faults.push_back(InvalidEntry("Invalid rotation degrees!"));
     return false;
   }
   ApplyRotation(transform, *a, *b, view3D);

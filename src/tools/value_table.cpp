@@ -26,7 +26,7 @@ std::optional<ValueTableFields> ValueTableLoad(const EquationTable& equations, c
 }
 
 std::optional<ValueTableRequest> ReadValueTableRequest(const ViewState& view, const ValueTableFields& f, Faults& faults) {
-  auto invalid = [&](const std::string& text) { faults.push_back({text, "Invalid Entry", PromptIcon::Error}); };
+  auto invalid = [&](const std::string& text) { faults.push_back(InvalidEntry(text)); };
   auto read = [&](const std::string& text, const char* name) -> std::optional<double> {
     const auto v = ReadStrict(text);
     if (!v) invalid(std::string("Invalid ") + name + "!");
@@ -62,8 +62,8 @@ std::optional<int> ValueTableGridRows(const ValueTableRequest& r, Faults& faults
   const double wanted = r.mode3d ? ((r.Y2 - r.Y1) / r.C + 1) * (nx + 1) + 2 : nx + 2;
   const auto rows = ToInt32(wanted);
   if (rows && *rows >= 1 && *rows <= MaxValueTableRows) return *rows;
-  faults.push_back({"Invalid request. The value table is too large for selected step size. Try a bigger step size!",
-                    "Invalid Entry", PromptIcon::Error});
+  faults.push_back(
+      InvalidEntry("Invalid request. The value table is too large for selected step size. Try a bigger step size!"));
   return std::nullopt;
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
+#include "base/fault.h"
 #include "base/numbers.h"
 #include "view/init_axis_param.h"
-#include "view/invalid_entry.h"
 #include "view/mapping.h"
 #include "view/range_settings.h"
 

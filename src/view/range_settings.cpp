@@ -1,7 +1,6 @@
 #include "view/range_settings.h"
 
 #include "base/numbers.h"
-#include "view/invalid_entry.h"
 #include "view/view_slice.h"
 
 namespace curvella {
