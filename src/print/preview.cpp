@@ -15,7 +15,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <array>
 #include <filesystem>
+#include <tuple>
+#include <utility>
 
 #include "base/file_writer.h"
 #include "document/file_commands.h"
@@ -182,8 +185,8 @@ void Preview::PlacePage() {
 }
 
 void Preview::DrawPage() {
-  // The page draws from copies of the view and the styles, so the main
-  // window's view, range, polygon and pass stay exactly as they are.
+  // The page draws from copies of the view and the working style, so the
+  // main window's view, range, polygon and pass stay exactly as they are.
   ViewState view = view_.view;
   AxisSettings axis = view_.axis;
   AxisAttList axisAtt = view_.axisAtt;
@@ -208,7 +211,13 @@ void Preview::DrawPage() {
   if (context_.collectFormulaText) context_.collectFormulaText();
   Faults faults;
   const PlotSlice page{plot_.equations, eval, view, axis, plot_.modes, plot_.transform, drawAtt, pens, pass_};
+  // The pass writes the named gradients' colours into the styles it draws;
+  // the main window's styles are put back after it.
+  auto& boxes = plot_.equations.boxes;
+  std::array<std::pair<DrawAtt, DrawAtt>, FormulaBoxCount> styles;
+  for (int i = 0; i < FormulaBoxCount; ++i) styles[i] = {boxes[i].style2D, boxes[i].style3D};
   DrawAll(page, {}, hooks, false, view.View3D, faults);
+  for (int i = 0; i < FormulaBoxCount; ++i) std::tie(boxes[i].style2D, boxes[i].style3D) = styles[i];
   ShowFaults(prompts_, faults);
 }
 
