@@ -81,7 +81,8 @@ struct Compiled {
     ws.equations.boxes[0].sourceText = c.equation;
     if (!CompileEquations(ws.equations, ws.eval, false, nullptr))
       throw std::runtime_error("does not compile: " + c.equation);
-    implicit = ws.equations.boxes[0].equation.EqType == EqImplicit2D || ws.equations.boxes[0].equation.EqType == EqImplicit3D;
+    const std::int32_t type = ws.equations.boxes[0].equation.EqType;
+    implicit = type == EqImplicit2D || type == EqImplicit3D;
   }
 };
 
