@@ -15,10 +15,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
-#include <array>
 #include <filesystem>
-#include <tuple>
-#include <utility>
+#include <memory>
 
 #include "base/file_writer.h"
 #include "document/file_commands.h"
@@ -210,14 +208,11 @@ void Preview::DrawPage() {
   PreviewDrawHooks hooks(*pageWidget_);
   if (context_.collectFormulaText) context_.collectFormulaText();
   Faults faults;
-  const PlotSlice page{plot_.equations, eval, view, axis, plot_.modes, plot_.transform, drawAtt, pens, pass_};
-  // The pass writes the named gradients' colours into the styles it draws;
-  // the main window's styles are put back after it.
-  auto& boxes = plot_.equations.boxes;
-  std::array<std::pair<DrawAtt, DrawAtt>, FormulaBoxCount> styles;
-  for (int i = 0; i < FormulaBoxCount; ++i) styles[i] = {boxes[i].style2D, boxes[i].style3D};
+  // The pass compiles the boxes and writes the named gradients' colours into
+  // their styles, so it runs on a copy of the table.
+  auto equations = std::make_unique<EquationTable>(plot_.equations);
+  const PlotSlice page{*equations, eval, view, axis, plot_.modes, plot_.transform, drawAtt, pens, pass_};
   DrawAll(page, {}, hooks, false, view.View3D, faults);
-  for (int i = 0; i < FormulaBoxCount; ++i) std::tie(boxes[i].style2D, boxes[i].style3D) = styles[i];
   ShowFaults(prompts_, faults);
 }
 
