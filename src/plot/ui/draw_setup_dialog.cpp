@@ -1,5 +1,6 @@
 #include "plot/ui/draw_setup_dialog.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <algorithm>
 #include <QGridLayout>
@@ -136,6 +137,9 @@ QWidget* DrawSetupDialog::buildColorFrame() {
   auto* grid = new QGridLayout(frame);
   colourOption_[0] = Radio(frame, QStringLiteral("SolidOption"), QStringLiteral("Solid"));
   colourOption_[1] = Radio(frame, QStringLiteral("GradualOption"), QStringLiteral("Gradual"));
+  // Sharing the frame would make the colour and the axis one choice.
+  auto* colourGroup = new QButtonGroup(frame);
+  for (QRadioButton* r : colourOption_) colourGroup->addButton(r);
   connect(colourOption_[0], &QRadioButton::clicked, this, [this] {
     model_.SolidClicked();
     sync();
@@ -161,8 +165,10 @@ QWidget* DrawSetupDialog::buildColorFrame() {
   grid->addWidget(colorCombo_, 0, 2);
   const char* axes[] = {"X", "Y", "Z"};
   auto* axisRow = new QHBoxLayout;
+  auto* axisGroup = new QButtonGroup(frame);
   for (int a = 0; a < 3; ++a) {
     axis_[a] = Radio(frame, Indexed("AxisOption", a), QLatin1String(axes[a]));
+    axisGroup->addButton(axis_[a]);
     connect(axis_[a], &QRadioButton::clicked, this, [this, a] {
       model_.GradAxisClicked(a);
       sync();

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -41,6 +43,14 @@ struct SettingsWindow : testing::QuickWindow {
     const testing::WhenOpen open(QApplication::activeModalWidget, [&](QWidget&) { inside(); });
     window.RunMenuCommand(command);
     EXPECT_TRUE(open.acted());
+  }
+
+  // The Draw Setup options that are checked, by object name.
+  std::vector<std::string> CheckedOptions() {
+    std::vector<std::string> names;
+    for (const char* name : {"SolidOption", "GradualOption", "AxisOption(0)", "AxisOption(1)", "AxisOption(2)"})
+      if (Find<QRadioButton>("DrawSetup", name)->isChecked()) names.push_back(name);
+    return names;
   }
 
   // Rows of the 2D area at pixel column x that show the colour.
@@ -151,6 +161,56 @@ TEST(MainWindowSettings, DrawSetupRefusesQualityZeroAndStaysOpen) {
   EXPECT_EQ(q.prompts.messages[0].text, "The resolution value must be greater than zero.");
   EXPECT_EQ(q.prompts.messages[0].title, "Bad Value");
   EXPECT_EQ(q.window.workspace().equations.boxes[0].style2D.Quality, before);
+}
+
+TEST(MainWindowSettings, DrawSetupShowsTheColourChoiceAndTheGradientAxisTogether) {
+  SettingsWindow q;
+  Workspace& ws = q.window.workspace();
+  FormulaList* list = q.window.formulaList();
+  const int surface = list->AddEquation();
+  list->box(surface)->setBoxChars(EquationFromMarkup("z=x*y"));
+  emit list->settingsRefreshRequested(surface);
+  q.WhileOpen(MenuCommand::DrawSetup, [&] {
+    // A 3D box preselects a gradient along z.
+    EXPECT_EQ(q.CheckedOptions(), (std::vector<std::string>{"GradualOption", "AxisOption(2)"}));
+    q.Find<QRadioButton>("DrawSetup", "AxisOption(1)")->click();
+    EXPECT_EQ(q.CheckedOptions(), (std::vector<std::string>{"GradualOption", "AxisOption(1)"}));
+    q.Find<QPushButton>("DrawSetup", "OKButton")->click();
+  });
+  EXPECT_EQ(ws.equations.boxes[surface].style3D.GradAxis, 1);
+
+  ws.equations.CurrentEq = 0;
+  emit list->settingsRefreshRequested(0);
+  ASSERT_FALSE(ws.view.View3D);
+  q.WhileOpen(MenuCommand::DrawSetup, [&] {
+    q.Find<QRadioButton>("DrawSetup", "GradualOption")->click();
+    EXPECT_EQ(q.CheckedOptions(), (std::vector<std::string>{"GradualOption", "AxisOption(1)"}));
+    q.Find<QRadioButton>("DrawSetup", "AxisOption(0)")->click();
+    EXPECT_EQ(q.CheckedOptions(), (std::vector<std::string>{"GradualOption", "AxisOption(0)"}));
+    q.Find<QPushButton>("DrawSetup", "OKButton")->click();
+  });
+  EXPECT_EQ(ws.equations.boxes[0].style2D.GradAxis, 0);
+  EXPECT_NE(ws.equations.boxes[0].style2D.ColorMode, ColorModeSolid);
+
+  // The axis survives a save and an open, and the dialog shows it again.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath("gradient.txt").toStdString();
+  q.prompts.fileNames = {path, path};
+  q.window.RunMenuCommand(MenuCommand::SaveFileAs);
+  q.prompts.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  q.window.RunMenuCommand(MenuCommand::NewFile);
+  ASSERT_NE(ws.equations.boxes[0].style2D.GradAxis, 0);
+  q.window.RunMenuCommand(MenuCommand::OpenFile);
+  EXPECT_EQ(ws.equations.boxes[0].style2D.GradAxis, 0);
+  EXPECT_EQ(ws.equations.boxes[surface].style3D.GradAxis, 1);
+  ws.equations.CurrentEq = 0;
+  emit list->settingsRefreshRequested(0);
+  q.WhileOpen(MenuCommand::DrawSetup, [&] {
+    EXPECT_EQ(q.CheckedOptions(), (std::vector<std::string>{"GradualOption", "AxisOption(0)"}));
+    q.Find<QPushButton>("DrawSetup", "CancelButton")->click();
+  });
+  EXPECT_EQ(q.prompts.messages.size(), 2u);
 }
 
 }  // namespace
