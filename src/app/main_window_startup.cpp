@@ -149,7 +149,7 @@ void MainWindow::InitBothAxis() {
   drawBox3D_->update();
 }
 
-void MainWindow::UpdateStatus() { status_->UpdateStatus(*workspace_); }
+void MainWindow::UpdateStatus() { status_->UpdateStatus(*workspace_, drawTabs_->currentIndex() == 1); }
 
 void MainWindow::UpdateSpeed() {
   QElapsedTimer clock;

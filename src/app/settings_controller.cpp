@@ -112,24 +112,23 @@ void SettingsController::OpenAxisSetup3D(QPoint globalPos) {
   opener_.AtPointer(*axisSetup_, globalPos);
 }
 
-void SettingsController::ShowDrawSheetMenu(QPoint globalPos) {
-  const bool view3D = ws_.view.View3D;
+void SettingsController::ShowDrawSheetMenu(QPoint globalPos, bool area3D) {
   QMenu menu("Draw Sheet", &window_);
   menu.setObjectName("DrawSheetMenu");
   menu.addAction("&Clean", this, &SettingsController::clearRequested);
-  menu.addAction("Copy &Graph", this, [this, view3D] {
+  menu.addAction("Copy &Graph", this, [this, area3D] {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setImage((view3D ? area3D_ : area2D_).surface().Composite());
+    clipboard->setImage((area3D ? area3D_ : area2D_).surface().Composite());
   });
   menu.addSeparator();
   menu.addAction("&Axis Setup...", this, [this, globalPos] { OpenAxisSetup3D(globalPos); });
   menu.addAction("&3D Setup...", this, [this, globalPos] { opener_.AtPointer(*axis3DSetup_, globalPos); })
-      ->setEnabled(view3D);
+      ->setEnabled(area3D);
   QAction* grids = menu.addAction("&Show Grids", this, [this](bool on) { ShowGrids(on); });
   grids->setCheckable(true);
-  grids->setChecked(!view3D && ws_.axis.showGrid);
-  grids->setEnabled(!view3D);
+  grids->setChecked(!area3D && ws_.axis.showGrid);
+  grids->setEnabled(!area3D);
   menu.addSeparator();
   menu.addAction("&Draw Setup...", this, [this, globalPos] {
     drawSetup_->LoadDrawAtt();
@@ -146,7 +145,8 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos) {
 
 void SettingsController::ShowGrids(bool on) {
   axisSetup_->model().SetCheck(AxisCheck::ShowGrid, on);
-  AxisFraming(ws_.viewSlice()).Frame(area2D_.surface(), ws_.view.View3D);
+  // Offered only over the 2D area, whichever box is selected.
+  AxisFraming(ws_.viewSlice()).Frame(area2D_.surface(), false);
   area2D_.update();
 }
 

@@ -40,7 +40,9 @@ class SettingsController : public QObject {
   void ReloadAxisSetup();
   // Axis Setup prepared for 3D, opened at the pointer (global pixels).
   void OpenAxisSetup3D(QPoint globalPos);
-  void ShowDrawSheetMenu(QPoint globalPos);
+  // The menu of the area the user sees: its tab, not the selected box,
+  // decides between the 3D and the 2D items.
+  void ShowDrawSheetMenu(QPoint globalPos, bool area3D);
 
  signals:
   void axesChanged();

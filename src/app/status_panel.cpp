@@ -106,8 +106,8 @@ void StatusPanel::SetLine(int line, const std::string& text) {
   StartFade(line);
 }
 
-void StatusPanel::UpdateStatus(const Workspace& ws) {
-  SetLine(0, AxisCenterLine(ws.axis, ws.view.View3D));
+void StatusPanel::UpdateStatus(const Workspace& ws, bool tab3D) {
+  SetLine(0, AxisCenterLine(ws.axis, tab3D));
   const auto zoom = ZoomFactorLine(ws.view.ZoomScale);
   if (!zoom) return;
   SetLine(1, *zoom);

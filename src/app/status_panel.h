@@ -35,8 +35,9 @@ class StatusPanel : public QFrame {
  public:
   explicit StatusPanel(QWidget* parent = nullptr);
 
-  // Writes the view lines whose text changed and starts their fades.
-  void UpdateStatus(const Workspace& ws);
+  // Writes the view lines whose text changed and starts their fades; the
+  // centre takes the form of the area the user sees.
+  void UpdateStatus(const Workspace& ws, bool tab3D);
   void ShowSpeed(double speed);
   void StartFade(int line);
 

@@ -98,8 +98,10 @@ void ViewController::PointerOverArea(double, double) { PointerLeftButtons(); }
 void ViewController::RestoreHotMenuButton() { menu_.RestoreHotMenuButton(); }
 
 void ViewController::ShowDrawSheetMenu(double x, double y) {
-  const DrawBox& box = ws_.view.View3D ? area3D_ : area2D_;
-  emit drawSheetMenuRequested(box.mapToGlobal(QPointF(x, y)).toPoint());
+  // The selected box may be of the other kind; the tab decides what shows.
+  const bool area3D = !area3D_.isHidden();
+  const DrawBox& box = area3D ? area3D_ : area2D_;
+  emit drawSheetMenuRequested(box.mapToGlobal(QPointF(x, y)).toPoint(), area3D);
 }
 
 void ViewController::WindowZoomStarted() {

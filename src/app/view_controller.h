@@ -50,7 +50,8 @@ class ViewController : public QObject, public PointerWindowHooks {
  signals:
   void redrawRequested();
   void clearRequested();
-  void drawSheetMenuRequested(QPoint globalPos);
+  // area3D: the pointer is over the 3D area, the one its tab shows.
+  void drawSheetMenuRequested(QPoint globalPos, bool area3D);
   void axisSetup3DRequested(QPoint globalPos);
   void helpRequested(const QString& keyword);
   // After every pointer event on the 3D area.

@@ -17,6 +17,7 @@
 
 #include "app/draw_box.h"
 #include "app/main_window.h"
+#include "app/status_panel.h"
 #include "document/box_markup.h"
 #include "document/ui/formula_list.h"
 #include "editor/formula_box.h"
@@ -102,6 +103,61 @@ TEST(MainWindowSettings, PopUpShowGridsSwitchesTheGridOffIn2D) {
   EXPECT_FALSE(q.window.workspace().axis.showGrid);
   EXPECT_EQ(q.RowsOfColour(0.5, 1, grid), 0);
 }
+
+struct TabCase {
+  const char* name;
+  const char* selectedBox;  // markup of the box that is selected last
+  bool tab3D;               // the tab shown
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+class VisibleTab : public ::testing::TestWithParam<TabCase> {};
+
+// The selected box's kind moves the dimension of its settings, but the
+// status panel and the pop-up menu describe the area on the screen.
+TEST_P(VisibleTab, StatusAndPopUpFollowTheTabNotTheSelectedBox) {
+  const TabCase& c = GetParam();
+  SettingsWindow q;
+  q.window.SelectDrawTab(c.tab3D);
+  FormulaList* list = q.window.formulaList();
+  list->box(0)->setBoxChars(EquationFromMarkup(c.selectedBox));
+  emit list->settingsRefreshRequested(0);
+  ASSERT_EQ(q.window.workspace().view.View3D, c.selectedBox[0] == 'z');
+  ASSERT_EQ(q.window.drawBox(c.tab3D)->isVisible(), true);
+  ASSERT_EQ(q.window.drawBox(!c.tab3D)->isVisible(), false);
+
+  q.window.UpdateStatus();
+  // (x,y) on the 2D area, (x,y,z) on the 3D one.
+  EXPECT_EQ(q.window.statusPanel()->info(0)->text().count(','), c.tab3D ? 2 : 1)
+      << q.window.statusPanel()->info(0)->text().toStdString();
+
+  bool setupEnabled = !c.tab3D, gridsEnabled = c.tab3D, gridsChecked = c.tab3D;
+  const testing::WhenOpen open(testing::OpenPopup, [&](QWidget& popup) {
+    auto* menu = qobject_cast<QMenu*>(&popup);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions()) {
+      if (a->text() == "&3D Setup...") setupEnabled = a->isEnabled();
+      if (a->text() == "&Show Grids") {
+        gridsEnabled = a->isEnabled();
+        gridsChecked = a->isChecked();
+      }
+    }
+    menu->close();
+  });
+  QTest::mouseClick(q.window.drawBox(c.tab3D), Qt::RightButton, {}, QPoint(20, 20));
+  EXPECT_TRUE(open.acted());
+  EXPECT_EQ(setupEnabled, c.tab3D);
+  EXPECT_EQ(gridsEnabled, !c.tab3D);
+  EXPECT_EQ(gridsChecked, !c.tab3D);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, VisibleTab,
+                         ::testing::Values(TabCase{"SurfaceBoxOverThe2DTab", "z=x*y", false},
+                                           TabCase{"CurveBoxOverThe3DTab", "y=x", true},
+                                           TabCase{"CurveBoxOverThe2DTab", "y=x", false},
+                                           TabCase{"SurfaceBoxOverThe3DTab", "z=x*y", true}),
+                         [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
 
 TEST(MainWindowSettings, RowZeroShowsItsDefaultColourAfterStartUp) {
   SettingsWindow q;
