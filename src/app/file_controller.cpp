@@ -7,12 +7,16 @@
 #include <filesystem>
 
 #include "app/workspace.h"
+#include "base/fault.h"
 #include "document/apply_document.h"
 #include "document/box_markup.h"
 #include "document/equation_file_io.h"
 #include "document/file_commands.h"
+#include "document/table_name.h"
 #include "document/ui/formula_list.h"
 #include "document/ui/table_editor.h"
+#include "editor/formula_box.h"
+#include "platform/code_page.h"
 #include "plot/settings_panel_model.h"
 
 namespace curvella {
@@ -35,6 +39,8 @@ FileController::FileController(Workspace& ws, FormulaList& list, QStatusBar& sta
   operation_->setObjectName("OperationPanel");
   statusBar.addWidget(operation_, 1);
   connect(&list, &FormulaList::tableEditorRequested, this, &FileController::OpenTableEditor);
+  connect(&list, &FormulaList::tableNameRefused, this,
+          [this](int eq, char c) { ShowInvalidEntry(ws_.prompts, TableNameRefusedText(eq, c)); });
 }
 
 void FileController::Run(MenuCommand command) {
@@ -136,8 +142,21 @@ void FileController::LoadDocument(const EquationDocument& doc) {
   emit list_.settingsRefreshRequested(ws.equations.CurrentEq);
 }
 
+bool FileController::TableNamesStorable() {
+  for (int k = 0; k < FormulaBoxCount; ++k) {
+    const BoxRecord& box = ws_.equations.boxes[k];
+    if (!box.shown || box.equation.EqType != EqTable) continue;
+    if (const auto c = TableNameSeparatorIn(ToCodePage(list_.box(k)->toPlainText()))) {
+      ShowInvalidEntry(ws_.prompts, TableNameRefusedText(k, *c));
+      return false;
+    }
+  }
+  return true;
+}
+
 bool FileController::SaveFile(const QString& path) {
   Workspace& ws = ws_;
+  if (!TableNamesStorable()) return false;
   ShowOperation(Text(SavingText));
   list_.CollectFormulaText();
   const std::optional<EquationDocument> doc = CollectEquationDocument(ws.documentSlice());

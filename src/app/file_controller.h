@@ -47,6 +47,8 @@ class FileController : public QObject {
 
  private:
   void LoadDocument(const EquationDocument& doc);
+  // A table name the file cannot hold is named in a message, not lost.
+  bool TableNamesStorable();
   QString DocFolder() const;
   void ShowOperation(const QString& text);
   void ShowFileName(const QString& path);

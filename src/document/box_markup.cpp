@@ -89,6 +89,30 @@ BoxText EquationFromMarkup(std::string_view line) {
   return chars;
 }
 
+std::vector<CompileFormChar> ReadCompileForm(std::string_view text) {
+  std::vector<CompileFormChar> kept;
+  kept.reserve(text.size());
+  int depth = 0;  // open brackets of the current raised run, its own included
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (depth == 0 && c == '^' && i + 1 < text.size() && text[i + 1] == '(') {
+      depth = 1;
+      ++i;
+      continue;
+    }
+    if (depth > 0 && c == '(') ++depth;
+    if (depth > 0 && c == ')' && --depth == 0) continue;
+    kept.push_back({i, depth > 0});
+  }
+  return kept;
+}
+
+BoxText EquationFromCompileText(std::string_view text) {
+  BoxText chars;
+  for (const CompileFormChar& c : ReadCompileForm(text)) chars.push_back({text[c.At], c.Raised});
+  return chars;
+}
+
 std::optional<TableBox> TableFromMarkup(std::string_view line) {
   TableBox table;
   std::string acc;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/equation_document.h"
 
@@ -26,6 +27,18 @@ std::string TableMarkup(const TableBox& table);
 // ^ outside a raised run starts one, | ends it, every other character
 // (a ^ inside a run included) is inserted with the current raise.
 BoxText EquationFromMarkup(std::string_view line);
+
+// The compile form read back, as the clipboard carries it: "^(" opens a
+// raised run that its matching ")" closes (brackets inside the run nest,
+// a run left open reaches the end). The markers are dropped; every other
+// character of text, by its position, is kept with its raise.
+struct CompileFormChar {
+  std::size_t At = 0;
+  bool Raised = false;
+  bool operator==(const CompileFormChar&) const = default;
+};
+std::vector<CompileFormChar> ReadCompileForm(std::string_view text);
+BoxText EquationFromCompileText(std::string_view text);
 
 // Reads a line starting with #; empty when a size or coordinate is not a
 // number, the size is outside 1 … MaxTablePoints or a point lies past it.

@@ -5,6 +5,7 @@
 
 #include "document/box_markup.h"
 #include "document/file_keywords.h"
+#include "document/table_name.h"
 
 namespace curvella {
 
@@ -20,7 +21,7 @@ bool IsStorableLine(std::string_view line) {
 
 bool IsStorableTable(const TableBox& table) {
   if (table.Points.empty() || table.Points.size() > MaxTablePoints) return false;
-  if (table.Name.find_first_of(":{}(),") != std::string::npos) return false;
+  if (TableNameSeparatorIn(table.Name)) return false;
   return std::all_of(table.Points.begin(), table.Points.end(),
                      [](const TablePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }

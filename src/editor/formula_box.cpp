@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <algorithm>
 
+#include "document/table_name.h"
 #include "editor/box_text.h"
 
 namespace curvella {
@@ -43,6 +44,31 @@ QString OneLine(QString text) {
   text.replace(QLatin1String("\r\n"), QLatin1String(" "));
   text.replace(QChar('\n'), QChar(' ')).replace(QChar('\r'), QChar(' '));
   return text;
+}
+
+// The program's own clipboard format: each character after its raise, '0'
+// or '1'.
+QString BoxCharsFormat() { return QStringLiteral("application/x-curvella-box-chars"); }
+
+// One byte per UTF-16 unit, every character outside ASCII as '?': enough to
+// find the ^( ) markers and the table separators by position.
+std::string AsciiShadow(const QString& text) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(text.size()));
+  for (QChar c : text) out.push_back(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?');
+  return out;
+}
+
+// The exact characters, when every flag reads.
+bool ReadBoxChars(const QByteArray& bytes, QString& text, std::vector<bool>& raised) {
+  const QString exact = QString::fromUtf8(bytes);
+  if (exact.isEmpty() || exact.size() % 2 != 0) return false;
+  for (qsizetype i = 0; i < exact.size(); i += 2) {
+    if (exact[i] != QChar('0') && exact[i] != QChar('1')) return false;
+    raised.push_back(exact[i] == QChar('1'));
+    text += exact[i + 1];
+  }
+  return true;
 }
 
 }  // namespace
@@ -137,11 +163,34 @@ void FormulaBox::setBackgroundColour(Colour colour) {
   setPalette(p);
 }
 
-void FormulaBox::copyToClipboard() {
-  QApplication::clipboard()->setText(textCursor().selectedText());
+void FormulaBox::copyToClipboard() { QApplication::clipboard()->setMimeData(createMimeDataFromSelection()); }
+
+void FormulaBox::pasteFromClipboard() {
+  if (const QMimeData* data = QApplication::clipboard()->mimeData()) insertFromMimeData(data);
 }
 
-void FormulaBox::pasteFromClipboard() { insertAtCaret(QApplication::clipboard()->text()); }
+void FormulaBox::insertBoxChars(const QString& text, const std::vector<bool>& raised) {
+  const QTextCharFormat plain = currentCharFormat();
+  const QTextCharFormat raisedRun = raisedFormat(Qt::black);
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype end = i;
+    while (end < text.size() && raised[end] == raised[i]) ++end;
+    cursor.insertText(text.mid(i, end - i), raised[i] ? raisedRun : plain);
+    i = end;
+  }
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  setCurrentCharFormat(plain);
+}
+
+bool FormulaBox::acceptsTableName(const QString& text) {
+  const auto separator = TableNameSeparatorIn(AsciiShadow(text));
+  if (separator) emit tableNameRefused(index_, *separator);
+  return !separator;
+}
 
 void FormulaBox::keyPressEvent(QKeyEvent* event) {
   const bool ctrlOnly = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
@@ -167,6 +216,10 @@ void FormulaBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void FormulaBox::applyKeyPress(QKeyEvent* event) {
+  if (table_ && !acceptsTableName(event->text())) {
+    event->accept();
+    return;
+  }
   if (!inPowerMode()) setCurrentCharFormat(normalFormat());
   const KeyPressRule rule = FormulaKeyPress(event->text()[0].unicode(), inPowerMode(), table_);
   if (rule.refreshSettings) emit settingsRefreshRequested(index_);
@@ -223,10 +276,58 @@ void FormulaBox::mouseMoveEvent(QMouseEvent* event) {
 
 void FormulaBox::contextMenuEvent(QContextMenuEvent* event) { editMenu_->exec(event->globalPos()); }
 
-bool FormulaBox::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
+QMimeData* FormulaBox::createMimeDataFromSelection() const {
+  const QTextCursor cursor = textCursor();
+  const QString text = cursor.selectedText();
+  auto* data = new QMimeData;
+  const BoxText chars = formulaChars();
+  const int from = cursor.selectionStart();
+  // One line holds one character per position.
+  if (table_ || from + text.size() > static_cast<qsizetype>(chars.size())) {
+    data->setText(text);
+    return data;
+  }
+  QString plain, exact;
+  bool inRun = false;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const bool raised = i < text.size() && chars[from + i].Raised;
+    if (raised && !inRun) plain += QLatin1String("^(");
+    if (!raised && inRun) plain += QChar(')');
+    inRun = raised;
+    if (i == text.size()) break;
+    plain += text[i];
+    exact += QChar(raised ? '1' : '0');
+    exact += text[i];
+  }
+  data->setText(plain);
+  data->setData(BoxCharsFormat(), exact.toUtf8());
+  return data;
+}
+
+bool FormulaBox::canInsertFromMimeData(const QMimeData* source) const {
+  return source->hasText() || source->hasFormat(BoxCharsFormat());
+}
 
 void FormulaBox::insertFromMimeData(const QMimeData* source) {
-  if (source->hasText()) insertAtCaret(source->text());
+  QString text;
+  std::vector<bool> raised;
+  if (!table_ && ReadBoxChars(source->data(BoxCharsFormat()), text, raised)) {
+    insertBoxChars(text, raised);
+    return;
+  }
+  if (!source->hasText()) return;
+  const QString pasted = OneLine(source->text());
+  if (table_) {
+    if (acceptsTableName(pasted)) insertAtCaret(pasted);
+    return;
+  }
+  text.clear();
+  raised.clear();
+  for (const CompileFormChar& c : ReadCompileForm(AsciiShadow(pasted))) {
+    text += pasted[static_cast<qsizetype>(c.At)];
+    raised.push_back(c.Raised);
+  }
+  insertBoxChars(text, raised);
 }
 
 }  // namespace curvella

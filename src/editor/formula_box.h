@@ -44,6 +44,8 @@ class FormulaBox : public QTextEdit {
 
   void setBackgroundColour(Colour colour);
 
+  // Raised runs travel as the compile form's ^( ) in the plain text, and
+  // exactly in a format of the program's own.
   void copyToClipboard();
   void pasteFromClipboard();
 
@@ -60,6 +62,8 @@ class FormulaBox : public QTextEdit {
   void hovered(int index);
   // Plain text (raised characters included) in the code page of the core.
   void sourceTextChanged(int index, const std::string& text);
+  // A table box refused a character its name cannot hold (code page).
+  void tableNameRefused(int index, char c);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -68,6 +72,7 @@ class FormulaBox : public QTextEdit {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
 
@@ -79,6 +84,12 @@ class FormulaBox : public QTextEdit {
  private:
   QTextCharFormat raisedFormat(const QColor& colour) const;
   void applyKeyPress(QKeyEvent* event);
+  // Characters at the caret, replacing the selection; plain ones take the
+  // caret's format, so pasting in power mode stays raised.
+  void insertBoxChars(const QString& text, const std::vector<bool>& raised);
+  // False, with tableNameRefused, when text would put a separator into a
+  // table's name.
+  bool acceptsTableName(const QString& text);
 
   int index_;
   bool table_ = false;

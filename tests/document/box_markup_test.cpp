@@ -26,6 +26,8 @@ TEST_P(EquationForms, MarkupAndCompileTextAndBack) {
   EXPECT_EQ(text.StoredLine, c.markup);
   EXPECT_EQ(text.SourceText, c.compile);
   EXPECT_EQ(EquationFromMarkup(c.markup), c.chars);
+  // The clipboard carries the compile form; pasting reads it back.
+  EXPECT_EQ(EquationFromCompileText(c.compile), c.chars);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EquationCase{"RaisedAtEnd", BoxOf({"y=x", "2"}), "y=x^2|", "y=x^(2)"},
                     EquationCase{"RaisedAtStart", BoxOf({"", "2", "x=y"}), "^2|x=y", "^(2)x=y"},
                     EquationCase{"TwoRuns", BoxOf({"z=x", "2", "+y", "3"}), "z=x^2|+y^3|", "z=x^(2)+y^(3)"},
+                    EquationCase{"BracketsInsideRun", BoxOf({"y=e", "(x+1)2", "-1"}), "y=e^(x+1)2|-1",
+                                 "y=e^((x+1)2)-1"},
                     EquationCase{"CaretInsideRun", BoxOf({"y=x", "2^3"}), "y=x^2^3|", "y=x^(2^3)"},
                     EquationCase{"RootSignAndPi", BoxOf({"y=\xD6x+p"}), "y=\xD6x+p", "y=\xD6x+p"},
                     EquationCase{"Empty", BoxOf({}), "", ""}),
@@ -43,6 +47,32 @@ TEST(EquationFromMarkup, BarOutsideARunIsDroppedAndAnOpenRunStaysRaised) {
   EXPECT_EQ(EquationFromMarkup("a|b"), BoxOf({"ab"}));
   EXPECT_EQ(EquationFromMarkup("y=x^2"), BoxOf({"y=x", "2"}));
 }
+
+struct CompileTextCase {
+  const char* name;
+  const char* text;
+  BoxText chars;
+};
+
+void PrintTo(const CompileTextCase& c, std::ostream* os) { *os << c.name; }
+
+class CompileTextFromElsewhere : public testing::TestWithParam<CompileTextCase> {};
+
+// Text pasted from other programs need not be a compile text this program wrote.
+TEST_P(CompileTextFromElsewhere, RaisesOnlyBracketedRuns) {
+  EXPECT_EQ(EquationFromCompileText(GetParam().text), GetParam().chars);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CompileTextFromElsewhere,
+    testing::Values(CompileTextCase{"CaretWithoutBracketStaysPlain", "y=x^2", BoxOf({"y=x^2"})},
+                    CompileTextCase{"RunLeftOpenReachesTheEnd", "y=2^(x+1", BoxOf({"y=2", "x+1"})},
+                    CompileTextCase{"StrayClosingBracketStays", "y=x)^(2)", BoxOf({"y=x)", "2"})},
+                    CompileTextCase{"EmptyRunVanishes", "y=x^()+1", BoxOf({"y=x+1"})},
+                    CompileTextCase{"MarkerAtTheEnd", "y=x^(", BoxOf({"y=x"})},
+                    CompileTextCase{"CaretBracketInsideRunIsRaisedText", "y=2^(x^(2))",
+                                    BoxOf({"y=2", "x^(2)"})}),
+    [](const testing::TestParamInfo<CompileTextCase>& info) { return std::string(info.param.name); });
 
 TEST(TableMarkup, WritesNameHighestIndexAndPoints) {
   const TableBox table{"Table 1", {{0, 0}, {1, 2.5}}};

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -144,6 +146,118 @@ TEST(FormulaBox, CopyAndPasteUsePlainTextOnOneLine) {
   box.pasteFromClipboard();
   EXPECT_EQ(box.toPlainText(), QString::fromUtf8("\u221Ax +1"));
   EXPECT_EQ(EquationCompileText(box.formulaChars()), "\xD6x +1");
+}
+
+// The keys and the edit menu that copy, cut and paste.
+enum class ClipAction { CopyKeys, CopyInsertKeys, CutKeys, CopyMenu, PasteKeys, PasteInsertKeys, PasteMenu };
+
+void Apply(FormulaBox& box, ClipAction action) {
+  switch (action) {
+    case ClipAction::CopyKeys: QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier); break;
+    case ClipAction::CopyInsertKeys: QTest::keyClick(&box, Qt::Key_Insert, Qt::ControlModifier); break;
+    case ClipAction::CutKeys: QTest::keyClick(&box, Qt::Key_Delete, Qt::ShiftModifier); break;
+    case ClipAction::CopyMenu: box.findChild<QAction*>("CopyMenu")->trigger(); break;
+    case ClipAction::PasteKeys: QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); break;
+    case ClipAction::PasteInsertKeys: QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case ClipAction::PasteMenu: box.findChild<QAction*>("PasteMenu")->trigger(); break;
+  }
+}
+
+struct ClipboardCase {
+  const char* name;
+  ClipAction copy;
+  ClipAction paste;
+};
+
+void PrintTo(const ClipboardCase& c, std::ostream* os) { *os << c.name; }
+
+class RaisedRunsThroughTheClipboard : public ::testing::TestWithParam<ClipboardCase> {};
+
+// x²+y²+z²=9 pasted as x2+y2+z2=9 would draw a plane without a word.
+TEST_P(RaisedRunsThroughTheClipboard, PasteGivesBackTheSameEquation) {
+  const ClipboardCase& c = GetParam();
+  FormulaBox from(0), to(1);
+  from.setBoxChars(EquationFromMarkup("x^2|+y^2|+z^2|=9"));
+  from.selectAll();
+  Apply(from, c.copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), "x^(2)+y^(2)+z^(2)=9");
+  Type(to, "y=");
+  Apply(to, c.paste);
+  EXPECT_EQ(EquationMarkup(to.formulaChars()), "y=x^2|+y^2|+z^2|=9");
+  EXPECT_FALSE(to.inPowerMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RaisedRunsThroughTheClipboard,
+    ::testing::Values(ClipboardCase{"CtrlCThenCtrlV", ClipAction::CopyKeys, ClipAction::PasteKeys},
+                      ClipboardCase{"CtrlInsertThenShiftInsert", ClipAction::CopyInsertKeys, ClipAction::PasteInsertKeys},
+                      ClipboardCase{"ShiftDeleteThenCtrlV", ClipAction::CutKeys, ClipAction::PasteKeys},
+                      ClipboardCase{"EditMenu", ClipAction::CopyMenu, ClipAction::PasteMenu}),
+    [](const ::testing::TestParamInfo<ClipboardCase>& info) { return std::string(info.param.name); });
+
+TEST(FormulaBox, CopyOfPartOfARunCarriesOnlyWhatIsSelected) {
+  FormulaBox box(0);
+  box.setBoxChars(EquationFromMarkup("y=x^23|+1"));
+  QTextCursor c = box.textCursor();
+  c.setPosition(4);
+  c.setPosition(7, QTextCursor::KeepAnchor);  // "3+1", the 3 raised
+  box.setTextCursor(c);
+  box.copyToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), "^(3)+1");
+}
+
+TEST(FormulaBox, PlainTextFromElsewhereRaisesItsBracketedRuns) {
+  FormulaBox box(0);
+  QApplication::clipboard()->setText(QString::fromUtf8("y=2^(x+1)·π^(2)"));
+  box.pasteFromClipboard();
+  EXPECT_EQ(RaisedMask(box), "   ^^^  ^");
+  EXPECT_EQ(EquationCompileText(box.formulaChars()), "y=2^(x+1)\xB7p^(2)");
+}
+
+TEST(FormulaBox, ExactFormatKeepsRunsThatBracketsCannotShow) {
+  FormulaBox from(0), to(1);
+  // A raised closing bracket: the plain text form cannot tell where the run ends.
+  from.setBoxChars(EquationFromMarkup("y=(x^)|+1"));
+  from.selectAll();
+  from.copyToClipboard();
+  ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasText());
+  to.pasteFromClipboard();
+  EXPECT_EQ(EquationMarkup(to.formulaChars()), "y=(x^)|+1");
+}
+
+TEST(FormulaBox, PasteInPowerModeStaysRaised) {
+  FormulaBox box(0);
+  Type(box, "y=x^");
+  QApplication::clipboard()->setText("2+1");
+  box.pasteFromClipboard();
+  EXPECT_TRUE(box.inPowerMode());
+  EXPECT_EQ(EquationMarkup(box.formulaChars()), "y=x^2+1|");
+}
+
+TEST(FormulaBox, TableBoxRefusesNameSeparatorsTypedOrPasted) {
+  FormulaBox box(4);
+  box.setTableBox(true);
+  box.setPlainBoxText("Run 1");
+  QSignalSpy refused(&box, &FormulaBox::tableNameRefused);
+  Type(box, ": (pts)");
+  ASSERT_EQ(refused.count(), 3);
+  EXPECT_EQ(refused[0][0].toInt(), 4);
+  EXPECT_EQ(refused[0][1].value<char>(), ':');
+  EXPECT_EQ(refused[1][1].value<char>(), '(');
+  EXPECT_EQ(refused[2][1].value<char>(), ')');
+  EXPECT_EQ(box.toPlainText(), "Run 1 pts");
+  // A paste holding a separator is refused whole: no part of it is dropped.
+  QApplication::clipboard()->setText("Data, v2");
+  box.pasteFromClipboard();
+  ASSERT_EQ(refused.count(), 4);
+  EXPECT_EQ(refused[3][1].value<char>(), ',');
+  EXPECT_EQ(box.toPlainText(), "Run 1 pts");
+  QApplication::clipboard()->setText(" ^(2)");
+  box.pasteFromClipboard();
+  EXPECT_EQ(refused.count(), 5);
+  QApplication::clipboard()->setText(" v2");
+  box.pasteFromClipboard();
+  EXPECT_EQ(box.toPlainText(), "Run 1 pts v2");
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ void FormulaList::connectBox(FormulaBox* b) {
     HoverFormulaBox(list_, i);
     syncBackgrounds();
   });
+  connect(b, &FormulaBox::tableNameRefused, this, &FormulaList::tableNameRefused);
   connect(b, &FormulaBox::sourceTextChanged, this,
           [this](int i, const std::string& text) { list_.equations.boxes[i].sourceText = text; });
 }

@@ -84,6 +84,8 @@ class FormulaList : public QGroupBox {
   // Enter ended a raised run: the message line gets a line break.
   void powerModeLeft(int eq);
   void tickChanged(int eq, bool ticked);
+  // Table box eq refused a character its name cannot hold.
+  void tableNameRefused(int eq, char c);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

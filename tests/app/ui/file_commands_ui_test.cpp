@@ -10,12 +10,17 @@
 
 #include "app/main_window.h"
 #include "document/box_markup.h"
+#include "document/table_name.h"
 #include "document/ui/equation_toolbar.h"
 #include "document/ui/formula_list.h"
 #include "document/ui/table_editor.h"
 #include "editor/formula_box.h"
 #include "support/file_size_limit.h"
 #include "support/quick_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
 
 namespace curvella {
 namespace {
@@ -219,6 +224,43 @@ TEST_F(FileWindow, SaveThatCannotWriteSaysSoAndKeepsTheFile) {
     EXPECT_EQ(Bytes(path), saved);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kept.txt"});
   }
+}
+
+TEST_F(FileWindow, TableNamesTheFileCannotHoldAreRefusedNamingTheBox) {
+  const int row = list.AddTable();
+  ASSERT_EQ(row, 1);
+  FormulaBox& box = *list.box(row);
+  box.selectAll();
+  QTest::keyClicks(&box, "Run 1: pts");
+  EXPECT_EQ(box.toPlainText(), "Run 1 pts");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, TableNameRefusedText(1, ':'));
+  EXPECT_EQ(prompts.messages[0].title, "Invalid Entry");
+  EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Error);
+
+  box.selectAll();
+  QApplication::clipboard()->setText("Data (v2)");
+  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(box.toPlainText(), "Run 1 pts");
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[1].text, TableNameRefusedText(1, '('));
+
+  // What the box kept is saved and read back whole.
+  const std::string path = PathOf("names.txt");
+  SaveAs(path);
+  prompts.fileNames.push_back(path);
+  prompts.answers = {PromptAnswer::Yes};
+  window.RunMenuCommand(MenuCommand::OpenFile);
+  EXPECT_EQ(prompts.messages.size(), 3u);
+  EXPECT_EQ(list.box(row)->toPlainText(), "Run 1 pts");
+
+  // A name that got in by another way is named by Save, not lost or reported bare.
+  list.box(row)->setPlainBoxText("Data (v2)");
+  prompts.messages.clear();
+  SaveAs(PathOf("other.txt"));
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{TableNameRefusedText(1, '(')});
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("other.txt"))));
+  EXPECT_EQ(window.currentFile().toStdString(), path);
 }
 
 }  // namespace
