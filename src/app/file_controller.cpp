@@ -51,18 +51,36 @@ void FileController::Run(MenuCommand command) {
       if (const auto name = prompts.OpenFileName(EquationFileFilter, DocFolder().toStdString()); name && !name->empty())
         OpenFile(QString::fromStdString(*name));
       break;
-    case MenuCommand::SaveFile:
-      if (!currentFile_.isEmpty()) {
-        SaveFile(currentFile_);
-        break;
-      }
-      [[fallthrough]];
-    case MenuCommand::SaveFileAs:
-      if (const auto name = prompts.SaveFileName(EquationFileFilter, DocFolder().toStdString(), EquationFileSuffix);
-          name && !name->empty())
-        SaveFile(QString::fromStdString(*name));
-      break;
+    case MenuCommand::SaveFile: SaveCommand(currentFile_.isEmpty()); break;
+    case MenuCommand::SaveFileAs: SaveCommand(true); break;
     default: break;
+  }
+}
+
+bool FileController::SaveCommand(bool askName) {
+  if (!askName) return SaveFile(currentFile_);
+  const auto name = ws_.prompts.SaveFileName(EquationFileFilter, DocFolder().toStdString(), EquationFileSuffix);
+  return name && !name->empty() && SaveFile(QString::fromStdString(*name));
+}
+
+void FileController::MarkUnchanged() {
+  list_.CollectFormulaText();
+  unchanged_ = TakeDocumentSnapshot(ws_.documentSlice());
+}
+
+bool FileController::DocumentChanged() {
+  list_.CollectFormulaText();
+  return TakeDocumentSnapshot(ws_.documentSlice()) != unchanged_;
+}
+
+bool FileController::ConfirmExit() {
+  Prompts& prompts = ws_.prompts;
+  if (!DocumentChanged())
+    return prompts.Message(ExitQuestion, ExitTitle, PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
+  switch (prompts.Message(ExitChangedQuestion, ExitTitle, PromptIcon::Question, PromptButtons::YesNoCancel)) {
+    case PromptAnswer::Yes: return SaveCommand(currentFile_.isEmpty());
+    case PromptAnswer::No: return true;
+    default: return false;
   }
 }
 
@@ -94,6 +112,7 @@ void FileController::NewFile() {
   currentFile_.clear();
   ws.axis = AxisSettings{};
   emit axesReset();
+  MarkUnchanged();
 }
 
 bool FileController::OpenFile(const QString& path) {
@@ -112,6 +131,7 @@ bool FileController::OpenFile(const QString& path) {
   currentFile_ = path;
   ShowFileName(path);
   LoadDocument(opened.Document);
+  MarkUnchanged();
   return true;
 }
 
@@ -169,6 +189,7 @@ bool FileController::SaveFile(const QString& path) {
   }
   currentFile_ = path;
   ShowFileName(path);
+  unchanged_ = TakeDocumentSnapshot(ws.documentSlice());
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "app/menu_table.h"
+#include "document/document_snapshot.h"
 
 class QLabel;
 class QStatusBar;
@@ -34,6 +35,13 @@ class FileController : public QObject {
   bool OpenFile(const QString& path);
   bool SaveFile(const QString& path);
   QString currentFile() const { return currentFile_; }
+  // The document as it is now counts as opened or saved.
+  void MarkUnchanged();
+  // Whether the document differs from what was last opened or saved.
+  bool DocumentChanged();
+  // The exit question, with the choice to save first when the document
+  // changed; false keeps the program running.
+  bool ConfirmExit();
   // The Coordinates Table window of table slot eq, created on first use.
   TableEditor* OpenTableEditor(int eq);
 
@@ -47,6 +55,9 @@ class FileController : public QObject {
 
  private:
   void LoadDocument(const EquationDocument& doc);
+  // Save, or Save As when there is no file yet; false when cancelled or
+  // failed.
+  bool SaveCommand(bool askName);
   // A table name the file cannot hold is named in a message, not lost.
   bool TableNamesStorable();
   QString DocFolder() const;
@@ -61,6 +72,7 @@ class FileController : public QObject {
   QLabel* operation_;
   QString currentFile_;
   TableEditor* tableEditor_ = nullptr;
+  DocumentSnapshot unchanged_;
 };
 
 }  // namespace curvella

@@ -39,10 +39,12 @@ void MainWindow::WireFormulaPanel() {
     att.DrawMode = DrawPoints;
     att.DrawWidth = 5;
   });
-  sampleTyping_ = std::make_unique<SampleTyping>([list](QChar c) {
-    // Inserted as it stands: typed keys would expand s into sin.
-    if (FormulaBox* box = list->currentBox()) box->insertAtCaret(QString(c));
-  });
+  sampleTyping_ = std::make_unique<SampleTyping>(
+      [list](QChar c) {
+        // Inserted as it stands: typed keys would expand s into sin.
+        if (FormulaBox* box = list->currentBox()) box->insertAtCaret(QString(c));
+      },
+      [this] { files_->MarkUnchanged(); });
 }
 
 void MainWindow::FocusFormulaBox(int slot) {

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include "app/draw_box.h"
+#include "app/file_controller.h"
 #include "app/gui_draw_hooks.h"
 #include "app/main_window.h"
 #include "document/ui/formula_list.h"
@@ -161,9 +162,7 @@ void MainWindow::UpdateSpeed() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  const PromptAnswer answer = workspace_->prompts.Message("Exiting Curvella... Are you sure?", "Exit",
-                                                          PromptIcon::Question, PromptButtons::YesNo);
-  if (answer != PromptAnswer::Yes) {
+  if (!files_->ConfirmExit()) {
     event->ignore();
     return;
   }

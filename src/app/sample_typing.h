@@ -9,7 +9,8 @@ namespace curvella {
 
 class SampleTyping {
  public:
-  explicit SampleTyping(std::function<void(QChar)> type);
+  // done runs once the whole sample is in the box.
+  SampleTyping(std::function<void(QChar)> type, std::function<void()> done);
 
   void Start() { typingTimer_.start(); }
   // A new document replaces the one the sample belongs to.
@@ -21,6 +22,7 @@ class SampleTyping {
   void TypeNext();
 
   std::function<void(QChar)> type_;
+  std::function<void()> done_;
   int typed_ = 0;
   QTimer typingTimer_;
 };

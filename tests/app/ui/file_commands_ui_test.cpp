@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "document/box_markup.h"
+#include "document/file_commands.h"
 #include "document/table_name.h"
 #include "document/ui/equation_toolbar.h"
 #include "document/ui/formula_list.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <functional>
 
 namespace curvella {
 namespace {
@@ -261,6 +264,118 @@ TEST_F(FileWindow, TableNamesTheFileCannotHoldAreRefusedNamingTheBox) {
   EXPECT_EQ(prompts.Texts(), std::vector<std::string>{TableNameRefusedText(1, '(')});
   EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("other.txt"))));
   EXPECT_EQ(window.currentFile().toStdString(), path);
+}
+
+struct ExitEdit {
+  const char* name;
+  std::function<void(FileWindow&)> apply;
+};
+
+void PrintTo(const ExitEdit& e, std::ostream* os) { *os << e.name; }
+
+class ExitAfterEdit : public FileWindow, public ::testing::WithParamInterface<ExitEdit> {};
+
+TEST_P(ExitAfterEdit, OffersToSaveFirstAndCancelKeepsEverything) {
+  GetParam().apply(*this);
+  prompts.answers = {PromptAnswer::Cancel};
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, ExitChangedQuestion);
+  EXPECT_EQ(prompts.messages[0].title, "Exit");
+  EXPECT_EQ(prompts.messages[0].buttons, PromptButtons::YesNoCancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ExitAfterEdit,
+    ::testing::Values(
+        ExitEdit{"TypedText", [](FileWindow& f) { QTest::keyClicks(f.list.box(0), "+1"); }},
+        ExitEdit{"Untick", [](FileWindow& f) { f.window.findChild<QCheckBox*>("EqCheck(0)")->click(); }},
+        ExitEdit{"RowAdded", [](FileWindow& f) { f.list.AddEquation(); }},
+        ExitEdit{"RowDeleted", [](FileWindow& f) { f.list.DeleteCurrentEquation(); }},
+        ExitEdit{"Style", [](FileWindow& f) { f.ws.equations.boxes[0].style2D.DrawWidth = 4; }},
+        ExitEdit{"AxisSetup", [](FileWindow& f) { f.ws.axis.centerX = "2"; }},
+        ExitEdit{"TablePoint",
+                 [](FileWindow& f) {
+                   const int row = f.list.AddTable();
+                   f.prompts.fileNames.push_back(f.PathOf("t.txt"));
+                   f.window.RunMenuCommand(MenuCommand::SaveFileAs);
+                   f.ws.equations.boxes[row].equation.Points[2].y = 0.5;
+                 }}),
+    [](const ::testing::TestParamInfo<ExitEdit>& info) { return std::string(info.param.name); });
+
+TEST_F(FileWindow, ExitAsksOnlyTheQuestionWhileNothingChanged) {
+  const auto exitQuestions = [&] {
+    prompts.messages.clear();
+    // Cancel stays whichever question comes.
+    prompts.answers = {PromptAnswer::Cancel};
+    EXPECT_FALSE(window.close());
+    return prompts.messages.size() == 1 && prompts.messages[0].text == ExitQuestion &&
+           prompts.messages[0].buttons == PromptButtons::YesNo;
+  };
+  // Selecting, marking and drawing change no document.
+  list.box(0)->setFocus();
+  list.MarkAllBoxes();
+  window.DrawButtonClicked();
+  EXPECT_TRUE(exitQuestions()) << "after start-up";
+  TwoBoxes();
+  SaveAs(PathOf("saved.txt"));
+  EXPECT_TRUE(exitQuestions()) << "after Save As";
+  // Typing a change and taking it back leaves the document as saved.
+  QTest::keyClicks(list.box(1), "3");
+  QTest::keyClick(list.box(1), Qt::Key_Backspace);
+  EXPECT_TRUE(exitQuestions()) << "after an edit taken back";
+  QTest::keyClicks(list.box(1), "3");
+  prompts.fileNames.push_back(PathOf("saved.txt"));
+  prompts.answers = {PromptAnswer::Yes};
+  window.RunMenuCommand(MenuCommand::OpenFile);
+  EXPECT_TRUE(exitQuestions()) << "after Open";
+  QTest::keyClicks(list.box(1), "3");
+  prompts.answers = {PromptAnswer::Yes};
+  window.RunMenuCommand(MenuCommand::NewFile);
+  EXPECT_TRUE(exitQuestions()) << "after New";
+}
+
+TEST_F(FileWindow, SaveFromTheExitQuestionMustSucceedBeforeTheWindowCloses) {
+  QTest::keyClicks(list.box(0), "+1");
+  // Save without a file asks for one; a cancelled dialog keeps the program.
+  prompts.answers = {PromptAnswer::Yes};
+  prompts.fileNames = {std::nullopt};
+  EXPECT_FALSE(window.close());
+  // A save that fails says so and keeps the program.
+  prompts.answers = {PromptAnswer::Yes};
+  prompts.fileNames = {PathOf("missing/exit.txt")};
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(prompts.messages.back().text, ErrorSavingText);
+  EXPECT_TRUE(window.isVisible());
+  // A save that works lets the window close with the equations on disk.
+  const std::string path = PathOf("exit.txt");
+  prompts.answers = {PromptAnswer::Yes};
+  prompts.fileNames = {path};
+  EXPECT_TRUE(window.close());
+  EXPECT_TRUE(Bytes(path).startsWith("y=x/3+sin(x)+1\r\n"));
+  EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{ExitChangedQuestion, ExitChangedQuestion, ErrorSavingText,
+                                                       ExitChangedQuestion}));
+}
+
+TEST_F(FileWindow, SaveFromTheExitQuestionWritesTheCurrentFileWithoutADialog) {
+  const std::string path = PathOf("current.txt");
+  SaveAs(path);
+  QTest::keyClicks(list.box(0), "+2");
+  prompts.answers = {PromptAnswer::Yes};
+  EXPECT_TRUE(window.close());
+  EXPECT_TRUE(prompts.fileNames.empty());
+  EXPECT_TRUE(Bytes(path).startsWith("y=x/3+sin(x)+2\r\n"));
+}
+
+TEST_F(FileWindow, NotSavingClosesAndLeavesTheFileAsItWas) {
+  const std::string path = PathOf("kept.txt");
+  SaveAs(path);
+  const QByteArray saved = Bytes(path);
+  QTest::keyClicks(list.box(0), "+1");
+  prompts.answers = {PromptAnswer::No};
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(Bytes(path), saved);
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "document/document_snapshot.h"
+
+#include "plot/draw_att.h"
+
+namespace curvella {
+
+namespace {
+
+DrawAtt AsShown(DrawAtt att) {
+  if (att.ColorMode >= 1 && att.ColorMode <= ColorSchemeNames.size())
+    if (const auto named = SetGradientColors(ColorSchemeNames[att.ColorMode - 1])) {
+      att.Color1 = named->first;
+      att.Color2 = named->second;
+    }
+  return att;
+}
+
+}  // namespace
+
+DocumentSnapshot TakeDocumentSnapshot(const DocumentSlice& slice) {
+  DocumentSnapshot snapshot;
+  for (int k = 0; k < FormulaBoxCount; ++k) {
+    const BoxRecord& box = slice.equations.boxes[k];
+    if (!box.shown) continue;
+    BoxSnapshot& s = snapshot.boxes[k];
+    s.shown = true;
+    s.storedLine = box.storedLine;
+    if (box.equation.EqType == EqTable) s.points = box.equation.Points;
+    s.ticked = box.ticked;
+    s.style2D = AsShown(box.style2D);
+    s.style3D = AsShown(box.style3D);
+  }
+  SnapshotAxisAtt(slice.axis, AxisSnapshot::Ok, snapshot.axis);
+  return snapshot;
+}
+
+}  // namespace curvella
