@@ -106,6 +106,17 @@ TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
   EXPECT_EQ(t.ws.axis.centerY, "9");
 }
 
+TEST(SearchValueDialog, ShowsTheRootToTheDigitsItHolds) {
+  TestWorkspace t;
+  ASSERT_TRUE(t.Compile("y=x/3+sin(x)"));
+  SearchValue dialog({t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis}, t.ws.prompts);
+  Find<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("1"));
+  Click(dialog, "Command1");
+  // x/3 + sin x = 1 at 0.81559641204554125990...
+  EXPECT_EQ(Find<QLineEdit>(dialog, QStringLiteral("Text1"))->text(), QStringLiteral("0.815596412045541"));
+  EXPECT_TRUE(t.prompts.messages.empty());
+}
+
 TEST(RotateDialogTest, DialClickSetsTheAngleAndOkRotates) {
   TestWorkspace t;
   RotateDialog dialog(t.ws.transform, t.ws.view, t.ws.equations, t.ws.prompts);
