@@ -90,6 +90,27 @@ TEST(ValueTableDialog, RefreshWhileRunningCancels) {
   EXPECT_LT(dialog->Table().FilledRows(), 200001);
 }
 
+TEST(ValueTableDialog, ListsTheRangeItsFieldsShowAfterZoomOut) {
+  TestWorkspace t;
+  t.ws.view.ZoomScale = 2;
+  t.ws.range.text = {"-1", "1", "-1", "1", "-5", "5"};
+  ASSERT_TRUE(t.Compile("z=x+y"));
+  QString copied;
+  auto dialog = ValueTable::Open({t.ws.equations, t.ws.eval, t.ws.view, t.ws.range}, t.ws.prompts, nullptr,
+                                 [&](const QString& text) { copied = text; });
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(Find<QLineEdit>(*dialog, QStringLiteral("XX(0)"))->text(), QStringLiteral("-1"));
+  EXPECT_EQ(Find<QLineEdit>(*dialog, QStringLiteral("XX(1)"))->text(), QStringLiteral("1"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Running(); }, 5000));
+  // Nine points under the header, and no empty row after them.
+  EXPECT_EQ(dialog->GridRows(), 10);
+  Click(*dialog, "CopyCommand");
+  QString expected = QStringLiteral("X-Value\tY-Value\tZ-Value\t\r\n");
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y) expected += QStringLiteral("%1\t%2\t%3\t\r\n").arg(x).arg(y).arg(x + y);
+  EXPECT_EQ(copied, expected);
+}
+
 TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
   TestWorkspace t;
   ASSERT_TRUE(t.Compile("y=x^(2)"));
