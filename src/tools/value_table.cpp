@@ -32,7 +32,7 @@ std::optional<ValueTableRequest> ReadValueTableRequest(const ValueTableFields& f
   auto read = [&](const std::string& text, const char* name) -> std::optional<double> {
     const auto v = ReadStrict(text);
     if (!v) invalid(std::string("Invalid ") + name + "!");
-    return v ? std::optional(ToSingle(*v)) : std::nullopt;
+    return v;
   };
   ValueTableRequest r;
   r.mode3d = f.mode3d;
@@ -59,9 +59,9 @@ std::optional<ValueTableRequest> ReadValueTableRequest(const ValueTableFields& f
 }
 
 double ValueTableSteps(double from, double to, double step) {
-  // The fields hold single precision: allow a few of its units, so -6..6 in
+  // 0.001 has no exact binary form: allow a little rounding, so -6..6 in
   // steps of 0.001 still ends on 6, but never half a step.
-  const double slack = std::fmin(std::ldexp(std::fabs(from) + std::fabs(to) + step, -22), step / 2);
+  const double slack = std::fmin(std::ldexp(std::fabs(from) + std::fabs(to) + step, -40), step / 2);
   return std::floor((to - from + slack) / step);
 }
 
@@ -99,7 +99,7 @@ std::string ValueTableSweep::Format(double v) const {
 
 bool ValueTableSweep::Next(std::array<std::string, 3>& row) {
   if (!(i_ <= xSteps_ && j_ <= ySteps_)) return false;
-  // A point that ends on the to-field by rounding shows that field's value.
+  // A point that ends on the to-field but for rounding shows that field's value.
   const double x = std::fmin(r_.X1 + i_ * r_.C, r_.X2);
   const double y = std::fmin(r_.Y1 + j_ * r_.C, r_.Y2);
   EvalContext& ctx = eval_;

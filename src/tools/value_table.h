@@ -39,7 +39,7 @@ struct ValueTableFields {
   bool mode3d = false;
 };
 
-// Step and range in world units, each held in single precision.
+// Step and range in world units, as typed.
 struct ValueTableRequest {
   double C = 0, X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
   bool mode3d = false;
@@ -54,8 +54,7 @@ std::optional<ValueTableFields> ValueTableLoad(const EquationTable& equations, c
 std::optional<ValueTableRequest> ReadValueTableRequest(const ValueTableFields& f, Faults& faults);
 
 // Steps of `step` that fit from `from` to `to`, counting one that ends on
-// `to` as the single-precision fields round it; negative when `to` lies
-// below `from`.
+// `to` but for rounding; negative when `to` lies below `from`.
 double ValueTableSteps(double from, double to, double step);
 
 // Rows of the grid, header included, one per listed point; empty, with the

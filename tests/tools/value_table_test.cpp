@@ -114,9 +114,30 @@ INSTANTIATE_TEST_SUITE_P(
         LastRowCase{"SurfaceEndsOnTheStep", "z=x+y", "1", {"-1", "1", "-1", "1"}, 10, {"1", "1", "2"}},
         LastRowCase{"SurfaceStepPastTheEnd", "z=x+y", "0.75", {"-1", "1", "-1", "1"}, 10, {"0.5", "0.5", "1"}},
         LastRowCase{"SurfaceThousandths", "z=x*y", "0.001", {"-0.1", "0.1", "1", "1"}, 202, {"0.1", "1", "0.1"}},
-        // Far from zero the fields' precision is coarser than the step: one point.
-        LastRowCase{"OnePointFarOut", "y=x", "1", {"16777216", "16777216", "n/a", "n/a"}, 2, {"16777216", "16777216", ""}}),
+        // Far from zero the rounding allowed at the end exceeds the step: one point, not many.
+        LastRowCase{"OnePointFarOut", "y=x", "1", {"1E+13", "1E+13", "n/a", "n/a"}, 2,
+                    {"10000000000000", "10000000000000", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The listed x are the typed grid: shown to four decimals below the step,
+// a step or start held in single precision showed its rounding there.
+TEST(ValueTable, ListsThePointsOfTheTypedStep) {
+  struct Case {
+    std::array<const char*, 4> range;
+    const char* step;
+    std::size_t row;
+    const char* x;
+  };
+  for (const Case& c : {Case{{"-6", "6", "n/a", "n/a"}, "0.001", 11989, "5.989"},
+                        Case{{"0.1", "0.2", "n/a", "n/a"}, "0.00001", 0, "0.1"},
+                        Case{{"0.1", "0.2", "n/a", "n/a"}, "0.00001", 10000, "0.2"}}) {
+    TableFixture t;
+    t.Load("y=x", c.step, c.range);
+    const auto rows = AllRows(t.ws, *t.Request());
+    ASSERT_LT(c.row, rows.size()) << c.step;
+    EXPECT_EQ(rows[c.row][0], c.x) << c.step;
+  }
+}
 
 TEST(ValueTable, FailedValuesShowADash) {
   TableFixture t;
