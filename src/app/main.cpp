@@ -32,7 +32,8 @@ int Window(int argc, char** argv, const std::string& file) {
   QApplication app(argc, argv);
   curvella::QtPrompts messageBoxes;
   curvella::StartupFilePrompts prompts(messageBoxes);
-  curvella::MainWindow window(curvella::StartupOptions{.prompts = &prompts});
+  // The file replaces the sample equation: no timer may type it in later.
+  curvella::MainWindow window(curvella::StartupOptions{.prompts = &prompts, .sampleAtOnce = !file.empty()});
   messageBoxes.SetParent(&window);
   window.showMaximized();
   if (!file.empty()) prompts.OpenStartupFile(window, QString::fromLocal8Bit(file.c_str()));
