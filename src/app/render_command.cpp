@@ -193,7 +193,7 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
     err << "Error Opening File!\n";
     return 1;
   }
-  if (prompts.shown()) return 1;
+  if (prompts.shown()) return 1;  // a dialog refused an option; its message is out
   const QString path = QString::fromStdString(r.output);
   const bool toStream = r.output == StandardOutput;
   const QString suffix = toStream ? QString("png") : path.section('.', -1).toLower();
