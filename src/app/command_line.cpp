@@ -15,6 +15,22 @@ const std::vector<OptionSpec>& ProgramOptions() {
   return options;
 }
 
+// The window's toolkit reads these itself (-style fusion, -reverse, ...);
+// they are known here so that they reach it, and shown nowhere.
+void AddToolkitOptions(QCommandLineParser& parser) {
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
+                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet"}) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : {"reverse", "widgetcount"}) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
 constexpr const char* Usage = "usage: curvella [FILE] | curvella render ... | curvella --help | curvella --version";
 
 ProgramCommand Refused(const std::string& why) { return {ProgramCommand::Kind::Refused, {}, why + "\n" + Usage + "\n"}; }
@@ -34,6 +50,8 @@ ProgramCommand ParseProgramCommand(const std::vector<std::string>& args) {
   if (!args.empty() && args.front() == "render") return {ProgramCommand::Kind::Render, {}, {}};
   QCommandLineParser parser;
   AddOptions(parser, ProgramOptions());
+  AddToolkitOptions(parser);
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   QStringList words{"curvella"};
   for (const std::string& a : args) words << QString::fromStdString(a);
   if (!parser.parse(words)) return Refused(parser.errorText().toStdString());

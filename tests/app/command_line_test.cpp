@@ -16,6 +16,10 @@ TEST(ProgramCommand, ChoosesWhatTheProgramDoes) {
   EXPECT_EQ(open.kind, ProgramCommand::Kind::Window);
   EXPECT_EQ(open.file, "graphs/circle.txt");
   EXPECT_EQ(ParseProgramCommand({"render", "--bogus"}).kind, ProgramCommand::Kind::Render);
+  // The toolkit's own options still reach the window.
+  const ProgramCommand styled = ParseProgramCommand({"-style", "fusion", "-reverse", "c.txt"});
+  EXPECT_EQ(styled.kind, ProgramCommand::Kind::Window);
+  EXPECT_EQ(styled.file, "c.txt");
   EXPECT_EQ(ParseProgramCommand({"--version"}).text, "Curvella 1.00\n");
   EXPECT_EQ(ParseProgramCommand({"-h"}).text, ProgramHelp());
   const ProgramCommand two = ParseProgramCommand({"a.txt", "b.txt"});
