@@ -113,6 +113,7 @@ class MainWindow : public QMainWindow {
   void LoadIcons();
   void InitBothAxis();
   void ApplyLayout(const WindowLayout& L);
+  void PlaceSettingsFrame(const SettingsFrameLayout& settings);
   void RearrangeForm();
   void SetDrawCaption(const QString& caption);
   void FocusFormulaBox(int slot);
