@@ -195,6 +195,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     InitBothAxis();
     settings_->ApplyAxisSettings();
   }
+  if (started_) resizeRedrawTimer_.start();
   lastW_ = W;
   lastH_ = H;
   if (firstResize_) {

@@ -7,13 +7,18 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
+#include <QTimer>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
+#include "app/draw_box.h"
 #include "document/ui/formula_row.h"
 #include "plot/ui/settings_panel.h"
 #include "support/quick_window.h"
+#include "view/mapping.h"
+#include "view/view_center.h"
 
 namespace curvella {
 namespace {
@@ -166,6 +171,108 @@ INSTANTIATE_TEST_SUITE_P(
         WheelTarget{"OverTheScrollBar", [](QuickWindow& q) -> QWidget* { return q.window.formulaList()->scrollBar(); }},
         WheelTarget{"OverTheEmptyList", [](QuickWindow& q) -> QWidget* { return ListArea(q); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Whether the 2D area shows slot 0's colour (blue) within reach of each
+// world point, mapped with the view of the last pass.
+bool ShowsPoints(QuickWindow& q, std::initializer_list<std::pair<double, double>> points, int reach) {
+  const QImage image = q.window.drawBox(false)->surface().Composite();
+  for (const auto& [x, y] : points) {
+    const PixelPos p = WorldToPixel2D(q.ws.view, ViewCenterOf(q.ws.axis), x, y);
+    bool found = false;
+    for (int dx = -reach; dx <= reach && !found; ++dx)
+      for (int dy = -reach; dy <= reach && !found; ++dy)
+        found = image.pixelColor(qRound(p.x) + dx, qRound(p.y) + dy) == QColor(0, 0, 255);
+    if (!found) return false;
+  }
+  return true;
+}
+
+QTimer* ResizeTimer(QuickWindow& q) { return q.window.findChild<QTimer*>("ResizeRedrawTimer"); }
+
+struct Passes {
+  QStringList captions;
+  explicit Passes(MainWindow& window) {
+    QObject::connect(&window, &MainWindow::drawCaptionChanged, [this](const QString& c) { captions << c; });
+  }
+};
+
+TEST(ResizeRedraw, GraphsComeBackOnceForTheSettledSize) {
+  QuickWindow q;
+  q.Draw("y=1");
+  ASSERT_TRUE(ShowsPoints(q, {{-2, 1}, {0.5, 1}, {3, 1}}, 1));
+  Passes passes(q.window);
+  // Dragging a window edge: several sizes in a row, one redraw at the end.
+  for (QSize size : {QSize(950, 680), QSize(870, 640)}) q.window.resize(size);
+  ResizeTo(q, {800, 600});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return passes.captions.size() >= 2; }, 10000));
+  QTimer* timer = ResizeTimer(q);
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 10000));
+  EXPECT_EQ(passes.captions, QStringList({"Cancel", "Draw"}));
+  EXPECT_EQ(q.window.drawBox(false)->surface().Width(), q.window.drawBox(false)->width());
+  EXPECT_TRUE(ShowsPoints(q, {{-2, 1}, {0.5, 1}, {3, 1}}, 1));
+}
+
+struct NoRedrawCase {
+  const char* name;
+  void (*before)(QuickWindow& q);
+};
+
+void PrintTo(const NoRedrawCase& c, std::ostream* os) { *os << c.name; }
+
+class ResizeWithoutGraphs : public ::testing::TestWithParam<NoRedrawCase> {};
+
+TEST_P(ResizeWithoutGraphs, DrawsNothing) {
+  QuickWindow q;
+  GetParam().before(q);
+  const std::size_t messages = q.prompts.messages.size();
+  Passes passes(q.window);
+  ResizeTo(q, {800, 600});
+  QTimer* timer = ResizeTimer(q);
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !timer->isActive(); }, 10000));
+  QApplication::processEvents();
+  EXPECT_TRUE(passes.captions.isEmpty());
+  EXPECT_EQ(q.prompts.messages.size(), messages);  // no message shown again
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, ResizeWithoutGraphs,
+    ::testing::Values(NoRedrawCase{"NothingDrawnYet", [](QuickWindow&) {}},
+                      NoRedrawCase{"Cleared",
+                                   [](QuickWindow& q) {
+                                     q.Draw("y=1");
+                                     q.window.ClearDrawing();
+                                   }},
+                      // The pass refused the box with a message: a resize does not repeat it.
+                      NoRedrawCase{"RefusedEquation", [](QuickWindow& q) { q.Draw("y=(x"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResizeRedraw, ResizeDuringAPassCancelsItAndDrawsAgain) {
+  QuickWindow q;
+  q.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("x^2|+y^2|=25"));
+  q.ws.equations.Selected[0] = true;
+  QTimer* timer = ResizeTimer(q);
+  ASSERT_NE(timer, nullptr);
+  Passes passes(q.window);
+  bool firstStopped = false;
+  QObject::connect(&q.window, &MainWindow::drawCaptionChanged, [&](const QString& c) {
+    if (c == "Draw" && passes.captions.size() == 2) firstStopped = q.ws.draw.StopDrawing;
+    if (c != "Cancel" || passes.captions.size() > 1) return;
+    q.window.resize(800, 600);
+    // The size settles at once, while the pass for the old size runs.
+    timer->start(0);
+  });
+  q.window.DrawButtonClicked();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return passes.captions.size() >= 4 && !timer->isActive() && q.ws.draw.pass == PassState::Idle; }, 30000));
+  EXPECT_EQ(passes.captions, QStringList({"Cancel", "Draw", "Cancel", "Draw"}));
+  EXPECT_TRUE(firstStopped);
+  EXPECT_EQ(q.window.size(), QSize(800, 600));
+  EXPECT_FALSE(q.ws.draw.StopDrawing);  // the last pass ran to its end
+  EXPECT_TRUE(q.prompts.messages.empty());
+  EXPECT_TRUE(ShowsPoints(q, {{5, 0}, {0, 5}, {-5, 0}, {0, -5}}, 2));
+}
 
 }  // namespace
 }  // namespace curvella
