@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
+#include <memory>
 
 #include "base/file_writer.h"
 #include "document/file_commands.h"
@@ -182,8 +183,8 @@ void Preview::PlacePage() {
 }
 
 void Preview::DrawPage() {
-  // The page draws from copies of the view and the styles, so the main
-  // window's view, range, polygon and pass stay exactly as they are.
+  // The page draws from copies of the view and the working style, so the
+  // main window's view, range, polygon and pass stay exactly as they are.
   ViewState view = view_.view;
   AxisSettings axis = view_.axis;
   AxisAttList axisAtt = view_.axisAtt;
@@ -207,7 +208,10 @@ void Preview::DrawPage() {
   PreviewDrawHooks hooks(*pageWidget_);
   if (context_.collectFormulaText) context_.collectFormulaText();
   Faults faults;
-  const PlotSlice page{plot_.equations, eval, view, axis, plot_.modes, plot_.transform, drawAtt, pens, pass_};
+  // The pass compiles the boxes and writes the named gradients' colours into
+  // their styles, so it runs on a copy of the table.
+  auto equations = std::make_unique<EquationTable>(plot_.equations);
+  const PlotSlice page{*equations, eval, view, axis, plot_.modes, plot_.transform, drawAtt, pens, pass_};
   DrawAll(page, {}, hooks, false, view.View3D, faults);
   ShowFaults(prompts_, faults);
 }
