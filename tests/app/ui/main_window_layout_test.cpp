@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResizeRedraw, ResizeDuringAPassCancelsItAndDrawsAgain) {
   QuickWindow q;
   q.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("x^2|+y^2|=25"));
-  q.ws.equations.Selected[0] = true;
+  q.ws.equations.boxes[0].ticked = true;
   QTimer* timer = ResizeTimer(q);
   ASSERT_NE(timer, nullptr);
   Passes passes(q.window);
