@@ -1,7 +1,8 @@
 # Installs the build into a scratch prefix and checks what a package would
 # hold: the files in their standard places, valid desktop entry and
 # metadata, and a program that runs from there.
-# Arguments: BUILD (build folder), PREFIX (scratch), BINDIR, DATADIR, MODULEDIR.
+# Arguments: BUILD (build folder), PREFIX (scratch), BINDIR, DATADIR, MANDIR,
+# MODULEDIR, VERSION (as the program prints it).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -18,7 +19,8 @@ foreach(path
     ${DATADIR}/curvella/sounds/open.wav
     ${DATADIR}/applications/${id}.desktop
     ${DATADIR}/icons/hicolor/scalable/apps/${id}.svg
-    ${DATADIR}/metainfo/${id}.metainfo.xml)
+    ${DATADIR}/metainfo/${id}.metainfo.xml
+    ${MANDIR}/man1/curvella.1)
   if(NOT EXISTS ${PREFIX}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -38,6 +40,11 @@ if(NOT status EQUAL 0)
 endif()
 
 # The installed program finds everything it needs outside the build tree.
+execute_process(COMMAND ${PREFIX}/${BINDIR}/curvella --version RESULT_VARIABLE status OUTPUT_VARIABLE out)
+# The package is named after the version the program reports.
+if(NOT status EQUAL 0 OR NOT out STREQUAL "Curvella ${VERSION}\n")
+  message(FATAL_ERROR "installed --version failed (${status}): ${out}")
+endif()
 execute_process(COMMAND ${PREFIX}/${BINDIR}/curvella render --eq "y=x" -o ${PREFIX}/check.png
   RESULT_VARIABLE status ERROR_VARIABLE out)
 if(NOT status EQUAL 0 OR NOT EXISTS ${PREFIX}/check.png)
