@@ -35,6 +35,11 @@ void ImageButton::enterEvent(QEnterEvent* event) {
   emit hovered(index_);
 }
 
+void ImageButton::leaveEvent(QEvent* event) {
+  QAbstractButton::leaveEvent(event);
+  emit left(index_);
+}
+
 void ImageButton::mouseMoveEvent(QMouseEvent* event) {
   QAbstractButton::mouseMoveEvent(event);
   // Kept here: passed on, the row under the button would restore the look.

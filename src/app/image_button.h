@@ -22,12 +22,14 @@ class ImageButton : public QAbstractButton {
 
  signals:
   void hovered(int index);
+  void left(int index);
   void pressedDown(int index);
   void released(int index);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/anim_form.h"
 #include "app/centre_marker.h"
@@ -13,6 +15,7 @@
 #include "app/draw_box.h"
 #include "app/draw_rulers.h"
 #include "app/file_controller.h"
+#include "app/formula_wheel.h"
 #include "app/gui_draw_hooks.h"
 #include "app/help_controller.h"
 #include "app/menu_panel.h"
@@ -25,6 +28,8 @@
 #include "app/tutorial_controller.h"
 #include "app/view_controller.h"
 #include "document/ui/formula_list.h"
+#include "document/ui/formula_row.h"
+#include "editor/formula_box.h"
 #include "plot/ui/settings_panel.h"
 
 namespace curvella {
@@ -78,6 +83,7 @@ void MainWindow::BuildWindow() {
       "font: bold 13pt 'DejaVu Sans';");
 
   formulaList_ = new FormulaList(workspace_->formulaRows(), central_);
+  new FormulaWheel(*formulaList_);
 
   BuildDrawFrame();
   BuildMenuFrame();
@@ -140,11 +146,41 @@ void MainWindow::ApplyLayout(const WindowLayout& L) {
   notePad_->setGeometry(Pixels(L.notePad));
   notePad_->setVisible(L.notePadVisible);
   status_->setGeometry(Pixels(L.infoPanel));
-  if (started_) settings_->panel()->setVisible(L.settings.visible);
+  if (started_) PlaceSettingsFrame(L.settings);
+}
+
+// The settings frame shows whole or not at all: where its controls would
+// leave the list less than two rows, it hides and the list takes the room.
+// The scan boxes take their short captions also where the long ones do not
+// fit beside the draw list.
+void MainWindow::PlaceSettingsFrame(const SettingsFrameLayout& settings) {
+  QWidget* frame = settings_->panel();
+  const auto setCaptions = [frame](const std::string& h, const std::string& v) {
+    for (int k = 0; k < 2; ++k) {
+      if (auto* check = frame->findChild<QCheckBox*>(QStringLiteral("ComplexityCheck(%1)").arg(k)))
+        check->setText(QString::fromStdString(k == 0 ? h : v));
+    }
+  };
+  setCaptions(settings.checkHCaption, settings.checkVCaption);
+  frame->setVisible(settings.visible);
+  if (!settings.visible) return;
+  formulaList_->layout()->activate();
+  if (frame->width() < frame->minimumSizeHint().width()) setCaptions("H", "V");
+  const QWidget* list = formulaList_->findChild<QWidget*>(QStringLiteral("EqContainerFrame"));
+  const auto* row = qobject_cast<const FormulaRow*>(formulaList_->box(0)->parentWidget());
+  const bool squeezed = frame->height() < frame->sizeHint().height();
+  if (squeezed || (list && row && list->height() < 2 * row->rowHeight())) frame->hide();
 }
 
 void MainWindow::RearrangeForm() {
-  const auto L = LayoutFor(width() * TwipsPerPixel, centralWidget()->height() * TwipsPerPixel);
+  double W = width() * TwipsPerPixel, H = centralWidget()->height() * TwipsPerPixel;
+  // A window too small to lay out keeps its arrangement; the very first one
+  // gets the arrangement of the smallest window that is laid out.
+  if (!layout_) {
+    W = std::max(W, MinLayoutWidth);
+    H = std::max(H, MinLayoutHeight);
+  }
+  const auto L = LayoutFor(W, H);
   if (!L) return;
   layout_ = L;
   ApplyLayout(*L);
@@ -159,6 +195,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     InitBothAxis();
     settings_->ApplyAxisSettings();
   }
+  if (started_) resizeRedrawTimer_.start();
   lastW_ = W;
   lastH_ = H;
   if (firstResize_) {

@@ -114,11 +114,13 @@ class MainWindow : public QMainWindow {
   void LoadIcons();
   void InitBothAxis();
   void ApplyLayout(const WindowLayout& L);
+  void PlaceSettingsFrame(const SettingsFrameLayout& settings);
   void RearrangeForm();
   void SetDrawCaption(const QString& caption);
   void FocusFormulaBox(int slot);
   void PlaceRulers(const RulerLayout& rulers);
   void UpdateSpeed();
+  void RedrawAfterResize();
   QRect ScreenRect() const;
 
   StartupOptions options_;
@@ -155,6 +157,11 @@ class MainWindow : public QMainWindow {
 
   QTimer statusRefreshTimer_;  // the speed timer of the draw button
   QTimer powerModeTimer_;
+  // Restarted by each resize; when the size has settled the graphs shown
+  // before are drawn again for the new size.
+  QTimer resizeRedrawTimer_;
+  bool graphsShown_ = false;        // the last pass drew to its end; nothing erased them since
+  bool redrawAfterCancel_ = false;  // a resize cancelled the running pass
   std::unique_ptr<SampleTyping> sampleTyping_;
   // Last, so they go before the workspace they refer to.
   std::unique_ptr<DialogOpener> opener_;

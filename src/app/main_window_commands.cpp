@@ -5,9 +5,12 @@
 
 #include "app/draw_box.h"
 #include "app/draw_rulers.h"
+#include "app/file_controller.h"
 #include "app/gui_draw_hooks.h"
 #include "app/main_window.h"
+#include "app/settings_controller.h"
 #include "app/tool_controller.h"
+#include "app/tutorial_controller.h"
 #include "plot/axis_framing.h"
 #include "document/ui/formula_list.h"
 #include "editor/power_hint.h"
@@ -20,6 +23,11 @@
 
 namespace curvella {
 
+namespace {
+// Long enough for a dragged window edge to come to rest.
+constexpr int ResizeSettleMs = 300;
+}  // namespace
+
 void MainWindow::ConnectTimers() {
   statusRefreshTimer_.setInterval(1000);
   connect(&statusRefreshTimer_, &QTimer::timeout, this, &MainWindow::UpdateStatus);
@@ -28,6 +36,37 @@ void MainWindow::ConnectTimers() {
     if (formulaList_->powerIndicatorTick()) tools_->messageLine().ShowMessage(PowerModeHint, false);
   });
   powerModeTimer_.start();
+
+  // A child, so that tests can find it and wait for it.
+  resizeRedrawTimer_.setParent(this);
+  resizeRedrawTimer_.setObjectName("ResizeRedrawTimer");
+  resizeRedrawTimer_.setSingleShot(true);
+  resizeRedrawTimer_.setInterval(ResizeSettleMs);
+  connect(&resizeRedrawTimer_, &QTimer::timeout, this, &MainWindow::RedrawAfterResize);
+  // Whatever wipes the graphs leaves nothing for a resize to bring back.
+  const auto erased = [this] { graphsShown_ = false; };
+  connect(files_.get(), &FileController::axesReset, this, erased);
+  connect(files_.get(), &FileController::axesLoaded, this, erased);
+  connect(settings_.get(), &SettingsController::axesChanged, this, erased);
+  connect(tutorial_.get(), &TutorialController::clearAxes2DRequested, this, erased);
+}
+
+// A resize gave both areas fresh empty axes. A pass still running for the
+// old size is cancelled as the Cancel button does, and the graphs come back
+// once it has ended.
+void MainWindow::RedrawAfterResize() {
+  const DrawPassState& d = workspace_->draw;
+  if (d.pass != PassState::Idle) {
+    if (d.pass == PassState::Drawing) {
+      redrawAfterCancel_ = true;
+      DrawButtonClicked();
+    }
+    resizeRedrawTimer_.start();
+    return;
+  }
+  if (!graphsShown_ && !redrawAfterCancel_) return;
+  redrawAfterCancel_ = false;
+  DrawButtonClicked();
 }
 
 void MainWindow::SetDrawCaption(const QString& caption) {
@@ -52,8 +91,10 @@ void MainWindow::DrawButtonClicked() {
   drawBox3D_->holdSurface(true);
   AxisFraming framing(ws.viewSlice());
   Faults faults;
-  DrawButtonPass(ws.plotSlice(), {&drawBox_->surface(), &drawBox3D_->surface(), &framing}, *hooks_, ws.view.View3D,
-                 faults);
+  const bool drawn = DrawButtonPass(ws.plotSlice(), {&drawBox_->surface(), &drawBox3D_->surface(), &framing}, *hooks_,
+                                    ws.view.View3D, faults);
+  // A pass that was stopped or refused a slot is not repeated by a resize.
+  graphsShown_ = drawn && !d.StopDrawing && faults.empty();
   ShowFaults(ws.prompts, faults);
   drawBox_->holdSurface(false);
   drawBox3D_->holdSurface(false);
@@ -68,6 +109,7 @@ void MainWindow::DrawButtonClicked() {
 void MainWindow::StopDrawing() { workspace_->draw.StopDrawing = true; }
 
 void MainWindow::ClearDrawing() {
+  graphsShown_ = false;
   const bool tab3D = drawTabs_->currentIndex() == 1;
   DrawBox* box = drawBox(tab3D);
   ClearCommand(workspace_->viewSlice(), {&drawBox_->surface(), &drawBox3D_->surface()}, tab3D);

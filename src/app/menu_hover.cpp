@@ -34,6 +34,13 @@ void RestoreHotMenuButton(MenuButtonsState& s, const ToolActiveFn& toolActive) {
   s.HotMenuButton = -1;
 }
 
+void MenuButtonLeft(MenuButtonsState& s, int button, const ToolActiveFn& toolActive) {
+  if (s.HotMenuButton == button) RestoreHotMenuButton(s, toolActive);
+  if (s.HintShown != button + 1) return;
+  s.Hint.clear();
+  s.HintShown = 0;
+}
+
 void MenuButtonDown(MenuButtonsState& s, int button) {
   if (button >= 0 && button < MenuButtonCount) s.Look[button] = ButtonLook::Pressed;
 }

@@ -24,6 +24,9 @@ struct MenuButtonsState {
 
 void MenuButtonHover(MenuButtonsState& s, int button, const ToolActiveFn& toolActive);
 void RestoreHotMenuButton(MenuButtonsState& s, const ToolActiveFn& toolActive);
+// The pointer left the button: its hover picture and its hint go, also
+// when its active tool keeps it pressed.
+void MenuButtonLeft(MenuButtonsState& s, int button, const ToolActiveFn& toolActive);
 void MenuButtonDown(MenuButtonsState& s, int button);
 void MenuButtonUp(MenuButtonsState& s, int button, const ToolActiveFn& toolActive);
 // Tool buttons left pressed while their tool is off (refused, switched off

@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -16,6 +19,22 @@ namespace curvella {
 namespace {
 
 QString Name(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Buttons without a command look like any enabled push button without a
+// caption, in the style's own normal, hover and pressed looks.
+QPixmap BlankPicture(const QWidget& button, ButtonLook look) {
+  QPixmap picture(button.size());
+  picture.fill(Qt::transparent);
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.rect = picture.rect();
+  option.state &= ~(QStyle::State_MouseOver | QStyle::State_HasFocus);
+  option.state |= look == ButtonLook::Pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+  if (look == ButtonLook::Hover) option.state |= QStyle::State_MouseOver;
+  QPainter painter(&picture);
+  button.style()->drawControl(QStyle::CE_PushButton, &option, &painter, &button);
+  return picture;
+}
 
 }  // namespace
 
@@ -76,6 +95,10 @@ void MenuPanel::WireButton(ImageButton& button, int b) {
     MenuButtonHover(state_, i, toolActive_);
     ApplyLooks();
   });
+  connect(&button, &ImageButton::left, this, [this](int i) {
+    MenuButtonLeft(state_, i, toolActive_);
+    ApplyLooks();
+  });
   connect(&button, &ImageButton::pressedDown, this, [this](int i) {
     MenuButtonDown(state_, i);
     ApplyLooks();
@@ -107,10 +130,14 @@ void MenuPanel::LoadPictures(const QDir& icons) {
     buttons_[b]->setLook(ButtonLook::Normal);
   }
   constexpr std::array<IconState, 3> states{IconState::Normal, IconState::Pressed, IconState::Hover};
-  for (int b = LastIconFileButton + 1; b < MenuButtonCount; ++b)
-    for (int k = 0; k < 3; ++k)
-      buttons_[b]->setPicture(looks[k],
-                              QPixmap::fromImage(IconPicture(MenuButtons[b].icon, states[k], MenuIconSize)));
+  for (int b = LastIconFileButton + 1; b < MenuButtonCount; ++b) {
+    for (int k = 0; k < 3; ++k) {
+      const bool blank = MenuButtons[b].icon.empty();
+      buttons_[b]->setPicture(looks[k], blank ? BlankPicture(*buttons_[b], looks[k])
+                                              : QPixmap::fromImage(IconPicture(MenuButtons[b].icon, states[k],
+                                                                               MenuIconSize)));
+    }
+  }
 }
 
 void MenuPanel::RestoreHotMenuButton() {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include "app/centre_marker.h"
 #include "app/dialog_opener.h"
@@ -45,8 +47,12 @@ ToolController::ToolController(Workspace& ws, QWidget& window, FormulaList& list
           [this]() -> Surface& { return area2D_.surface(); }, viewHooks, *this),
       followUp2D_(pointer2D_, [this] { ShowReadout(); }),
       framing_(ws.viewSlice()) {
-  // A few lines of results are enough; the rows of formulas need the room.
-  messageLine_->setMaximumHeight(84);
+  // Two lines of results are enough (the latest stays in view); the rows of
+  // formulas need the room. The rest is the two frames and the text margins.
+  const QTextEdit* text2 = messageLine_->text2();
+  messageLine_->setFixedHeight(2 * text2->fontMetrics().lineSpacing() +
+                               2 * static_cast<int>(text2->document()->documentMargin()) + 2 * text2->frameWidth() +
+                               2 * (messageLine_->lineWidth() + 2));
   list.insertPanelWidget(messageLine_);
   answer_->setObjectName("Answer");
   answer_->setAttribute(Qt::WA_TransparentForMouseEvents);

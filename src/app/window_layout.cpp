@@ -88,7 +88,7 @@ void LayoutDrawFrame(WindowLayout& L, double w, const FixedSizes& f) {
 }  // namespace
 
 std::optional<WindowLayout> LayoutFor(double W, double H, const FixedSizes& f) {
-  if (W < 8000 || H < 6000) return std::nullopt;
+  if (W < MinLayoutWidth || H < MinLayoutHeight) return std::nullopt;
   const double w = W / 100, h = H / 100;
   WindowLayout L;
   LayoutFormulaPanel(L, w, h, f);

@@ -64,6 +64,8 @@ struct WindowLayout {
   TwipRect progressBar;
 };
 
+inline constexpr double MinLayoutWidth = 8000, MinLayoutHeight = 6000;
+
 // Empty when the window is too small to lay out (under 8000 x 6000); the
 // controls then keep their previous places.
 std::optional<WindowLayout> LayoutFor(double W, double H, const FixedSizes& fixed = {});

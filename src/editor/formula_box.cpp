@@ -22,7 +22,6 @@ constexpr double kNormalPointSize = 12;
 const QColor kPowerColour(0, 200, 0);
 
 FormulaKey KeyOf(const QKeyEvent* event) {
-  const bool keypad = event->modifiers().testFlag(Qt::KeypadModifier);
   switch (event->key()) {
     case Qt::Key_Shift: return FormulaKey::Shift;
     case Qt::Key_Control: return FormulaKey::Control;
@@ -31,8 +30,10 @@ FormulaKey KeyOf(const QKeyEvent* event) {
     case Qt::Key_Escape: return FormulaKey::Escape;
     case Qt::Key_Space: return FormulaKey::Space;
     case Qt::Key_Delete: return FormulaKey::Delete;
-    case Qt::Key_Plus: return keypad ? FormulaKey::KeypadPlus : FormulaKey::Other;
-    case Qt::Key_Minus: return keypad ? FormulaKey::KeypadMinus : FormulaKey::Other;
+    // The = key carries + (with Shift) on most main keyboards.
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return FormulaKey::Plus;
+    case Qt::Key_Minus: return FormulaKey::Minus;
     case Qt::Key_N: return FormulaKey::N;
     case Qt::Key_X: return FormulaKey::X;
     default: return FormulaKey::Other;
@@ -193,7 +194,10 @@ bool FormulaBox::acceptsTableName(const QString& text) {
 }
 
 void FormulaBox::keyPressEvent(QKeyEvent* event) {
-  const bool ctrlOnly = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+  // Ctrl++ on the main keyboard comes with the Shift that makes the +.
+  const Qt::KeyboardModifiers ignored =
+      event->key() == Qt::Key_Plus ? (Qt::KeypadModifier | Qt::ShiftModifier) : Qt::KeypadModifier;
+  const bool ctrlOnly = (event->modifiers() & ~ignored) == Qt::ControlModifier;
   const KeyDownRule rule = FormulaKeyDown(KeyOf(event), ctrlOnly, inPowerMode(), table_);
   if (rule.startMarking) {
     emit markingKeyDown(index_);

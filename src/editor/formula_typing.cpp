@@ -8,8 +8,8 @@ BoxCommand CtrlCommand(FormulaKey key) {
   switch (key) {
     case FormulaKey::N: return BoxCommand::AddEquation;
     case FormulaKey::Delete: return BoxCommand::Clear;
-    case FormulaKey::KeypadPlus: return BoxCommand::ZoomIn;
-    case FormulaKey::KeypadMinus: return BoxCommand::ZoomOut;
+    case FormulaKey::Plus: return BoxCommand::ZoomIn;
+    case FormulaKey::Minus: return BoxCommand::ZoomOut;
     case FormulaKey::X: return BoxCommand::AxisCenter;
     default: return BoxCommand::None;
   }

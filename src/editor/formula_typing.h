@@ -19,8 +19,8 @@ enum class FormulaKey {
   Escape,
   Space,
   Delete,
-  KeypadPlus,
-  KeypadMinus,
+  Plus,   // + on the keypad, + or = on the main keyboard
+  Minus,  // - on either
   N,
   X,
   Other,

@@ -79,6 +79,29 @@ TEST(MenuHover, ActiveToolKeepsItsButtonPressed) {
   EXPECT_EQ(s.Look[25], ButtonLook::Hover);
 }
 
+TEST(MenuHover, LeavingAButtonClearsItsHint) {
+  MenuButtonsState s;
+  const ToolActiveFn tools = [](int b) { return b == 14; };  // trace is on
+  MenuButtonHover(s, 3, tools);
+  MenuButtonLeft(s, 3, tools);
+  EXPECT_EQ(s.Hint, "");
+  EXPECT_EQ(s.HintShown, 0);
+  EXPECT_EQ(s.Look[3], ButtonLook::Normal);
+  EXPECT_EQ(s.HotMenuButton, -1);
+  // The active tool's button keeps its pressed look, not its hint.
+  s.Look[14] = ButtonLook::Pressed;
+  MenuButtonHover(s, 14, tools);
+  EXPECT_EQ(s.Hint, "TRACE Graph");
+  MenuButtonLeft(s, 14, tools);
+  EXPECT_EQ(s.Hint, "");
+  EXPECT_EQ(s.Look[14], ButtonLook::Pressed);
+  // A late leave of another button leaves the hint now shown.
+  MenuButtonHover(s, 4, tools);
+  MenuButtonLeft(s, 3, tools);
+  EXPECT_EQ(s.Hint, "Show HELP");
+  EXPECT_EQ(s.Look[4], ButtonLook::Hover);
+}
+
 TEST(TopButtons, PendingWindowZoomKeepsItsLook) {
   TopButtonsState s;
   TopButtonHover(s, 1, false);

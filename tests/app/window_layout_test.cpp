@@ -1,5 +1,7 @@
 #include "app/window_layout.h"
 
+#include "app/wheel_rows.h"
+
 #include <gtest/gtest.h>
 
 namespace curvella {
@@ -96,6 +98,33 @@ TEST(Layout, ResizeLaysOutOnlyChangedSizesAboveTheFloor) {
   EXPECT_FALSE(ResizeNeedsLayout(5000, 9000, 0, 0));
   EXPECT_FALSE(ResizeNeedsLayout(12000, 2000, 0, 0));
 }
+
+struct WheelCase {
+  const char* name;
+  int value, rows, maximum;
+  int expected;
+};
+
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
+
+class WheelRows : public ::testing::TestWithParam<WheelCase> {};
+
+// Rows of 30 pixels.
+TEST_P(WheelRows, StopWithAWholeRowAtTheTop) {
+  const WheelCase& c = GetParam();
+  EXPECT_EQ(WheelScrollValue(c.value, c.rows, 30, c.maximum), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layout, WheelRows,
+    ::testing::Values(WheelCase{"DownOneRow", 0, 1, 200, 30}, WheelCase{"DownThreeRows", 30, 3, 200, 120},
+                      WheelCase{"UpOneRow", 60, -1, 200, 30},
+                      // A list left between rows (by the bar's arrows) first snaps to the next row.
+                      WheelCase{"DownFromHalfARow", 15, 1, 200, 30}, WheelCase{"UpFromHalfARow", 45, -1, 200, 30},
+                      // The end of the list is not a whole row: the wheel still reaches it.
+                      WheelCase{"DownStopsAtTheEnd", 150, 1, 170, 170}, WheelCase{"UpStopsAtTheTop", 30, -2, 200, 0},
+                      WheelCase{"ShortListDoesNotMove", 0, 1, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curvella

@@ -115,6 +115,52 @@ TEST(FormulaBox, ControlKeysAreCommandsAndNotTyped) {
   EXPECT_EQ(box.toPlainText(), "y=x");  // Ctrl+X did not cut
 }
 
+struct ZoomKeyCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  BoxCommand command;
+};
+
+void PrintTo(const ZoomKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class ZoomKeys : public ::testing::TestWithParam<ZoomKeyCase> {};
+
+// The main keyboard zooms like the keypad; none of the keys is typed.
+TEST_P(ZoomKeys, ZoomWithoutTyping) {
+  const ZoomKeyCase& c = GetParam();
+  FormulaBox box(0);
+  Type(box, "y=x");
+  QSignalSpy commands(&box, &FormulaBox::commandRequested);
+  QTest::keyClick(&box, c.key, c.modifiers);
+  ASSERT_EQ(commands.count(), 1);
+  EXPECT_EQ(commands[0][1].value<BoxCommand>(), c.command);
+  EXPECT_EQ(box.toPlainText(), "y=x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormulaBox, ZoomKeys,
+    ::testing::Values(ZoomKeyCase{"KeypadPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, BoxCommand::ZoomIn},
+                      ZoomKeyCase{"KeypadMinus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier,
+                                  BoxCommand::ZoomOut},
+                      ZoomKeyCase{"EqualKey", Qt::Key_Equal, Qt::ControlModifier, BoxCommand::ZoomIn},
+                      // + on the main keyboard needs Shift on most layouts.
+                      ZoomKeyCase{"ShiftedPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier,
+                                  BoxCommand::ZoomIn},
+                      ZoomKeyCase{"PlusKey", Qt::Key_Plus, Qt::ControlModifier, BoxCommand::ZoomIn},
+                      ZoomKeyCase{"MinusKey", Qt::Key_Minus, Qt::ControlModifier, BoxCommand::ZoomOut}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormulaBox, PlusMinusAndEqualsWithoutCtrlAreTyped) {
+  FormulaBox box(0);
+  Type(box, "y=x+1-2");
+  EXPECT_EQ(box.toPlainText(), "y=x+1-2");
+  QSignalSpy commands(&box, &FormulaBox::commandRequested);
+  // Shift with another modifier than Ctrl is no shortcut either.
+  QTest::keyClick(&box, Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(commands.count(), 0);
+}
+
 TEST(FormulaBox, MarkupFillsRaisedRunsAndSymbols) {
   FormulaBox box(0);
   box.setBoxChars(EquationFromMarkup("y=\xD6x^2|+p"));

@@ -1,9 +1,9 @@
 #include "plot/ui/settings_panel.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,15 +27,31 @@ SettingsPanel::SettingsPanel(const PlotSlice& p, Prompts& prompts, QWidget* pare
   sync();
 }
 
+// The caption with the two colour boxes, then three short rows: quality
+// with its presets, colour scheme and width, draw mode and scan options.
+// The frame keeps the height of its controls so the list above it gets the
+// rest of the panel.
 void SettingsPanel::buildControls() {
-  auto* grid = new QGridLayout(this);
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(6, 3, 6, 5);
+  rows->setSpacing(3);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   label_ = new QLabel(this);
   label_->setObjectName(QStringLiteral("SettingLabel"));
-  grid->addWidget(label_, 0, 0, 1, 4);
+  auto* captionRow = new QHBoxLayout;
+  captionRow->setSpacing(4);
+  captionRow->addWidget(label_, 1);
+  for (int k = 0; k < 2; ++k) {
+    boxes_[k] = new ColourSwatch(QStringLiteral("ColorBox(%1)").arg(k), this);
+    boxes_[k]->setFixedWidth(30);
+    connect(boxes_[k], &ColourSwatch::clicked, this, [this, k] { chooseColour(k); });
+    captionRow->addWidget(boxes_[k]);
+  }
+  rows->addLayout(captionRow);
 
   quality_ = new QLineEdit(this);
   quality_->setObjectName(QStringLiteral("QualityText"));
-  quality_->setMaximumWidth(50);
+  quality_->setFixedWidth(44);
   quality_->installEventFilter(this);
   connect(quality_, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_.QualityTextChanged(text.toStdString());
@@ -50,28 +66,29 @@ void SettingsPanel::buildControls() {
     sync();
     emit settingsChanged();
   });
-  grid->addWidget(quality_, 1, 0);
-  grid->addWidget(slider_, 1, 1, 1, 3);
-
+  auto* qualityRow = new QHBoxLayout;
+  qualityRow->setSpacing(4);
+  qualityRow->addWidget(quality_);
+  qualityRow->addWidget(slider_, 1);
+  // The three presets sit side by side at the slider's right end.
+  auto* presets = new QHBoxLayout;
+  presets->setSpacing(0);
   const char* tips[] = {"Wire Frame", "Render Fast", "Render Nice"};
   for (int k = 0; k < 3; ++k) {
     auto* b = new QPushButton(QString::number(k + 1), this);
     b->setObjectName(QStringLiteral("QualityCommand(%1)").arg(k));
     b->setToolTip(QLatin1String(tips[k]));
-    b->setMaximumWidth(28);
+    b->setFixedWidth(24);
     connect(b, &QPushButton::clicked, this, [this, k] {
       model_.QualityCommand(static_cast<DrawPreset>(k));
       sync();
       emit settingsChanged();
     });
-    grid->addWidget(b, 2, k);
+    presets->addWidget(b);
   }
+  qualityRow->addLayout(presets);
+  rows->addLayout(qualityRow);
 
-  for (int k = 0; k < 2; ++k) {
-    boxes_[k] = new ColourSwatch(QStringLiteral("ColorBox(%1)").arg(k), this);
-    connect(boxes_[k], &ColourSwatch::clicked, this, [this, k] { chooseColour(k); });
-    grid->addWidget(boxes_[k], 3, k);
-  }
   colorCombo_ = new QComboBox(this);
   colorCombo_->setObjectName(QStringLiteral("ColorCombo"));
   FillSchemeCombo(colorCombo_);
@@ -80,8 +97,6 @@ void SettingsPanel::buildControls() {
     sync();
     emit settingsChanged();
   });
-  grid->addWidget(colorCombo_, 3, 2, 1, 2);
-
   lineCombo_ = new QComboBox(this);
   lineCombo_->setObjectName(QStringLiteral("LineCombo"));
   FillLineCombo(lineCombo_);
@@ -90,6 +105,13 @@ void SettingsPanel::buildControls() {
     sync();
     emit settingsChanged();
   });
+  // The scheme list takes 60 parts of the row and the width list 40.
+  auto* colourRow = new QHBoxLayout;
+  colourRow->setSpacing(4);
+  colourRow->addWidget(colorCombo_, 60);
+  colourRow->addWidget(lineCombo_, 40);
+  rows->addLayout(colourRow);
+
   drawCombo_ = new QComboBox(this);
   drawCombo_->setObjectName(QStringLiteral("DrawCombo"));
   connect(drawCombo_, &QComboBox::activated, this, [this](int index) {
@@ -97,9 +119,9 @@ void SettingsPanel::buildControls() {
     sync();
     emit settingsChanged();
   });
-  grid->addWidget(lineCombo_, 4, 0, 1, 2);
-  grid->addWidget(drawCombo_, 4, 2, 1, 2);
-
+  auto* drawRow = new QHBoxLayout;
+  drawRow->setSpacing(4);
+  drawRow->addWidget(drawCombo_, 1);
   const char* texts[] = {"Horizontally", "Vertically"};
   const char* checkTips[] = {"Draw complete from left to right", "Draw complete from bottom to top"};
   for (int k = 0; k < 2; ++k) {
@@ -110,8 +132,9 @@ void SettingsPanel::buildControls() {
       model_.ComplexityCheckClicked(complexity_[0]->isChecked(), complexity_[1]->isChecked());
       emit scanOptionsChanged();
     });
-    grid->addWidget(complexity_[k], 5, 2 * k, 1, 2);
+    drawRow->addWidget(complexity_[k]);
   }
+  rows->addLayout(drawRow);
 }
 
 void SettingsPanel::sync() {

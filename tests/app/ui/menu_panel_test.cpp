@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <optional>
 #include <vector>
 
+#include "app/icon_art.h"
 #include "app/image_button.h"
 
 namespace curvella {
@@ -25,6 +29,40 @@ TEST(MenuPanel, MovingOverAButtonShowsItsHintAndHoverLook) {
   QApplication::sendEvent(button, &move);
   EXPECT_EQ(panel.findChild<QLabel*>("HintLine")->text(), "SAVE current file");
   EXPECT_EQ(button->look(), ButtonLook::Hover);
+}
+
+TEST(MenuPanel, LeavingAButtonClearsTheHintLine) {
+  MenuPanel panel;
+  panel.show();
+  auto* button = panel.findChild<ImageButton*>("MenuButton(2)");
+  ASSERT_NE(button, nullptr);
+  const QPointF at(5, 5);
+  QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(button, &move);
+  ASSERT_EQ(panel.hintLine()->text(), "SAVE current file");
+  // Left for a place that does not watch the pointer (the information panel).
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(button, &leave);
+  EXPECT_EQ(panel.hintLine()->text(), "");
+  EXPECT_EQ(button->look(), ButtonLook::Normal);
+}
+
+QImage Grabbed(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+TEST(MenuPanel, ButtonsWithoutACommandLookLikeEnabledButtons) {
+  MenuPanel panel;
+  panel.LoadPictures(QDir(QStringLiteral("no-such-folder")));
+  QPushButton plain;
+  plain.setFixedSize(MenuIconSize, MenuIconSize);
+  const QImage enabled = Grabbed(plain);
+  plain.setEnabled(false);
+  ASSERT_NE(Grabbed(plain), enabled);
+  for (int b = 23; b <= 27; ++b) {
+    auto* button = panel.findChild<ImageButton*>(QString("MenuButton(%1)").arg(b));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(Grabbed(*button), enabled) << b;
+  }
 }
 
 struct ButtonCase {
