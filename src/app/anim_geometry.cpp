@@ -34,6 +34,13 @@ TwipRect PlaceAtPointer(double x, double y, double dialogWidth, double dialogHei
   return {left, top, dialogWidth, dialogHeight};
 }
 
+TwipRect KeepInside(const TwipRect& r, const TwipRect& area) {
+  TwipRect in = r;
+  in.left = std::max(area.left, std::min(r.left, area.right() - r.width));
+  in.top = std::max(area.top, std::min(r.top, area.bottom() - r.height));
+  return in;
+}
+
 std::optional<RulerValues> RulersAt(const ViewState& view, const EvalContext& eval, double centreX,
                                     int horizontalFrequency, int verticalFrequency) {
   if (view.ZoomScale == 0 || eval.EqError) return std::nullopt;

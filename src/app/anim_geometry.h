@@ -27,6 +27,11 @@ DialogPlacement PlaceFromMenuButton(const TwipRect& window, const TwipRect& menu
 // A dialog opened at the pointer (x, y) on screen, kept on the screen.
 TwipRect PlaceAtPointer(double x, double y, double dialogWidth, double dialogHeight, double screenWidth);
 
+// The rectangle moved as little as possible to lie inside the area (the
+// screen's free part). One larger than the area keeps its top-left corner
+// in the area, so the title bar and the first controls stay reachable.
+TwipRect KeepInside(const TwipRect& r, const TwipRect& area);
+
 // Ruler positions for the current point; empty while the zoom is 0 or the
 // point failed to evaluate. centreX is the view centre x of the last draw.
 struct RulerValues {
