@@ -75,6 +75,17 @@ void DialogOpener::Place(QWidget& dialog, const std::function<QPoint(QSize)>& to
   dialog.move(Pixels(KeepInside(Twips(wanted), Twips(area))).topLeft());
 }
 
+void DialogOpener::Beside(QWidget& helper, const QWidget& dialog) const {
+  // Narrower than this a help page is no longer readable.
+  constexpr double MinHelperWidth = 3000;
+  const QRect area = window_.screen()->availableGeometry();
+  const QSize size = LaidOutSize(helper);
+  const QRect beside = Pixels(BesideDialog(Twips(dialog.frameGeometry()), size.width() * TwipsPerPixel,
+                                           size.height() * TwipsPerPixel, Twips(area), MinHelperWidth));
+  helper.resize(beside.size() - (size - helper.size()));
+  Place(helper, [&](QSize) { return beside.topLeft(); });
+}
+
 int DialogOpener::Open(QDialog& dialog, QRect start) {
   anim_.setInitLocation(start);
   sounds_.Play("open.wav");

@@ -36,6 +36,8 @@ class DialogOpener {
   // put where the rule says for that size (global pixels, frame included),
   // and kept inside the screen's free part.
   void Place(QWidget& dialog, const std::function<QPoint(QSize)>& topLeftFor) const;
+  // A window that helps with the dialog (help) beside it, on the screen.
+  void Beside(QWidget& helper, const QWidget& dialog) const;
 
  private:
   QWidget& window_;

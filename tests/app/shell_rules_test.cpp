@@ -145,6 +145,18 @@ INSTANTIATE_TEST_SUITE_P(
         InsideCase{"small_wider", {2000, 1000, 12000, 3000}, {0, 1000, 12000, 3000}}),
     [](const ::testing::TestParamInfo<InsideCase>& info) { return std::string(info.param.name); });
 
+TEST(AnimGeometry, HelpStandsBesideTheDialogOnTheRoomierSide) {
+  const TwipRect screen{0, 0, 19200, 12900};
+  const TwipRect leftDialog{1000, 2000, 6000, 5000}, rightDialog{12000, 2000, 6000, 5000};
+  EXPECT_EQ(BesideDialog(leftDialog, 8400, 7200, screen, 3000), (TwipRect{7000, 2000, 8400, 7200}));
+  EXPECT_EQ(BesideDialog(rightDialog, 8400, 7200, screen, 3000), (TwipRect{3600, 2000, 8400, 7200}));
+  // Short of room it narrows to the room, but not below the least width.
+  const TwipRect middle{5000, 1000, 9000, 5000};
+  EXPECT_EQ(BesideDialog(middle, 8400, 7200, screen, 3000), (TwipRect{14000, 1000, 5200, 7200}));
+  const TwipRect wide{1000, 1000, 17000, 5000};
+  EXPECT_EQ(BesideDialog(wide, 8400, 7200, screen, 3000).width, 3000);
+}
+
 TEST(Rulers, FollowTheCurrentPointIn2DAnd3D) {
   ViewState view;
   EvalContext eval;
