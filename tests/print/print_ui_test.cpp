@@ -203,6 +203,31 @@ TEST(TextDialog, OkGivesTextFontAndColourCancelGivesNothing) {
   EXPECT_TRUE(dialog.isCancelled);
 }
 
+// A mouse click on OK leaves the focus there; at the next opening keys
+// went to OK, and the first space confirmed an empty text.
+TEST(TextDialog, KeysGoToTheTextAtEveryOpeningAndABlankTextCannotBeConfirmed) {
+  TextDialog dialog(Choosers{});
+  for (const char* typed : {"First", "Second label"}) {
+    bool refusedBlank = false;
+    const testing::WhenOpen type([&dialog]() -> QWidget* { return dialog.isVisible() ? &dialog : nullptr; },
+                                 [&](QWidget&) {
+                                   auto* ok = dialog.findChild<QPushButton*>("OKButton");
+                                   QWidget* keys = dialog.focusWidget();
+                                   ASSERT_NE(keys, nullptr);
+                                   QTest::keyClicks(keys, " ");
+                                   refusedBlank = dialog.isVisible() && !ok->isEnabled();
+                                   QTest::keyClick(keys, Qt::Key_Backspace);
+                                   QTest::keyClicks(keys, typed);
+                                   QTest::mouseClick(ok, Qt::LeftButton);
+                                 });
+    const auto text = AskLabelText(dialog, {"", FontSpec{"Arial", 18}, 0});
+    ASSERT_TRUE(type.acted());
+    EXPECT_TRUE(refusedBlank) << typed;
+    ASSERT_TRUE(text) << typed;
+    EXPECT_EQ(text->text, typed);
+  }
+}
+
 struct PrinterFixture : ::testing::Test {
   testing::RecordingPrompts prompts;
   PrinterForm form{prompts};
