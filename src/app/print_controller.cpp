@@ -7,6 +7,8 @@
 #include "app/workspace.h"
 #include "document/ui/formula_list.h"
 #include "platform/choosers.h"
+#include "plot/draw_hooks.h"
+#include "print/page_drawing.h"
 #include "print/preview.h"
 #include "print/printer_form.h"
 #include "print/text_dialog.h"
@@ -26,9 +28,22 @@ PrintController::PrintController(Workspace& ws, QWidget& window, FormulaList& li
       textDialog_(new TextDialog(QtChoosers(), &window)) {
   printer_->setPdfFolder(programFolder.absolutePath());
   printer_->setSource([this] {
-    if (printer_->isPreview && preview_) return preview_->page().Composite();
-    return CurrentArea().surface().Composite();
+    if (printer_->isPreview && preview_) return preview_->PrintedPage();
+    return AreaPicture();
   });
+}
+
+PrintPicture PrintController::AreaPicture() {
+  const Surface& area = CurrentArea().surface();
+  return {QSize(area.Width(), area.Height()), [this](Surface& paper) {
+            // The area drawn again as the preview draws its page at 100%.
+            list_.CollectFormulaText();
+            DrawHooks hooks;
+            DrawPassState pass;
+            Faults faults;
+            DrawPrintPage(ws_.viewSlice(), ws_.plotSlice(), paper, 1.0, CurrentArea().surface().PenWidth(), pass,
+                          hooks, faults);
+          }};
 }
 
 DrawBox& PrintController::CurrentArea() const { return ws_.view.View3D ? area3D_ : area2D_; }
