@@ -78,17 +78,18 @@ struct Compiled {
   Workspace ws{prompts};
   bool implicit;
   explicit Compiled(const BenchCase& c) {
-    ws.equations.SourceText[0] = c.equation;
+    ws.equations.boxes[0].sourceText = c.equation;
     if (!CompileEquations(ws.equations, ws.eval, false, nullptr))
       throw std::runtime_error("does not compile: " + c.equation);
-    implicit = ws.equations.EqSlots[0].EqType == EqImplicit2D || ws.equations.EqSlots[0].EqType == EqImplicit3D;
+    const std::int32_t type = ws.equations.boxes[0].equation.EqType;
+    implicit = type == EqImplicit2D || type == EqImplicit3D;
   }
 };
 
 void EvalTokensBench(benchmark::State& state, const BenchCase* c) {
   Compiled e(*c);
   const auto pts = Points();
-  const EqSlot& s = e.ws.equations.EqSlots[0];
+  const EqSlot& s = e.ws.equations.boxes[0].equation;
   const int rhs = FindRhsStart(s);
   int i = 0;
   for (auto _ : state) {
@@ -109,7 +110,7 @@ void EvalTokensBench(benchmark::State& state, const BenchCase* c) {
 void EvalCompiledBench(benchmark::State& state, const BenchCase* c) {
   Compiled e(*c);
   const auto pts = Points();
-  const EqSlot& s = e.ws.equations.EqSlots[0];
+  const EqSlot& s = e.ws.equations.boxes[0].equation;
   int i = 0;
   for (auto _ : state) {
     e.ws.eval.VarX = pts[i][0];

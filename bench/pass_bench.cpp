@@ -26,8 +26,8 @@ struct PassCase {
 void Pass(benchmark::State& state, PassCase c) {
   SilentPrompts prompts;
   auto ws = std::make_unique<Workspace>(prompts);
-  ws->equations.SourceText[0] = c.equation;
-  DrawAtt& att = c.view3D ? ws->drawAtt.DrawAtt3D[0] : ws->drawAtt.DrawAtt2D[0];
+  ws->equations.boxes[0].sourceText = c.equation;
+  DrawAtt& att = c.view3D ? ws->equations.boxes[0].style3D : ws->equations.boxes[0].style2D;
   att.Quality = static_cast<std::int16_t>(c.quality);
   att.DrawMode = static_cast<std::uint8_t>(c.drawMode);
   QPainterSurface area2D(QSize(800, 600)), area3D(QSize(800, 600));

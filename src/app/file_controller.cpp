@@ -83,7 +83,7 @@ void FileController::NewFile() {
   fileName_->setText(Text(NoFileNameText));
   emit documentReplacing();
   list_.ClearEquationList();
-  ResetDrawAtt(ws.drawAtt);
+  ResetDrawAtt(ws.equations);
   list_.AddEquation();
   currentFile_.clear();
   ws.axis = AxisSettings{};
@@ -113,19 +113,20 @@ void FileController::LoadDocument(const EquationDocument& doc) {
   Workspace& ws = ws_;
   emit documentReplacing();
   list_.ClearEquationList();
-  ResetDrawAtt(ws.drawAtt);
-  for (std::size_t i = 0; i < doc.Boxes.size(); ++i) {
+  ResetDrawAtt(ws.equations);
+  // A list full of boxes refuses the rest.
+  for (std::size_t i = 0; i < doc.Boxes.size() && i < static_cast<std::size_t>(FormulaBoxCount); ++i) {
     const int k = static_cast<int>(i);
     const BoxEntry& entry = doc.Boxes[i];
-    ws.equations.LoadLine[k] = CollectFormulaText(entry.Content).StoredLine;
+    BoxRecord& box = ws.equations.boxes[k];
+    box.loadLine = CollectFormulaText(entry.Content).StoredLine;
     if (!list_.FillFormulaBox(k)) break;
     if (entry.DrawAtt) {
-      ws.drawAtt.DrawAtt2D[k] = DrawAttFromFile(entry.DrawAtt->DrawAtt2D);
-      ws.drawAtt.DrawAtt3D[k] = DrawAttFromFile(entry.DrawAtt->DrawAtt3D);
+      box.style2D = DrawAttFromFile(entry.DrawAtt->DrawAtt2D);
+      box.style3D = DrawAttFromFile(entry.DrawAtt->DrawAtt3D);
     }
     ws.equations.CurrentEq = static_cast<std::int16_t>(k);
-    const ColourMarks marks =
-        ColourMarksOf(SlotIs3D(ws.equations, k) ? ws.drawAtt.DrawAtt3D[k] : ws.drawAtt.DrawAtt2D[k]);
+    const ColourMarks marks = ColourMarksOf(SlotIs3D(ws.equations, k) ? box.style3D : box.style2D);
     list_.setSwatch(k, marks.solid, marks.colour1, marks.colour2);
   }
   if (doc.AxisSetup) {

@@ -35,7 +35,7 @@ void MainWindow::WireFormulaPanel() {
   connect(this, &MainWindow::drawCaptionChanged, list->drawButton(), &QPushButton::setText);
   // New tables show their points as big dots.
   list->setTableDrawAttHook([this](int row) {
-    DrawAtt& att = workspace_->drawAtt.DrawAtt2D[row];
+    DrawAtt& att = workspace_->equations.boxes[row].style2D;
     att.DrawMode = DrawPoints;
     att.DrawWidth = 5;
   });

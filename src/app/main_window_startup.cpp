@@ -94,7 +94,7 @@ void MainWindow::Startup() {
   bug_.add("done", true);
   bug_.add("Updating setting frame...", true);
   settings_->FillSettingFrame(!layout_ || layout_->settings.visible);
-  workspace_->equations.Selected[0] = true;
+  workspace_->equations.boxes[0].ticked = true;
   formulaList_->syncRows();
 
   bug_.add("Starting timer...", true);

@@ -54,8 +54,8 @@ bool Configure(Workspace& ws, const RenderRequest& r) {
     ApplyDocument(ws.documentSlice(), opened.Document);
   }
   for (std::size_t i = 0; i < r.equations.size(); ++i) {
-    ws.equations.SourceText[i] = EquationText(r.equations[i]);
-    ws.equations.Selected[i] = true;
+    ws.equations.boxes[i].sourceText = EquationText(r.equations[i]);
+    ws.equations.boxes[i].ticked = true;
   }
   if (r.calc2D) ws.modes.Mode2D = *r.calc2D;
   if (r.calc3D) ws.modes.Mode3D = *r.calc3D;

@@ -45,7 +45,7 @@ SettingsController::SettingsController(Workspace& ws, QWidget& window, QWidget& 
       area2D_(area2D),
       area3D_(area3D),
       opener_(opener),
-      panel_(new SettingsPanel(ws.plotSlice(), ws.equationList.Marked, ws.prompts, &list)),
+      panel_(new SettingsPanel(ws.plotSlice(), ws.prompts, &list)),
       axisSetup_(new AxisSetupDialog(ws.viewSlice(), ws.prompts, &dialogParent)),
       axis3DSetup_(new Axis3DDialog(ws.viewSlice(), &dialogParent)),
       drawSetup_(new DrawSetupDialog(ws.plotSlice(), ws.prompts, &dialogParent)),
@@ -154,7 +154,7 @@ void SettingsController::UpdateColourMarks() {
   const Workspace& ws = ws_;
   for (int row = 0; row < FormulaBoxCount; ++row) {
     const bool mode3d = SlotIs3D(ws.equations, row);
-    const DrawAtt& att = (mode3d ? ws.drawAtt.DrawAtt3D : ws.drawAtt.DrawAtt2D)[row];
+    const DrawAtt& att = (mode3d ? ws.equations.boxes[row].style3D : ws.equations.boxes[row].style2D);
     const ColourMarks marks = MarksToShow(att);
     list_.setSwatch(row, marks.solid, marks.colour1, marks.colour2);
   }

@@ -20,11 +20,11 @@ double MeasureSpeed(Surface& area2D, Colour foreground, StartupLog& log, const s
   log.add("Setting the test formula...", true);
   SilentPrompts prompts;
   auto scratch = std::make_unique<Workspace>(prompts);
-  scratch->equations.SourceText[0] = SpeedTestEquation;
-  scratch->equations.Selected[0] = true;
+  scratch->equations.boxes[0].sourceText = SpeedTestEquation;
+  scratch->equations.boxes[0].ticked = true;
   log.add("Analyzing formula...", true);
   if (!CompileEquations(scratch->equations, scratch->eval, scratch->view.View3D, nullptr) ||
-      scratch->equations.EqSlots[0].EqType != EqExplicit2D)
+      scratch->equations.boxes[0].equation.EqType != EqExplicit2D)
     return 0;
 
   log.add("Sampling...", false);

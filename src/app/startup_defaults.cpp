@@ -15,7 +15,7 @@ void SetStartupDefaults(Workspace& ws, const Axis3DOptions& axis3D) {
   v.RealWorldAxis = axis3D.RealWorldAxis;
   // An angle that does not fit keeps the previous one.
   if (const auto half = ToInt16(ReadLenient(axis3D.AngleText) / 2)) v.ProjAngle = *half;
-  ResetDrawAtt(ws.drawAtt);
+  ResetDrawAtt(ws.equations);
 }
 
 }  // namespace curvella

@@ -33,28 +33,29 @@ StoredDrawAtt DrawAttToFile(const DrawAtt& a) {
 
 void ApplyDocument(DocumentSlice slice, const EquationDocument& doc) {
   EquationTable& t = slice.equations;
-  for (int i = 0; i < FormulaBoxCount; ++i) {
-    t.Selected[i] = false;
-    t.SourceText[i].clear();
-    t.EqSlots[i].EqType = EqUnclassified;
-    t.EqSlots[i].Points.clear();
+  for (BoxRecord& box : t.boxes) {
+    box.ticked = false;
+    box.sourceText.clear();
+    box.equation.EqType = EqUnclassified;
+    box.equation.Points.clear();
   }
-  ResetDrawAtt(slice.drawAtt);
+  ResetDrawAtt(t);
   for (std::size_t i = 0; i < doc.Boxes.size() && i < static_cast<std::size_t>(FormulaBoxCount); ++i) {
     const BoxEntry& box = doc.Boxes[i];
-    EqSlot& slot = t.EqSlots[i];
+    BoxRecord& record = t.boxes[i];
+    EqSlot& slot = record.equation;
     const CollectedText text = CollectFormulaText(box.Content);
-    t.SourceText[i] = text.SourceText;
-    t.StoredLine[i] = text.StoredLine;
+    record.sourceText = text.SourceText;
+    record.storedLine = text.StoredLine;
     if (const auto* table = std::get_if<TableBox>(&box.Content)) {
       slot.EqType = EqTable;
       slot.Points = table->Points;
     }
     if (box.DrawAtt) {
-      slice.drawAtt.DrawAtt2D[i] = DrawAttFromFile(box.DrawAtt->DrawAtt2D);
-      slice.drawAtt.DrawAtt3D[i] = DrawAttFromFile(box.DrawAtt->DrawAtt3D);
+      record.style2D = DrawAttFromFile(box.DrawAtt->DrawAtt2D);
+      record.style3D = DrawAttFromFile(box.DrawAtt->DrawAtt3D);
     }
-    t.Selected[i] = true;
+    record.ticked = true;
   }
   t.CurrentEq = 0;
   if (doc.AxisSetup) {

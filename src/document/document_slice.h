@@ -2,7 +2,6 @@
 // What an equation file holds: the boxes with their drawing styles, and the
 // axis setup.
 #include "document/equation_list.h"
-#include "plot/draw_att.h"
 #include "view/axis_settings.h"
 
 namespace curvella {
@@ -10,7 +9,6 @@ namespace curvella {
 struct DocumentSlice {
   EquationTable& equations;
   EquationListState& equationList;
-  DrawAttTables& drawAtt;
   AxisSettings& axis;
   AxisAttList& axisAtt;
 };

@@ -8,9 +8,21 @@ namespace curvella {
 
 namespace {
 
-void Unmark(EquationListState& list, int box) {
-  list.Marked[box] = false;
-  list.Background[box] = UnmarkedBoxColour;
+void Unmark(BoxRecord& box) {
+  box.marked = false;
+  box.background = UnmarkedBoxColour;
+}
+
+void Mark(BoxRecord& box) {
+  box.marked = true;
+  box.background = MarkedBoxColour;
+}
+
+// A deleted or cleared row keeps its styles, type and points.
+void HideRow(BoxRecord& box) {
+  box.ticked = false;
+  box.sourceText.clear();
+  box.shown = false;
 }
 
 // Takes the next free row into use: shown, ticked and current.
@@ -18,10 +30,11 @@ int ShowNextFreeRow(FormulaRows rows) {
   EquationTable& eq = rows.equations;
   EquationListState& list = rows.equationList;
   const int row = eq.NextFreeEq;
-  list.Visible[row] = true;
-  eq.Selected[row] = true;
-  eq.SourceText[row].clear();
-  eq.EqSlots[row].EqType = EqUnclassified;
+  BoxRecord& box = eq.boxes[row];
+  box.shown = true;
+  box.ticked = true;
+  box.sourceText.clear();
+  box.equation.EqType = EqUnclassified;
   list.AddToMarking = false;
   eq.CurrentEq = static_cast<std::int16_t>(row);
   return row;
@@ -34,7 +47,7 @@ void ArrangeFormulaFrames(FormulaRows rows) {
   eq.EqCount = 0;
   eq.NextFreeEq = -1;
   for (int row = 0; row < FormulaBoxCount; ++row) {
-    if (rows.equationList.Visible[row]) {
+    if (eq.boxes[row].shown) {
       ++eq.EqCount;
       eq.NextFreeEq = -1;
     } else if (eq.NextFreeEq == -1) {
@@ -46,7 +59,7 @@ void ArrangeFormulaFrames(FormulaRows rows) {
 int AddEquation(FormulaRows rows) {
   ArrangeFormulaFrames(rows);
   if (rows.equations.NextFreeEq == -1) return -1;
-  Unmark(rows.equationList, rows.equations.CurrentEq);
+  Unmark(rows.equations.boxes[rows.equations.CurrentEq]);
   const int row = ShowNextFreeRow(rows);
   ArrangeFormulaFrames(rows);
   return row;
@@ -59,8 +72,8 @@ int AddTable(FormulaRows rows, const TableDrawAttHook& applyTableDrawAtt) {
   if (rows.equations.NextFreeEq == -1) return -1;
   const int row = ShowNextFreeRow(rows);
   ++rows.equationList.TableCounter;
-  rows.equations.SourceText[row] = TableName(rows.equationList.TableCounter);
-  EqSlot& slot = rows.equations.EqSlots[row];
+  rows.equations.boxes[row].sourceText = TableName(rows.equationList.TableCounter);
+  EqSlot& slot = rows.equations.boxes[row].equation;
   slot.EqType = EqTable;
   slot.Points.assign(TablePointCount, TablePoint{});
   if (applyTableDrawAtt) applyTableDrawAtt(row);
@@ -70,75 +83,66 @@ int AddTable(FormulaRows rows, const TableDrawAttHook& applyTableDrawAtt) {
 
 int DeleteCurrentEquation(FormulaRows rows) {
   EquationTable& eq = rows.equations;
-  EquationListState& list = rows.equationList;
   const int gone = eq.CurrentEq;
-  eq.Selected[gone] = false;
-  eq.SourceText[gone].clear();
-  list.Visible[gone] = false;
+  HideRow(eq.boxes[gone]);
   // The nearest row still in use, preferring the one below, so the current
   // box never points at a hidden row while any row is shown.
   int next = -1;
   for (int row = gone + 1; row < FormulaBoxCount && next == -1; ++row)
-    if (list.Visible[row]) next = row;
+    if (eq.boxes[row].shown) next = row;
   for (int row = gone - 1; row >= 0 && next == -1; --row)
-    if (list.Visible[row]) next = row;
+    if (eq.boxes[row].shown) next = row;
   eq.CurrentEq = static_cast<std::int16_t>(std::max(next, 0));
   ArrangeFormulaFrames(rows);
   return next;
 }
 
 void ClearFormulaRows(FormulaRows rows) {
-  for (int row = 0; row < FormulaBoxCount; ++row) {
-    rows.equationList.Visible[row] = false;
-    rows.equations.Selected[row] = false;
-    rows.equations.SourceText[row].clear();
-  }
+  for (BoxRecord& box : rows.equations.boxes) HideRow(box);
   rows.equations.NextFreeEq = 0;
   rows.equations.EqCount = 0;
   rows.equations.CurrentEq = 0;
 }
 
 void MarkAllBoxes(FormulaRows rows) {
-  EquationListState& list = rows.equationList;
-  for (int box = 0; box < FormulaBoxCount; ++box) {
-    if (list.Visible[box]) list.Marked[box] = true;
-    list.Background[box] = MarkedBoxColour;
+  for (BoxRecord& box : rows.equations.boxes) {
+    if (box.shown) box.marked = true;
+    box.background = MarkedBoxColour;
   }
 }
 
 void UnmarkAllBoxes(FormulaRows rows) {
-  for (int box = 0; box < FormulaBoxCount; ++box) Unmark(rows.equationList, box);
+  for (BoxRecord& box : rows.equations.boxes) Unmark(box);
 }
 
 bool FocusFormulaBox(FormulaRows rows, int box) {
-  EquationListState& list = rows.equationList;
-  list.Marked[box] = true;
-  list.Background[box] = MarkedBoxColour;
-  if (list.AddToMarking) return false;
+  Mark(rows.equations.boxes[box]);
+  if (rows.equationList.AddToMarking) return false;
   for (int other = 0; other < FormulaBoxCount; ++other)
-    if (other != box) Unmark(list, other);
+    if (other != box) Unmark(rows.equations.boxes[other]);
   rows.equations.CurrentEq = static_cast<std::int16_t>(box);
   return true;
 }
 
 void MarkingKeyDown(FormulaRows rows, int box) {
-  rows.equationList.Marked[box] = true;
-  rows.equationList.Background[box] = MarkedBoxColour;
+  Mark(rows.equations.boxes[box]);
   rows.equationList.AddToMarking = true;
 }
 
 void EndMarking(FormulaRows rows) { rows.equationList.AddToMarking = false; }
 
 bool SetTick(FormulaRows rows, int box, bool ticked) {
-  rows.equations.Selected[box] = ticked;
+  rows.equations.boxes[box].ticked = ticked;
   return ticked;
 }
 
 void HoverFormulaBox(FormulaRows rows, int box) {
   EquationListState& list = rows.equationList;
-  if (!list.Marked[list.LastIndex]) list.Background[list.LastIndex] = UnmarkedBoxColour;
+  BoxRecord& last = rows.equations.boxes[list.LastIndex];
+  if (!last.marked) last.background = UnmarkedBoxColour;
   if (box < 0) return;
-  list.Background[box] = list.Marked[box] ? MarkedBoxColour : HoverBoxColour;
+  BoxRecord& over = rows.equations.boxes[box];
+  over.background = over.marked ? MarkedBoxColour : HoverBoxColour;
   list.LastIndex = box;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The formula list's bookkeeping: which rows are in use, the current box,
-// the marked set and the box backgrounds. The window only mirrors it.
+// The formula list's bookkeeping; which rows are shown and marked, and their
+// backgrounds, live in the boxes' records. The window only mirrors it.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -11,20 +11,11 @@
 
 namespace curvella {
 
-inline constexpr Colour UnmarkedBoxColour = MakeColour(255, 255, 255);
 inline constexpr Colour MarkedBoxColour = MakeColour(255, 255, 128);
 inline constexpr Colour HoverBoxColour = MakeColour(255, 204, 254);
 inline constexpr int TablePointCount = 6;
 
 struct EquationListState {
-  // A row is in use exactly when it is shown; row 0 is shown at start-up.
-  std::array<bool, FormulaBoxCount> Visible{true};
-  std::array<bool, FormulaBoxCount> Marked{};
-  std::array<Colour, FormulaBoxCount> Background = [] {
-    std::array<Colour, FormulaBoxCount> b{};
-    b.fill(UnmarkedBoxColour);
-    return b;
-  }();
   // Set while Shift or Ctrl is held in a formula box.
   bool AddToMarking = false;
   // The box the pointer was last over.
@@ -39,8 +30,8 @@ struct FormulaRows {
   EquationListState& equationList;
 };
 
-// Gives a new table row its 2D style (draw mode Points, width 5). The draw
-// attribute tables live elsewhere, so the caller supplies this.
+// Gives a new table row its 2D style (draw mode Points, width 5); the
+// window supplies it.
 using TableDrawAttHook = std::function<void(int row)>;
 
 // Recounts EqCount and finds NextFreeEq: the first hidden row after the last

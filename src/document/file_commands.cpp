@@ -12,11 +12,12 @@ std::string FileNamePanelText(std::string_view name) { return "File Name:  " + s
 std::optional<EquationDocument> CollectEquationDocument(const DocumentSlice& slice) {
   EquationDocument doc;
   for (int k = 0; k < FormulaBoxCount; ++k) {
-    if (!slice.equationList.Visible[k]) continue;
-    std::optional<BoxContent> content = FillFormulaBox(slice.equations.StoredLine[k]);
+    const BoxRecord& box = slice.equations.boxes[k];
+    if (!box.shown) continue;
+    std::optional<BoxContent> content = FillFormulaBox(box.storedLine);
     if (!content) return std::nullopt;
-    doc.Boxes.push_back(BoxEntry{std::move(*content), DrawAttBlock{DrawAttToFile(slice.drawAtt.DrawAtt2D[k]),
-                                                                   DrawAttToFile(slice.drawAtt.DrawAtt3D[k])}});
+    doc.Boxes.push_back(
+        BoxEntry{std::move(*content), DrawAttBlock{DrawAttToFile(box.style2D), DrawAttToFile(box.style3D)}});
   }
   AxisAttList att = slice.axisAtt;
   const bool neverTaken = std::all_of(att.begin(), att.end(),

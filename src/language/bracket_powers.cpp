@@ -107,7 +107,7 @@ bool BracketEveryPower(std::string& text) {
 }
 
 void BracketPowers(EquationTable& table, EvalContext& eval, int slot, Faults* faults) {
-  if (BracketEveryPower(table.EqSlots[slot].Text)) return;
+  if (BracketEveryPower(table.boxes[slot].equation.Text)) return;
   eval.EqError = -1;
   if (faults)
     faults->push_back({"Error in Equation" + std::to_string(slot + 1) + ": Invalid use of power ^ sign!",

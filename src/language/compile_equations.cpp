@@ -17,7 +17,7 @@ void ClassifyEquation(EqSlot& s) {
 namespace {
 
 void CompileSlot(EquationTable& table, EvalContext& eval, int i, bool view3D, Faults* faults) {
-  EqSlot& s = table.EqSlots[i];
+  EqSlot& s = table.boxes[i].equation;
   s.Tok.fill(TokenCode::Number);
   s.Num.fill(0);
   s.Compiled = {};
@@ -39,7 +39,7 @@ void CompileSlot(EquationTable& table, EvalContext& eval, int i, bool view3D, Fa
 bool CompileEquations(EquationTable& table, EvalContext& eval, bool view3D, Faults* faults) {
   eval.EqError = 0;
   for (int i = 0; i <= FormulaBoxCount; ++i) {
-    if (!table.Selected[i] || table.EqSlots[i].EqType == EqTable) continue;
+    if (!SlotTicked(table, i) || table.boxes[i].equation.EqType == EqTable) continue;
     CompileSlot(table, eval, i, view3D, faults);
     if (eval.EqError != 0) return false;
   }

@@ -32,6 +32,7 @@ struct Instruction {
   std::uint16_t b = 0;
   std::uint16_t c = 0;
   double k = 0;
+  bool operator==(const Instruction&) const = default;
 };
 
 class CompiledProgram {
@@ -55,12 +56,14 @@ class CompiledProgram {
   std::vector<Instruction> code{{OpCode::RetK}};
   std::vector<std::uint16_t> countLists;
   int registerCount = FirstFreeRegister;
+  bool operator==(const CompiledProgram&) const = default;
 };
 
 struct CompiledEquation {
   CompiledProgram Left;
   CompiledProgram Right;
   CompiledProgram Distance;  // |right - left|, for the root search
+  bool operator==(const CompiledEquation&) const = default;
 };
 
 }  // namespace curvella

@@ -2,11 +2,13 @@
 
 namespace curvella {
 
-EquationTable::EquationTable() : EqSlots(SlotCount) { Selected[0] = true; }
+EquationTable::EquationTable() {
+  for (int i = 0; i < FormulaBoxCount; ++i) boxes[i] = FreshBox(i);
+}
 
 int FirstSelectedEq(const EquationTable& table) {
   for (int i = 0; i <= table.LastScanned; ++i)
-    if (table.Selected[i]) return i;
+    if (SlotTicked(table, i)) return i;
   return -1;
 }
 

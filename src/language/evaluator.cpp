@@ -8,7 +8,7 @@ namespace curvella {
 namespace {
 
 double EvalExplicit(const EquationTable& table, EvalContext& ctx, int slot, std::int32_t type) {
-  const EqSlot& s = table.EqSlots[slot];
+  const EqSlot& s = table.boxes[slot].equation;
   ctx.RhsStart = FindRhsStart(s);
   ctx.EqError = 0;
   if (s.EqType != type) return 0;

@@ -54,7 +54,7 @@ struct Search {
 void FindRoots(const EquationTable& table, EvalContext& ctx, std::vector<double>& results, int slot, int variable,
                double lo, double hi, const RootSearchScale& scale) {
   double& var = variable == 1 ? ctx.VarX : variable == 2 ? ctx.VarY : ctx.VarZ;
-  Search search{ctx, table.EqSlots[slot], var, scale.visibleSpan / 1000000, 0.01 * scale.zoomScale};
+  Search search{ctx, table.boxes[slot].equation, var, scale.visibleSpan / 1000000, 0.01 * scale.zoomScale};
   search.Sweep(results, lo, hi);
 }
 

@@ -146,7 +146,7 @@ class Tokeniser {
 }  // namespace
 
 void TokeniseEquation(EquationTable& table, EvalContext& eval, int slot, Faults* faults) {
-  Tokeniser t(table.EqSlots[slot]);
+  Tokeniser t(table.boxes[slot].equation);
   t.Run();
   if (!t.faulty()) return;
   eval.EqError = -1;

@@ -53,8 +53,8 @@ std::string SlotFault(const CalculationModes& m, const EqSlot& s, int n) {
 
 bool CheckEquations(const EquationTable& table, const CalculationModes& modes, Faults& faults) {
   for (int i = 0; i <= table.LastScanned; ++i) {
-    const EqSlot& s = table.EqSlots[i];
-    if (!table.Selected[i] || s.EqType == EqTable) continue;
+    if (!SlotTicked(table, i) || table.boxes[i].equation.EqType == EqTable) continue;
+    const EqSlot& s = table.boxes[i].equation;
     const std::string fault = SlotFault(modes, s, i + 1);
     if (!fault.empty()) {
       faults.push_back({fault, "Equation Error", PromptIcon::Warning});
@@ -71,7 +71,7 @@ bool CheckToolAvailable(EquationTable& table, EvalContext& eval, bool view3D, co
   std::string fault;
   if (k == -1) {
     fault = "No equation is selected!";
-  } else if (const auto type = table.EqSlots[k].EqType; type == EqExplicit3D || type == EqImplicit3D || view3D) {
+  } else if (const auto type = table.boxes[k].equation.EqType; type == EqExplicit3D || type == EqImplicit3D || view3D) {
     fault = toolName + " Tool is not available in 3D mode!";
   } else if (transform.Transform2DOn != 0) {
     fault = toolName + " Tool is not available for graphs that are transformed by Matrix or Rotation tools!";

@@ -1,7 +1,5 @@
 #include "plot/draw_att.h"
 
-#include "language/eq_slot.h"
-
 namespace curvella {
 
 namespace {
@@ -22,24 +20,8 @@ constexpr std::array<NamedGradient, 6> NamedGradients{{
 
 }  // namespace
 
-void ResetDrawAtt(DrawAttTables& tables) {
-  for (int i = 0; i < FormulaBoxCount; ++i) {
-    DrawAtt& flat = tables.DrawAtt2D[i];
-    flat.Quality = 100;
-    flat.ColorMode = ColorModeSolid;
-    flat.Color1 = DefaultColors[i % DefaultColors.size()];
-    flat.DrawWidth = 1;
-    flat.DrawMode = DrawLines;
-    flat.GradAxis = 1;
-
-    // Colours stay as they are: the named scheme supplies them when shown.
-    DrawAtt& surface = tables.DrawAtt3D[i];
-    surface.Quality = 10;
-    surface.ColorMode = static_cast<std::uint8_t>(i % 5 + 3);
-    surface.DrawWidth = 1;
-    surface.DrawMode = DrawPolyLine;
-    surface.GradAxis = 2;
-  }
+void ResetDrawAtt(EquationTable& table) {
+  for (int i = 0; i < FormulaBoxCount; ++i) ResetBoxStyles(table.boxes[i].style2D, table.boxes[i].style3D, i);
 }
 
 std::optional<std::pair<Colour, Colour>> SetGradientColors(std::string_view schemeName) {

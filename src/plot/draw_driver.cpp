@@ -17,7 +17,7 @@ std::string BadQualityText(int slot) {
 
 bool AnyEquationTicked(const EquationTable& table) {
   for (int i = 0; i < FormulaBoxCount; ++i)
-    if (table.Selected[i]) return true;
+    if (table.boxes[i].ticked) return true;
   return false;
 }
 
@@ -86,8 +86,8 @@ bool DrawAll(const PlotSlice& p, const DrawAreas& areas, DrawHooks& hooks, bool 
   const int remembered = p.equations.CurrentEq;
   Surface* used = nullptr;
   for (int slot = 0; slot < FormulaBoxCount; ++slot) {
-    if (!p.equations.Selected[slot]) continue;
-    const std::int32_t type = p.equations.EqSlots[slot].EqType;
+    if (!p.equations.boxes[slot].ticked) continue;
+    const std::int32_t type = p.equations.boxes[slot].equation.EqType;
     if (type == EqUnclassified) continue;  // an empty box draws nothing
     if (!hooks.PreviewShowing()) {
       hooks.FocusSlot(slot);

@@ -15,9 +15,8 @@ constexpr int CustomEntry = 2;
 constexpr int BlackGreenEntry = 3;
 
 DrawAtt& SelectedRecord(const PlotSlice& p) {
-  auto& table = p.view.View3D ? p.drawAtt.DrawAtt3D : p.drawAtt.DrawAtt2D;
-  const int slot = std::clamp<int>(p.equations.CurrentEq, 0, DrawAttCount - 1);
-  return table[slot];
+  BoxRecord& box = p.equations.boxes[std::clamp<int>(p.equations.CurrentEq, 0, FormulaBoxCount - 1)];
+  return p.view.View3D ? box.style3D : box.style2D;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace curvella {
 
 void PlotExplicit2D(const PlotJob& job) {
   const VisibleRange& vis = job.dc.visible;
-  const EqSlot& slot = job.in.equations.EqSlots[job.slot];
+  const EqSlot& slot = job.in.equations.boxes[job.slot].equation;
   const double span = vis.xMax - vis.xMin;
   const double step = job.draw.SamplingStep;
   double prevX = NoPoint, prevY = 0;
@@ -33,7 +33,7 @@ void PlotExplicit2D(const PlotJob& job) {
 }
 
 void PlotTable(const PlotJob& job) {
-  const std::vector<TablePoint>& points = job.in.equations.EqSlots[job.slot].Points;
+  const std::vector<TablePoint>& points = job.in.equations.boxes[job.slot].equation.Points;
   const double n = static_cast<double>(points.size()) - 1;
   double prevX = NoPoint, prevY = 0;
   double mark = 0;

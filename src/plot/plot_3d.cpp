@@ -123,7 +123,7 @@ void RenderPoint3D(const PlotJob& job, double dx, double dy, double dz) {
 
 void PlotSurface3D(const PlotJob& job) {
   EvalContext& ctx = job.eval;
-  const EqSlot& slot = job.in.equations.EqSlots[job.slot];
+  const EqSlot& slot = job.in.equations.boxes[job.slot].equation;
   const WorldPoint3& c = job.dc.centre;
   SampleGrid(job, [&](double x, double y) {
     ctx.EqError = 0;

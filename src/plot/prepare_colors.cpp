@@ -41,7 +41,7 @@ float ChannelSlope(double from, double to, double span) {
 void PrepareColors(const PlotSlice& p, int slot, const VisibleRange& visible) {
   const DrawAtt& style = p.drawAtt.CurrentDrawAtt;
   PenColours& pens = p.pens;
-  const bool surface = IsSurfaceType(p.equations.EqSlots[slot].EqType);
+  const bool surface = IsSurfaceType(p.equations.boxes[slot].equation.EqType);
   if (style.ColorMode == ColorModeSolid) {
     (surface ? pens.PenColor3D : pens.PenColor2D) = style.Color1;
     return;

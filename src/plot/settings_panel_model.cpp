@@ -19,7 +19,8 @@ bool IsNamedGradient(int entry) {
 }
 
 DrawAtt& RecordOf(const PlotSlice& p, int slot, bool mode3d) {
-  return (mode3d ? p.drawAtt.DrawAtt3D : p.drawAtt.DrawAtt2D)[slot];
+  BoxRecord& box = p.equations.boxes[slot];
+  return mode3d ? box.style3D : box.style2D;
 }
 
 }  // namespace
@@ -29,15 +30,12 @@ ColourMarks ColourMarksOf(const DrawAtt& att) {
 }
 
 bool SlotIs3D(const EquationTable& table, int slot) {
-  const auto& slots = table.EqSlots;
-  if (slot < 0 || slot >= static_cast<int>(slots.size())) return true;
-  const auto type = slots[slot].EqType;
+  if (slot < 0 || slot >= FormulaBoxCount) return true;
+  const auto type = table.boxes[slot].equation.EqType;
   return type == EqExplicit3D || type == EqImplicit3D;
 }
 
-SettingsPanelModel::SettingsPanelModel(const PlotSlice& p, const std::array<bool, FormulaBoxCount>& marked,
-                                       Prompts& prompts)
-    : p_(p), marked_(marked), prompts_(prompts) {}
+SettingsPanelModel::SettingsPanelModel(const PlotSlice& p, Prompts& prompts) : p_(p), prompts_(prompts) {}
 
 void SettingsPanelModel::SetDimension(bool mode3d) {
   p_.view.View3D = mode3d;
@@ -66,7 +64,7 @@ void SettingsPanelModel::UpdateSettingFrame() {
   const int slot = p_.equations.CurrentEq;
   const bool mode3d = SlotIs3D(p_.equations, slot);
   SetDimension(mode3d);
-  if (slot >= 0 && slot < DrawAttCount) {
+  if (slot >= 0 && slot < FormulaBoxCount) {
     DrawAtt& current = p_.drawAtt.CurrentDrawAtt;
     current = RecordOf(p_, slot, mode3d);
     f_.QualityText = std::to_string(current.Quality);
@@ -130,7 +128,7 @@ bool SettingsPanelModel::SaveSettingFrame() {
   std::string failure;
   bool ok = true;
   for (int i = 0; i < FormulaBoxCount && ok; ++i) {
-    if (i != selected && !marked_[i]) continue;
+    if (i != selected && !p_.equations.boxes[i].marked) continue;
     ok = SaveSlot(i, failure);
     // Every changed row shows its new marks, not only the selected one.
     if (ok) ShowMarks(i);

@@ -36,9 +36,9 @@ bool SlotIs3D(const EquationTable& table, int slot);
 
 class SettingsPanelModel {
  public:
-  // marked: the rows ticked for a shared change in the formula list. The
-  // prompts show a refused value at once, before the focus returns.
-  SettingsPanelModel(const PlotSlice& p, const std::array<bool, FormulaBoxCount>& marked, Prompts& prompts);
+  // Changes go to the selected row and the rows marked in the formula list.
+  // The prompts show a refused value at once, before the focus returns.
+  SettingsPanelModel(const PlotSlice& p, Prompts& prompts);
 
   struct Fields {
     std::string SettingLabel = SettingLabel2D;
@@ -83,7 +83,6 @@ class SettingsPanelModel {
   void ShowMarks(int slot);
 
   PlotSlice p_;
-  const std::array<bool, FormulaBoxCount>& marked_;
   Prompts& prompts_;
   Fields f_;
   bool qualityChanged_ = false, colorChanged_ = false, sizeChanged_ = false, drawChanged_ = false;

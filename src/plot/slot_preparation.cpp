@@ -11,7 +11,8 @@ namespace curvella {
 std::optional<DrawContext> PrepareSlot(const PlotSlice& p, int slot, Surface& target, const WorldPoint3& centre) {
   DrawContext dc = MakeDrawContext(target, p.view, centre);
   DrawAttTables& att = p.drawAtt;
-  DrawAtt& record = p.view.View3D ? att.DrawAtt3D[slot] : att.DrawAtt2D[slot];
+  BoxRecord& box = p.equations.boxes[slot];
+  DrawAtt& record = p.view.View3D ? box.style3D : box.style2D;
   // A named gradient's colours are fixed; the settings panel writes them
   // whenever it shows a record, and a pass without the panel must too.
   if (record.ColorMode >= 1 && record.ColorMode <= ColorSchemeNames.size())
@@ -22,7 +23,7 @@ std::optional<DrawContext> PrepareSlot(const PlotSlice& p, int slot, Surface& ta
   p.draw.SamplingStep = (dc.visible.xMax - dc.visible.xMin) / att.CurrentDrawAtt.Quality;
   target.SetPenWidth(att.CurrentDrawAtt.DrawWidth);
   PrepareColors(p, slot, dc.visible);
-  p.eval.RhsStart = FindRhsStart(p.equations.EqSlots[slot]);
+  p.eval.RhsStart = FindRhsStart(p.equations.boxes[slot].equation);
   ClearRowBuffers(p.draw);
   return dc;
 }

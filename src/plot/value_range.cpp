@@ -58,7 +58,7 @@ GradientSpan CurveValueRange(const EquationTable& table, EvalContext& ctx, const
 GradientSpan SurfaceValueRange(const EquationTable& table, EvalContext& ctx, const ViewState& view, int slot,
                                const VisibleRange& visible) {
   Extent e{visible.zMin, visible.zMax};
-  const bool implicit = table.EqSlots[slot].EqType == EqImplicit3D;
+  const bool implicit = table.boxes[slot].equation.EqType == EqImplicit3D;
   std::vector<double> roots;
   const double step = view.ZoomScale;
   const RootSearchScale scale{VisibleSpan(view, 3), view.ZoomScale};

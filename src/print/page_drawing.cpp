@@ -1,5 +1,7 @@
 #include "print/page_drawing.h"
 
+#include <memory>
+
 #include "base/colour.h"
 #include "base/surface.h"
 #include "plot/draw_driver.h"
@@ -27,7 +29,10 @@ void DrawPrintPage(ViewSlice view, PlotSlice plot, Surface& page, double factor,
   page.SetPenWidth(penWidth);
   pass = {};
   pass.DrawTarget = &page;
-  const PlotSlice onPage{plot.equations, eval, v, axis, plot.modes, plot.transform, drawAtt, pens, pass};
+  // The pass compiles the boxes and writes the named gradients' colours into
+  // their styles, so it runs on a copy of the table.
+  auto equations = std::make_unique<EquationTable>(plot.equations);
+  const PlotSlice onPage{*equations, eval, v, axis, plot.modes, plot.transform, drawAtt, pens, pass};
   DrawAll(onPage, {}, hooks, false, v.View3D, faults);
 }
 

@@ -13,9 +13,9 @@ class Surface;
 
 // Clears the page and draws on it: the drawing area is the page's size
 // times factor from its top-left corner, with the centre in its middle,
-// and every equation takes penWidth. The view, styles and range are
-// copies, so the main window's view, range, polygon and pass stay exactly
-// as they are; pass is the page's own.
+// and every equation takes penWidth. The view, styles, range and equation
+// table are copies, so the main window's view, range, polygon, boxes and
+// pass stay exactly as they are; pass is the page's own.
 void DrawPrintPage(ViewSlice view, PlotSlice plot, Surface& page, double factor, int penWidth,
                    DrawPassState& pass, DrawHooks& hooks, Faults& faults);
 

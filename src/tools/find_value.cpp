@@ -34,7 +34,7 @@ std::string ResultText(const EvalContext& eval, double v) { return eval.EqError 
 // The first value of x (1) or y (2) in the visible range; empty when none.
 std::optional<double> SolveFor(const SearchInputs& s, int slot, int variable) {
   const VisibleRange r = EquationVisibleRange(s.view, ViewCenterOf(s.axis));
-  s.eval.RhsStart = FindRhsStart(s.equations.EqSlots[slot]);
+  s.eval.RhsStart = FindRhsStart(s.equations.boxes[slot].equation);
   std::vector<double> roots;
   const RootSearchScale scale{VisibleSpan(s.view, variable), s.view.ZoomScale};
   if (variable == 1)

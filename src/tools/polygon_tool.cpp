@@ -39,8 +39,8 @@ std::string SignedNumberText(double v) { return (v < 0 ? "" : " ") + GeneralNumb
 
 ToolPoint NearestTablePoint(const EquationTable& table, double x, double y) {
   for (int i = 0; i < FormulaBoxCount; ++i) {
-    const EqSlot& slot = table.EqSlots[i];
-    if (slot.EqType != EqTable || !table.Selected[i]) continue;
+    const EqSlot& slot = table.boxes[i].equation;
+    if (slot.EqType != EqTable || !table.boxes[i].ticked) continue;
     ToolPoint best{x, y};
     double min = FarDistance;
     for (const TablePoint& p : slot.Points) {

@@ -13,7 +13,7 @@ std::optional<ValueTableFields> ValueTableLoad(const EquationTable& equations, c
   if (slot < 0) return std::nullopt;
   ValueTableFields f;
   for (int i = 0; i < 4; ++i) f.XX[i] = range.text[i];
-  const auto type = equations.EqSlots[slot].EqType;
+  const auto type = equations.boxes[slot].equation.EqType;
   if (type == EqExplicit2D || type == EqImplicit2D) {
     f.XX[2] = f.XX[3] = "n/a";
     f.YEnabled = false;

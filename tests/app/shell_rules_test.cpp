@@ -28,14 +28,14 @@ TEST(StartupDefaults, SecondRunPutsBackWhatChanged) {
   t.ws.view.ZoomScale = 0.25;
   t.ws.view.View3D = true;
   t.ws.view.ZoomInFactor = 3;
-  t.ws.drawAtt.DrawAtt2D[0].DrawWidth = 9;
+  t.ws.equations.boxes[0].style2D.DrawWidth = 9;
   SetStartupDefaults(t.ws, {});
   EXPECT_EQ(t.ws.view.ZoomScale, 1);
   EXPECT_EQ(t.ws.view.PrevZoomScale, 1);
   EXPECT_EQ(t.ws.view.ZoomInFactor, 2);
   EXPECT_FALSE(t.ws.view.View3D);
   EXPECT_EQ(t.ws.view.ProjAngle, 22);  // half of 45, halves to even
-  EXPECT_EQ(t.ws.drawAtt.DrawAtt2D[0], DrawAttTables().DrawAtt2D[0]);
+  EXPECT_EQ(t.ws.equations.boxes[0].style2D, EquationTable().boxes[0].style2D);
   SetStartupDefaults(t.ws, {true, "60"});
   EXPECT_TRUE(t.ws.view.RealWorldAxis);
   EXPECT_EQ(t.ws.view.ProjAngle, 30);

@@ -24,22 +24,22 @@ TEST_F(EquationListTest, StartsWithRowZeroInUseAndTicked) {
   EXPECT_EQ(eq.EqCount, 1);
   EXPECT_EQ(eq.NextFreeEq, 1);
   EXPECT_EQ(eq.CurrentEq, 0);
-  EXPECT_TRUE(eq.Selected[0]);
+  EXPECT_TRUE(eq.boxes[0].ticked);
 }
 
 TEST_F(EquationListTest, AddShowsTicksEmptiesAndMakesCurrent) {
-  eq.SourceText[1] = "old";
-  eq.EqSlots[1].EqType = EqImplicit2D;
-  list.Marked[0] = true;
+  eq.boxes[1].sourceText = "old";
+  eq.boxes[1].equation.EqType = EqImplicit2D;
+  eq.boxes[0].marked = true;
   list.AddToMarking = true;
   EXPECT_EQ(AddEquation(ws.formulaRows()), 1);
-  EXPECT_TRUE(list.Visible[1]);
-  EXPECT_TRUE(eq.Selected[1]);
-  EXPECT_EQ(eq.SourceText[1], "");
-  EXPECT_EQ(eq.EqSlots[1].EqType, EqUnclassified);
+  EXPECT_TRUE(eq.boxes[1].shown);
+  EXPECT_TRUE(eq.boxes[1].ticked);
+  EXPECT_EQ(eq.boxes[1].sourceText, "");
+  EXPECT_EQ(eq.boxes[1].equation.EqType, EqUnclassified);
   EXPECT_EQ(eq.CurrentEq, 1);
   EXPECT_EQ(eq.EqCount, 2);
-  EXPECT_FALSE(list.Marked[0]);
+  EXPECT_FALSE(eq.boxes[0].marked);
   EXPECT_FALSE(list.AddToMarking);
 }
 
@@ -57,13 +57,13 @@ TEST_F(EquationListTest, DeletedRowLeavesAHoleThatIsNotRefilled) {
   FillRows(10);
   eq.CurrentEq = 5;
   EXPECT_EQ(DeleteCurrentEquation(ws.formulaRows()), 6);
-  EXPECT_FALSE(list.Visible[5]);
-  EXPECT_FALSE(eq.Selected[5]);
+  EXPECT_FALSE(eq.boxes[5].shown);
+  EXPECT_FALSE(eq.boxes[5].ticked);
   EXPECT_EQ(eq.CurrentEq, 6);
   EXPECT_EQ(eq.EqCount, 9);
   EXPECT_EQ(eq.NextFreeEq, 10);
   EXPECT_EQ(AddEquation(ws.formulaRows()), 10);
-  EXPECT_FALSE(list.Visible[5]);
+  EXPECT_FALSE(eq.boxes[5].shown);
 }
 
 TEST_F(EquationListTest, DeleteMovesToTheNearestRowInUse) {
@@ -78,29 +78,29 @@ TEST_F(EquationListTest, DeleteMovesToTheNearestRowInUse) {
 }
 
 TEST_F(EquationListTest, DeletingTheOnlyRowEmptiesTheListAndAddReusesRowZero) {
-  eq.SourceText[0] = "y=x";
+  eq.boxes[0].sourceText = "y=x";
   EXPECT_EQ(DeleteCurrentEquation(ws.formulaRows()), -1);
   EXPECT_EQ(eq.EqCount, 0);
   EXPECT_EQ(eq.NextFreeEq, 0);
   EXPECT_EQ(eq.CurrentEq, 0);
-  EXPECT_EQ(eq.SourceText[0], "");
-  EXPECT_FALSE(eq.Selected[0]);
+  EXPECT_EQ(eq.boxes[0].sourceText, "");
+  EXPECT_FALSE(eq.boxes[0].ticked);
   EXPECT_EQ(AddEquation(ws.formulaRows()), 0);
-  EXPECT_TRUE(list.Visible[0]);
+  EXPECT_TRUE(eq.boxes[0].shown);
 }
 
 TEST_F(EquationListTest, TablesAreNumberedForTheWholeRunAndGetSixPoints) {
   std::vector<int> styled;
   const TableDrawAttHook hook = [&](int row) { styled.push_back(row); };
   EXPECT_EQ(AddTable(ws.formulaRows(), hook), 1);
-  EXPECT_EQ(eq.SourceText[1], "Table 1");
-  EXPECT_EQ(eq.EqSlots[1].EqType, EqTable);
-  EXPECT_EQ(eq.EqSlots[1].Points, std::vector<TablePoint>(6));
-  EXPECT_TRUE(eq.Selected[1]);
+  EXPECT_EQ(eq.boxes[1].sourceText, "Table 1");
+  EXPECT_EQ(eq.boxes[1].equation.EqType, EqTable);
+  EXPECT_EQ(eq.boxes[1].equation.Points, std::vector<TablePoint>(6));
+  EXPECT_TRUE(eq.boxes[1].ticked);
   EXPECT_EQ(eq.CurrentEq, 1);
   ClearFormulaRows(ws.formulaRows());  // as New does
   EXPECT_EQ(AddTable(ws.formulaRows(), hook), 0);
-  EXPECT_EQ(eq.SourceText[0], "Table 2");
+  EXPECT_EQ(eq.boxes[0].sourceText, "Table 2");
   EXPECT_EQ(styled, (std::vector<int>{1, 0}));
 }
 
@@ -111,49 +111,91 @@ TEST_F(EquationListTest, FocusMakesCurrentUnlessAddingToTheMarking) {
   MarkingKeyDown(ws.formulaRows(), 2);  // Shift held, then a click on box 5
   EXPECT_FALSE(FocusFormulaBox(ws.formulaRows(), 5));
   EXPECT_EQ(eq.CurrentEq, 2);
-  EXPECT_TRUE(list.Marked[2]);
-  EXPECT_TRUE(list.Marked[5]);
-  EXPECT_EQ(list.Background[5], MarkedBoxColour);
+  EXPECT_TRUE(eq.boxes[2].marked);
+  EXPECT_TRUE(eq.boxes[5].marked);
+  EXPECT_EQ(eq.boxes[5].background, MarkedBoxColour);
   EndMarking(ws.formulaRows());
   EXPECT_TRUE(FocusFormulaBox(ws.formulaRows(), 3));
   for (int box = 0; box < FormulaBoxCount; ++box) {
-    EXPECT_EQ(list.Marked[box], box == 3) << box;
-    EXPECT_EQ(list.Background[box], box == 3 ? MarkedBoxColour : UnmarkedBoxColour) << box;
+    EXPECT_EQ(eq.boxes[box].marked, box == 3) << box;
+    EXPECT_EQ(eq.boxes[box].background, box == 3 ? MarkedBoxColour : UnmarkedBoxColour) << box;
   }
 }
 
 TEST_F(EquationListTest, MarkAllMarksRowsInUseOnly) {
   FillRows(3);
   MarkAllBoxes(ws.formulaRows());
-  EXPECT_TRUE(list.Marked[2]);
-  EXPECT_FALSE(list.Marked[3]);
+  EXPECT_TRUE(eq.boxes[2].marked);
+  EXPECT_FALSE(eq.boxes[3].marked);
   UnmarkAllBoxes(ws.formulaRows());
   for (int box = 0; box < FormulaBoxCount; ++box) {
-    EXPECT_FALSE(list.Marked[box]);
-    EXPECT_EQ(list.Background[box], UnmarkedBoxColour);
+    EXPECT_FALSE(eq.boxes[box].marked);
+    EXPECT_EQ(eq.boxes[box].background, UnmarkedBoxColour);
   }
 }
 
 TEST_F(EquationListTest, HoverColoursFollowThePointer) {
   FillRows(3);
-  list.Marked[2] = true;
-  list.Background[2] = MarkedBoxColour;
+  eq.boxes[2].marked = true;
+  eq.boxes[2].background = MarkedBoxColour;
   HoverFormulaBox(ws.formulaRows(), 1);
-  EXPECT_EQ(list.Background[1], HoverBoxColour);
+  EXPECT_EQ(eq.boxes[1].background, HoverBoxColour);
   HoverFormulaBox(ws.formulaRows(), 2);
-  EXPECT_EQ(list.Background[1], UnmarkedBoxColour);
-  EXPECT_EQ(list.Background[2], MarkedBoxColour);
+  EXPECT_EQ(eq.boxes[1].background, UnmarkedBoxColour);
+  EXPECT_EQ(eq.boxes[2].background, MarkedBoxColour);
   HoverFormulaBox(ws.formulaRows(), 0);
   HoverFormulaBox(ws.formulaRows(), -1);
-  EXPECT_EQ(list.Background[0], UnmarkedBoxColour);
-  EXPECT_EQ(list.Background[2], MarkedBoxColour);
+  EXPECT_EQ(eq.boxes[0].background, UnmarkedBoxColour);
+  EXPECT_EQ(eq.boxes[2].background, MarkedBoxColour);
 }
 
 TEST_F(EquationListTest, TickStoresSelectionAndFocusesOnlyWhenTicked) {
   EXPECT_FALSE(SetTick(ws.formulaRows(), 0, false));
-  EXPECT_FALSE(eq.Selected[0]);
+  EXPECT_FALSE(eq.boxes[0].ticked);
   EXPECT_TRUE(SetTick(ws.formulaRows(), 0, true));
-  EXPECT_TRUE(eq.Selected[0]);
+  EXPECT_TRUE(eq.boxes[0].ticked);
+}
+
+TEST_F(EquationListTest, AResetBoxEqualsTheBoxOfAFreshTable) {
+  FillRows(4);
+  BoxRecord& used = eq.boxes[3];
+  used.sourceText = used.storedLine = used.loadLine = "y=x";
+  used.equation.EqType = EqExplicit2D;
+  used.style2D.Color2 = 0x123456;
+  used.style3D.Reserved = 9;
+  MarkAllBoxes(ws.formulaRows());
+  const EquationTable fresh;
+  for (int box : {0, 3}) {
+    eq.boxes[box] = FreshBox(box);
+    EXPECT_EQ(eq.boxes[box], fresh.boxes[box]) << box;
+  }
+}
+
+TEST_F(EquationListTest, ABoxSavedAndAssignedBackRestoresTextTickStylesAndListState) {
+  FillRows(3);
+  BoxRecord& box = eq.boxes[1];
+  box.sourceText = box.storedLine = "y=x^2";
+  box.style2D.Quality = 250;
+  box.style3D.ColorMode = 2;
+  FocusFormulaBox(ws.formulaRows(), 1);
+  const BoxRecord saved = box;
+
+  DeleteCurrentEquation(ws.formulaRows());
+  UnmarkAllBoxes(ws.formulaRows());
+  box.style2D.Quality = 1;
+  box.style3D.ColorMode = 5;
+  ASSERT_NE(box, saved);
+
+  box = saved;
+  EXPECT_EQ(box.sourceText, "y=x^2");
+  EXPECT_EQ(box.storedLine, "y=x^2");
+  EXPECT_TRUE(box.ticked);
+  EXPECT_EQ(box.style2D.Quality, 250);
+  EXPECT_EQ(box.style3D.ColorMode, 2);
+  EXPECT_TRUE(box.shown);
+  EXPECT_TRUE(box.marked);
+  EXPECT_EQ(box.background, MarkedBoxColour);
+  EXPECT_EQ(box, saved);
 }
 
 TEST(EquationListScroll, MaximumNeverBelowZero) {

@@ -18,10 +18,10 @@ struct ThreeShownBoxes : ::testing::Test {
   void SetUp() override {
     const std::array<std::string, 4> lines{"y=x^2|+1", "#Table 1:1{(0,0)(1,2.5)}", "y=hidden", "2x=y^3|"};
     for (int k = 0; k < 4; ++k) {
-      ws.equationList.Visible[k] = k != 2;
-      ws.equations.StoredLine[k] = lines[k];
-      ws.drawAtt.DrawAtt2D[k].Quality = static_cast<std::int16_t>(100 + k);
-      ws.drawAtt.DrawAtt3D[k].Color2 = static_cast<Colour>(0x10 + k);
+      ws.equations.boxes[k].shown = k != 2;
+      ws.equations.boxes[k].storedLine = lines[k];
+      ws.equations.boxes[k].style2D.Quality = static_cast<std::int16_t>(100 + k);
+      ws.equations.boxes[k].style3D.Color2 = static_cast<Colour>(0x10 + k);
     }
   }
 };
@@ -36,8 +36,8 @@ TEST_F(ThreeShownBoxes, SkipsHiddenRowsAndKeepsStylesWithTheirBoxes) {
   for (std::size_t i = 0; i < 3; ++i) {
     const int row = i == 2 ? 3 : static_cast<int>(i);
     ASSERT_TRUE(doc->Boxes[i].DrawAtt);
-    EXPECT_EQ(DrawAttFromFile(doc->Boxes[i].DrawAtt->DrawAtt2D), ws.drawAtt.DrawAtt2D[row]);
-    EXPECT_EQ(DrawAttFromFile(doc->Boxes[i].DrawAtt->DrawAtt3D), ws.drawAtt.DrawAtt3D[row]);
+    EXPECT_EQ(DrawAttFromFile(doc->Boxes[i].DrawAtt->DrawAtt2D), ws.equations.boxes[row].style2D);
+    EXPECT_EQ(DrawAttFromFile(doc->Boxes[i].DrawAtt->DrawAtt3D), ws.equations.boxes[row].style3D);
   }
 }
 
@@ -50,12 +50,12 @@ TEST_F(ThreeShownBoxes, ReopenedBoxesArePackedFromRowZero) {
   ASSERT_TRUE(reopened.Ok());
   testing::TestWorkspace fresh;
   ApplyDocument(fresh.ws.documentSlice(), reopened.Document);
-  EXPECT_EQ(fresh.ws.equations.StoredLine[0], "y=x^2|+1");
-  EXPECT_EQ(fresh.ws.equations.StoredLine[1], "#Table 1:1{(0,0)(1,2.5)}");
-  EXPECT_EQ(fresh.ws.equations.StoredLine[2], "2x=y^3|");
-  EXPECT_EQ(fresh.ws.equations.EqSlots[1].Points, (std::vector<TablePoint>{{0, 0}, {1, 2.5}}));
-  EXPECT_EQ(fresh.ws.drawAtt.DrawAtt2D[2], ws.drawAtt.DrawAtt2D[3]);
-  EXPECT_EQ(fresh.ws.drawAtt.DrawAtt3D[2], ws.drawAtt.DrawAtt3D[3]);
+  EXPECT_EQ(fresh.ws.equations.boxes[0].storedLine, "y=x^2|+1");
+  EXPECT_EQ(fresh.ws.equations.boxes[1].storedLine, "#Table 1:1{(0,0)(1,2.5)}");
+  EXPECT_EQ(fresh.ws.equations.boxes[2].storedLine, "2x=y^3|");
+  EXPECT_EQ(fresh.ws.equations.boxes[1].equation.Points, (std::vector<TablePoint>{{0, 0}, {1, 2.5}}));
+  EXPECT_EQ(fresh.ws.equations.boxes[2].style2D, ws.equations.boxes[3].style2D);
+  EXPECT_EQ(fresh.ws.equations.boxes[2].style3D, ws.equations.boxes[3].style3D);
 }
 
 TEST_F(ThreeShownBoxes, AxisSetupIsTheTakenSnapshotOrAFreshOne) {
@@ -80,7 +80,7 @@ TEST_F(ThreeShownBoxes, AxisSetupIsTheTakenSnapshotOrAFreshOne) {
 }
 
 TEST_F(ThreeShownBoxes, ALineThatDoesNotReadBackIsNotSaved) {
-  ws.equations.StoredLine[1] = "#Table 1:x{(0,0)}";
+  ws.equations.boxes[1].storedLine = "#Table 1:x{(0,0)}";
   EXPECT_FALSE(CollectEquationDocument(ws.documentSlice()));
 }
 

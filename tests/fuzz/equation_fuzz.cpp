@@ -66,7 +66,7 @@ Outcome Walk(Workspace& ws, int start, const Point& p) {
   EvalContext& c = ws.eval;
   c.VarX = p.x, c.VarY = p.y, c.VarZ = p.z, c.EqError = 0;
   int pos = start;
-  const double v = EvalTokens(pos, ws.equations.EqSlots[0], 0, c);
+  const double v = EvalTokens(pos, ws.equations.boxes[0].equation, 0, c);
   return {v, c.EqError != 0};
 }
 
@@ -77,7 +77,7 @@ Outcome Run(const CompiledProgram& program, const Point& p, EvalScratch& scratch
 }
 
 void CheckPoint(Workspace& ws, const Point& p) {
-  const EqSlot& s = ws.equations.EqSlots[0];
+  const EqSlot& s = ws.equations.boxes[0].equation;
   const Outcome left = Walk(ws, 1, p);
   const Outcome right = Walk(ws, FindRhsStart(s), p);
   const auto run = [&](const CompiledProgram& program) { return Run(program, p, ws.eval.Scratch); };
@@ -106,18 +106,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t nul = input.rfind('\0');
   const std::string_view text = input.substr(0, nul == std::string_view::npos ? size : nul);
   prompts.messages.clear();
-  ws.equations.SourceText[0] = std::string(text);
+  ws.equations.boxes[0].sourceText = std::string(text);
   Faults faults;
   const bool compiled = CompileEquations(ws.equations, ws.eval, false, &faults);
   ShowFaults(prompts, faults);
   if (compiled != prompts.messages.empty()) {
     std::fprintf(stderr, "compiled=%d with %zu messages for \"%s\"\n", compiled, prompts.messages.size(),
-                 ws.equations.EqSlots[0].Text.c_str());
+                 ws.equations.boxes[0].equation.Text.c_str());
     std::abort();
   }
   for (const auto& m : prompts.messages)
     if (m.text.empty() || m.title.empty()) {
-      std::fprintf(stderr, "an empty message for \"%s\"\n", ws.equations.EqSlots[0].Text.c_str());
+      std::fprintf(stderr, "an empty message for \"%s\"\n", ws.equations.boxes[0].equation.Text.c_str());
       std::abort();
     }
   if (!compiled) return 0;

@@ -91,7 +91,7 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
   for (int n = 0; n < 4000; ++n) {
     TestWorkspace t;
     const std::string eq = gen.Equation();
-    t.ws.equations.SourceText[0] = eq;
+    t.ws.equations.boxes[0].sourceText = eq;
     if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
     ++compiled;
     for (double x : points)
@@ -160,7 +160,7 @@ TEST(CompiledEquation, TwoThreadsAtDifferentPointsGetTheSerialBits) {
   for (int checked = 0; checked < 40;) {
     TestWorkspace t;
     const std::string eq = gen.Equation();
-    t.ws.equations.SourceText[0] = eq;
+    t.ws.equations.boxes[0].sourceText = eq;
     if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
     ++checked;
     const EqSlot& s = t.Slot();

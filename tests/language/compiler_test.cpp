@@ -158,8 +158,8 @@ TEST(Compiler, AFaultStopsThePassAndKeepsLaterSlots) {
   ASSERT_TRUE(t.CompileBoxes({"y=1", "y=2", "y=3"}));
   EXPECT_EQ(t.ws.equations.LastScanned, 21);
   t.ws.equations.LastScanned = 0;
-  t.ws.equations.SourceText[1] = "y=x;";
-  t.ws.equations.SourceText[2] = "y=x";
+  t.ws.equations.boxes[1].sourceText = "y=x;";
+  t.ws.equations.boxes[2].sourceText = "y=x";
   EXPECT_FALSE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
   EXPECT_TRUE(t.prompts.messages.empty());
   EXPECT_EQ(t.Slot(2).Text, "Y=3");
@@ -169,10 +169,10 @@ TEST(Compiler, AFaultStopsThePassAndKeepsLaterSlots) {
 TEST(Compiler, EmptyBoxesAndTablesAreNotCompiled) {
   TestWorkspace t;
   ASSERT_TRUE(t.Compile("y=x"));
-  t.ws.equations.SourceText[0] = "";
+  t.ws.equations.boxes[0].sourceText = "";
   t.Slot(1).EqType = EqTable;
-  t.ws.equations.Selected[1] = true;
-  t.ws.equations.SourceText[1] = "garbage;";
+  t.ws.equations.boxes[1].ticked = true;
+  t.ws.equations.boxes[1].sourceText = "garbage;";
   ASSERT_TRUE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
   EXPECT_EQ(t.Slot().TokCount, 1);
   EXPECT_EQ(t.Slot().EqType, EqUnclassified);
@@ -196,8 +196,8 @@ TEST(Compiler, MoreThan2000TokensIsASyntaxFault) {
 // message: a fault is flagged, and handed over only when a sink is given.
 TEST(Compiler, FaultsGoToTheSinkOnly) {
   TestWorkspace t;
-  t.ws.equations.Selected[0] = true;
-  t.ws.equations.SourceText[0] = "y=x;";
+  t.ws.equations.boxes[0].ticked = true;
+  t.ws.equations.boxes[0].sourceText = "y=x;";
   EXPECT_FALSE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
   EXPECT_EQ(t.ws.eval.EqError, -1);
   curvella::Faults faults;
@@ -205,7 +205,7 @@ TEST(Compiler, FaultsGoToTheSinkOnly) {
   EXPECT_EQ(faults, (curvella::Faults{{"Error in equation 1: The character ';' is not an acceptable character in equations!",
                              "Equation Error", PromptIcon::Warning}}));
   EXPECT_TRUE(t.prompts.messages.empty());
-  t.ws.equations.SourceText[0] = "x2";
+  t.ws.equations.boxes[0].sourceText = "x2";
   faults.clear();
   ASSERT_TRUE(CompileEquations(t.ws.equations, t.ws.eval, true, &faults));
   EXPECT_TRUE(faults.empty());
@@ -215,11 +215,11 @@ TEST(Compiler, FaultsGoToTheSinkOnly) {
 TEST(EquationTable, FirstSelectedEqCountsTablesAndStopsAtLastScanned) {
   TestWorkspace t;
   auto& table = t.ws.equations;
-  table.Selected[0] = false;
+  table.boxes[0].ticked = false;
   table.LastScanned = 21;
   EXPECT_EQ(FirstSelectedEq(table), -1);
-  table.Selected[3] = true;
-  table.EqSlots[3].EqType = EqTable;
+  table.boxes[3].ticked = true;
+  table.boxes[3].equation.EqType = EqTable;
   EXPECT_EQ(FirstSelectedEq(table), 3);
   table.LastScanned = 2;
   EXPECT_EQ(FirstSelectedEq(table), -1);

@@ -80,7 +80,7 @@ TEST(CheckEquations, Simple3DRefusesImplicitSurfacesAndTablesAreSkipped) {
   TestWorkspace t;
   t.ws.modes.Mode3D = CalcMode::Simple;
   ASSERT_TRUE(t.CompileBoxes({"x+y+z=1"}));
-  t.ws.equations.Selected[1] = true;
+  t.ws.equations.boxes[1].ticked = true;
   t.Slot(1).EqType = EqTable;
   EXPECT_FALSE(Check(t));
   EXPECT_EQ(t.prompts.messages.at(0).text,
@@ -105,7 +105,7 @@ TEST(CheckToolAvailable, RefusesWithTheToolsName) {
     TestWorkspace t;
     t.ws.view.View3D = c.view3D;
     t.ws.transform.Transform2DOn = c.transformed ? -1 : 0;
-    t.ws.equations.SourceText[0] = c.equation;
+    t.ws.equations.boxes[0].sourceText = c.equation;
     EXPECT_EQ(ToolCheck(t, "Slope"), std::string(c.message).empty()) << c.equation;
     if (*c.message) {
       ASSERT_EQ(t.prompts.messages.size(), 1u);
@@ -114,7 +114,7 @@ TEST(CheckToolAvailable, RefusesWithTheToolsName) {
     }
   }
   TestWorkspace none;
-  none.ws.equations.Selected[0] = false;
+  none.ws.equations.boxes[0].ticked = false;
   EXPECT_FALSE(ToolCheck(none, "Trace"));
   EXPECT_EQ(none.prompts.Texts(), std::vector<std::string>{"No equation is selected!"});
 }

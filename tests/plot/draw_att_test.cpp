@@ -8,10 +8,11 @@ namespace curvella {
 namespace {
 
 TEST(DrawAtt, FreshTablesHoldTheDefaultsOfEveryFormulaBox) {
-  const DrawAttTables tables;
+  const EquationTable table;
+  ASSERT_EQ(table.boxes.size(), static_cast<std::size_t>(FormulaBoxCount));
   for (int i = 0; i < FormulaBoxCount; ++i) {
     SCOPED_TRACE(i);
-    const DrawAtt& flat = tables.DrawAtt2D[i];
+    const DrawAtt& flat = table.boxes[i].style2D;
     EXPECT_EQ(flat.Quality, 100);
     EXPECT_EQ(flat.ColorMode, 1);
     EXPECT_EQ(flat.Color1, DefaultColors[i % 11]);
@@ -21,7 +22,7 @@ TEST(DrawAtt, FreshTablesHoldTheDefaultsOfEveryFormulaBox) {
     EXPECT_EQ(flat.GradAxis, 1);
     EXPECT_EQ(flat.Reserved, 0);
 
-    const DrawAtt& surface = tables.DrawAtt3D[i];
+    const DrawAtt& surface = table.boxes[i].style3D;
     EXPECT_EQ(surface.Quality, 10);
     EXPECT_EQ(surface.ColorMode, i % 5 + 3);
     EXPECT_EQ(surface.Color1, 0u);
@@ -29,26 +30,22 @@ TEST(DrawAtt, FreshTablesHoldTheDefaultsOfEveryFormulaBox) {
     EXPECT_EQ(surface.DrawMode, DrawPolyLine);
     EXPECT_EQ(surface.GradAxis, 2);
   }
-  for (int i = FormulaBoxCount; i < DrawAttCount; ++i) {
-    EXPECT_EQ(tables.DrawAtt2D[i], DrawAtt{});
-    EXPECT_EQ(tables.DrawAtt3D[i], DrawAtt{});
-  }
 }
 
 TEST(DrawAtt, NamedExamples) {
-  const DrawAttTables tables;
-  EXPECT_EQ(tables.DrawAtt2D[12].Color1, 0x0000FFu);  // DefaultColors[1], red
-  EXPECT_EQ(ColorSchemeNames[tables.DrawAtt3D[7].ColorMode - 1], "Black-Blue");
+  const EquationTable table;
+  EXPECT_EQ(table.boxes[12].style2D.Color1, 0x0000FFu);  // DefaultColors[1], red
+  EXPECT_EQ(ColorSchemeNames[table.boxes[7].style3D.ColorMode - 1], "Black-Blue");
 }
 
 TEST(DrawAtt, ResetRestoresStyleFieldsAndKeepsTheOthers) {
-  DrawAttTables tables;
-  DrawAtt& flat = tables.DrawAtt2D[3];
+  EquationTable table;
+  DrawAtt& flat = table.boxes[3].style2D;
   flat = {500, 6, 0x123456, 0x654321, 9, DrawPoints, 7, 0};
-  DrawAtt& surface = tables.DrawAtt3D[3];
+  DrawAtt& surface = table.boxes[3].style3D;
   surface = {40, 2, 0x111111, 0x222222, 4, DrawLines, 5, 1};
 
-  ResetDrawAtt(tables);
+  ResetDrawAtt(table);
 
   EXPECT_EQ(flat, (DrawAtt{100, 1, DefaultColors[3], 0x654321, 1, DrawLines, 7, 1}));
   EXPECT_EQ(surface, (DrawAtt{10, 6, 0x111111, 0x222222, 1, DrawPolyLine, 5, 2}));

@@ -34,8 +34,8 @@ struct DriverFixture : TestWorkspace {
   }
   bool Draw(const std::vector<std::string>& boxes) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-      ws.equations.SourceText[i] = boxes[i];
-      ws.equations.Selected[i] = true;
+      ws.equations.boxes[i].sourceText = boxes[i];
+      ws.equations.boxes[i].ticked = true;
     }
     return Pass(hooks);
   }
@@ -52,7 +52,7 @@ std::size_t GraphCalls(const RecordingSurface& s, Colour colour) {
 
 TEST(DrawAll, NothingTickedLeavesBothAreas) {
   DriverFixture f;
-  f.ws.equations.Selected[0] = false;
+  f.ws.equations.boxes[0].ticked = false;
   EXPECT_FALSE(f.Pass(f.hooks));
   EXPECT_EQ(f.prompts.Texts(), std::vector<std::string>{"No equation is selected!"});
   EXPECT_TRUE(f.area2D.calls.empty());
@@ -73,13 +73,13 @@ TEST(DrawAll, EachAreaIsClearedOnceAndTheTabFollowsTheSlots) {
 
 TEST(DrawAll, ATableAfterASurfaceUsesItsTwoDStyle) {
   DriverFixture f;
-  f.ws.equations.Selected[1] = true;
-  f.ws.equations.EqSlots[1].EqType = EqTable;
-  f.ws.equations.EqSlots[1].Points = {{0, 0}, {1, 1}};
-  f.ws.drawAtt.DrawAtt2D[1].DrawMode = DrawLines;
+  f.ws.equations.boxes[1].ticked = true;
+  f.ws.equations.boxes[1].equation.EqType = EqTable;
+  f.ws.equations.boxes[1].equation.Points = {{0, 0}, {1, 1}};
+  f.ws.equations.boxes[1].style2D.DrawMode = DrawLines;
   ASSERT_TRUE(f.Draw({"z=x+y"}));
   EXPECT_FALSE(f.ws.view.View3D);
-  EXPECT_EQ(GraphCalls(f.area2D, f.ws.drawAtt.DrawAtt2D[1].Color1), 2u);  // a dot and one line
+  EXPECT_EQ(GraphCalls(f.area2D, f.ws.equations.boxes[1].style2D.Color1), 2u);  // a dot and one line
 }
 
 TEST(DrawAll, FaultsDrawNothingAndQualityZeroEndsThePass) {
@@ -89,7 +89,7 @@ TEST(DrawAll, FaultsDrawNothingAndQualityZeroEndsThePass) {
   EXPECT_TRUE(bad.area2D.calls.empty());
 
   DriverFixture zero;
-  zero.ws.drawAtt.DrawAtt2D[1].Quality = 0;
+  zero.ws.equations.boxes[1].style2D.Quality = 0;
   EXPECT_FALSE(zero.Draw({"y=x", "y=2x", "y=3x"}));
   EXPECT_EQ(zero.hooks.focused, (std::vector<int>{0, 1}));
   EXPECT_EQ(zero.prompts.Texts(), std::vector<std::string>{BadQualityText(1)});
@@ -102,13 +102,13 @@ TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {
     void Yield() override { ws->draw.StopDrawing = true; }
   } hooks;
   hooks.ws = &f.ws;
-  f.ws.equations.SourceText[0] = "y=1";
-  f.ws.equations.SourceText[1] = "y=2";
-  f.ws.equations.Selected[1] = true;
+  f.ws.equations.boxes[0].sourceText = "y=1";
+  f.ws.equations.boxes[1].sourceText = "y=2";
+  f.ws.equations.boxes[1].ticked = true;
   f.Pass(hooks);
   EXPECT_EQ(hooks.focused, (std::vector<int>{0, 1, 0}));
-  EXPECT_EQ(GraphCalls(f.area2D, f.ws.drawAtt.DrawAtt2D[0].Color1), 1u);
-  EXPECT_EQ(GraphCalls(f.area2D, f.ws.drawAtt.DrawAtt2D[1].Color1), 1u);
+  EXPECT_EQ(GraphCalls(f.area2D, f.ws.equations.boxes[0].style2D.Color1), 1u);
+  EXPECT_EQ(GraphCalls(f.area2D, f.ws.equations.boxes[1].style2D.Color1), 1u);
 }
 
 // The pass is Drawing while a plotter runs, and the view it starts in is an
@@ -121,8 +121,8 @@ TEST(DrawAll, StartsInTheGivenViewAndIsDrawingMeanwhile) {
     void Yield() override { seen.push_back(ws->draw.pass); }
   } hooks;
   hooks.ws = &f.ws;
-  f.ws.equations.SourceText[0] = "x*y/5";
-  f.ws.equations.Selected[0] = true;
+  f.ws.equations.boxes[0].sourceText = "x*y/5";
+  f.ws.equations.boxes[0].ticked = true;
   Faults faults;
   ASSERT_TRUE(DrawButtonPass(f.ws.plotSlice(), f.Areas(), hooks, true, faults));
   EXPECT_TRUE(faults.empty());
@@ -139,8 +139,8 @@ TEST(DrawAll, StartsInTheGivenViewAndIsDrawingMeanwhile) {
 TEST(DrawOnto, FramesBothAreasThenDrawsFromTwoD) {
   DriverFixture f;
   f.ws.view.View3D = true;
-  f.ws.equations.SourceText[0] = "x";
-  f.ws.equations.Selected[0] = true;
+  f.ws.equations.boxes[0].sourceText = "x";
+  f.ws.equations.boxes[0].ticked = true;
   Faults faults;
   ASSERT_TRUE(DrawOnto(f.ws.plotSlice(), f.Areas(), f.hooks, faults));
   EXPECT_TRUE(faults.empty());

@@ -12,7 +12,7 @@ class DrawSetupTest : public ::testing::Test {
  protected:
   void SetUp() override { setup.panelRefresh = [this] { ++panelRefreshes; }; }
   testing::TestWorkspace t;
-  DrawAttTables& att = t.ws.drawAtt;
+  std::array<BoxRecord, FormulaBoxCount>& boxes = t.ws.equations.boxes;
   DrawSetupModel setup{t.ws.plotSlice()};
   int panelRefreshes = 0;
 
@@ -44,7 +44,7 @@ TEST_P(DrawSetupResolution, OkChecksTheResolution) {
   if (GetParam().message == nullptr) {
     EXPECT_TRUE(ok);
     EXPECT_TRUE(t.prompts.messages.empty());
-    EXPECT_EQ(att.DrawAtt2D[0].Quality, GetParam().stored);
+    EXPECT_EQ(boxes[0].style2D.Quality, GetParam().stored);
     EXPECT_FALSE(setup.visible());
     EXPECT_EQ(panelRefreshes, 1);
     return;
@@ -54,7 +54,7 @@ TEST_P(DrawSetupResolution, OkChecksTheResolution) {
   EXPECT_EQ(t.prompts.messages[0].text, GetParam().message);
   EXPECT_EQ(t.prompts.messages[0].title, "Bad Value");
   EXPECT_EQ(t.prompts.messages[0].icon, PromptIcon::Error);
-  EXPECT_EQ(att.DrawAtt2D[0].Quality, 100);
+  EXPECT_EQ(boxes[0].style2D.Quality, 100);
   EXPECT_TRUE(setup.visible());
 }
 
@@ -99,7 +99,7 @@ TEST_F(DrawSetupTest, ModeOptionSwitchesTheViewAndShowsThe3DRecord) {
 }
 
 TEST_F(DrawSetupTest, ACustomRecordKeepsBothColoursThroughLoadAndOk) {
-  DrawAtt& rec = att.DrawAtt2D[0];
+  DrawAtt& rec = boxes[0].style2D;
   rec.ColorMode = 2;
   rec.Color1 = 0x111111;
   rec.Color2 = 0x222222;
@@ -129,7 +129,7 @@ TEST_F(DrawSetupTest, WireFrameIn3DStoresAWhiteSolidMesh) {
   setup.Load();
   setup.ApplyPreset(DrawPreset::WireFrame);
   ASSERT_TRUE(Ok());
-  const DrawAtt& rec = att.DrawAtt3D[0];
+  const DrawAtt& rec = boxes[0].style3D;
   EXPECT_EQ(rec.Quality, 10);
   EXPECT_EQ(rec.DrawMode, DrawPolyLine);
   EXPECT_EQ(rec.ColorMode, 1);

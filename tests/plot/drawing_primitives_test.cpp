@@ -32,7 +32,7 @@ struct Plot2D : ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(t.Compile("y=x"));
-    t.ws.drawAtt.CurrentDrawAtt = t.ws.drawAtt.DrawAtt2D[0];
+    t.ws.drawAtt.CurrentDrawAtt = t.ws.equations.boxes[0].style2D;
     PrepareColors(t.ws.plotSlice(), 0, dc.visible);
   }
   void Plot(double x, double y, bool draw = true) { PlotPoint2D(InputsOf(t.ws.plotSlice()), t.ws.pens, dc, x, y, prevX, prevY, draw); }

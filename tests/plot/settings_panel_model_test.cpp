@@ -22,8 +22,8 @@ class SettingsPanelTest : public ::testing::Test {
   }
 
   testing::TestWorkspace t;
-  DrawAttTables& att = t.ws.drawAtt;
-  SettingsPanelModel panel{t.ws.plotSlice(), t.ws.equationList.Marked, t.ws.prompts};
+  std::array<BoxRecord, FormulaBoxCount>& boxes = t.ws.equations.boxes;
+  SettingsPanelModel panel{t.ws.plotSlice(), t.ws.prompts};
   std::map<int, ColourMarks> marks;
   int qualityFocus = 0;
 };
@@ -46,7 +46,7 @@ TEST_F(SettingsPanelTest, ASurfaceSlotSwitchesThePanelTo3DAndBack) {
 
 TEST_F(SettingsPanelTest, ShowingANamedSchemeWritesItsColoursIntoTheRecord) {
   Select(2);  // slot 2 starts as "Black-Blue" with both colours 0
-  EXPECT_EQ(att.DrawAtt3D[2].Color2, 0xFF0000u);
+  EXPECT_EQ(boxes[2].style3D.Color2, 0xFF0000u);
   EXPECT_EQ(panel.fields().ColorBox[1], 0xFF0000u);
   EXPECT_FALSE(marks[2].solid);
   Select(0);
@@ -60,7 +60,7 @@ TEST_F(SettingsPanelTest, BlackRedSetsTheSwatchesAndTheHalfMarks) {
   EXPECT_EQ(panel.fields().ColorBox[0], 0x000000u);
   EXPECT_EQ(panel.fields().ColorBox[1], 0x0000FFu);
   EXPECT_FALSE(panel.fields().SecondBoxCrossed);
-  EXPECT_EQ(att.DrawAtt2D[0].ColorMode, 4);
+  EXPECT_EQ(boxes[0].style2D.ColorMode, 4);
   EXPECT_EQ(marks[0], (ColourMarks{false, 0x000000, 0x0000FF}));
 }
 
@@ -68,31 +68,31 @@ TEST_F(SettingsPanelTest, SwatchClicksSwitchToCustomWhereTheSchemeFixesTheColour
   Select(0);
   panel.ColorBoxClicked(1, 0x00AA00);
   EXPECT_EQ(panel.fields().ColorCombo, 2);
-  EXPECT_EQ(att.DrawAtt2D[0].ColorMode, 2);
-  EXPECT_EQ(att.DrawAtt2D[0].Color2, 0x00AA00u);
-  EXPECT_EQ(att.DrawAtt2D[0].Color1, DefaultColors[0]);
+  EXPECT_EQ(boxes[0].style2D.ColorMode, 2);
+  EXPECT_EQ(boxes[0].style2D.Color2, 0x00AA00u);
+  EXPECT_EQ(boxes[0].style2D.Color1, DefaultColors[0]);
 
   Select(1);
   panel.ColorBoxClicked(0, 0x123456);  // solid stays solid
-  EXPECT_EQ(att.DrawAtt2D[1].ColorMode, 1);
-  EXPECT_EQ(att.DrawAtt2D[1].Color1, 0x123456u);
+  EXPECT_EQ(boxes[1].style2D.ColorMode, 1);
+  EXPECT_EQ(boxes[1].style2D.Color1, 0x123456u);
 
   Select(2);
   panel.ColorBoxClicked(0, 0x654321);  // a named gradient does not
-  EXPECT_EQ(att.DrawAtt3D[2].ColorMode, 2);
-  EXPECT_EQ(att.DrawAtt3D[2].Color1, 0x654321u);
-  EXPECT_EQ(att.DrawAtt3D[2].Color2, 0xFF0000u);
+  EXPECT_EQ(boxes[2].style3D.ColorMode, 2);
+  EXPECT_EQ(boxes[2].style3D.Color1, 0x654321u);
+  EXPECT_EQ(boxes[2].style3D.Color2, 0xFF0000u);
 }
 
 TEST_F(SettingsPanelTest, WidthGoesToTheSelectedAndMarkedSlotsEachInItsOwnDimension) {
   Select(0);
-  t.ws.equationList.Marked[2] = true;
+  t.ws.equations.boxes[2].marked = true;
   panel.LineComboClicked(3);
-  EXPECT_EQ(att.DrawAtt2D[0].DrawWidth, 3);
-  EXPECT_EQ(att.DrawAtt3D[2].DrawWidth, 3);
-  EXPECT_EQ(att.DrawAtt3D[0].DrawWidth, 1);
-  EXPECT_EQ(att.DrawAtt2D[2].DrawWidth, 1);
-  EXPECT_EQ(att.DrawAtt2D[1].DrawWidth, 1);
+  EXPECT_EQ(boxes[0].style2D.DrawWidth, 3);
+  EXPECT_EQ(boxes[2].style3D.DrawWidth, 3);
+  EXPECT_EQ(boxes[0].style3D.DrawWidth, 1);
+  EXPECT_EQ(boxes[2].style2D.DrawWidth, 1);
+  EXPECT_EQ(boxes[1].style2D.DrawWidth, 1);
   EXPECT_FALSE(t.ws.view.View3D);  // still the selected slot's dimension
   EXPECT_TRUE(marks.count(2));
 }
@@ -108,14 +108,14 @@ class PanelQualityRefused : public SettingsPanelTest, public ::testing::WithPara
 
 TEST_P(PanelQualityRefused, ShowsTheQualityMessageAndKeepsTheRecord) {
   Select(0);
-  t.ws.equationList.Marked[2] = true;
+  t.ws.equations.boxes[2].marked = true;
   panel.QualityTextChanged(GetParam().text);
   EXPECT_FALSE(panel.SaveSettingFrame());
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].text, "Invalid value for Quality! It should be an integer between 1 to 1000.");
   EXPECT_EQ(t.prompts.messages[0].title, "Invalid Entry");
-  EXPECT_EQ(att.DrawAtt2D[0].Quality, 100);
-  EXPECT_EQ(att.DrawAtt3D[2].Quality, 10);
+  EXPECT_EQ(boxes[0].style2D.Quality, 100);
+  EXPECT_EQ(boxes[2].style3D.Quality, 10);
   EXPECT_EQ(qualityFocus, 1);
   EXPECT_TRUE(panel.QualityChanged());
 }
@@ -127,32 +127,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelQualityRefused,
 
 TEST_F(SettingsPanelTest, QualityOnLostFocusAndEmptyTextMeansOne) {
   Select(0);
-  t.ws.equationList.Marked[1] = true;
+  t.ws.equations.boxes[1].marked = true;
   panel.QualityTextChanged("250");
   EXPECT_EQ(panel.fields().QualitySlider, 250);
   panel.QualityLostFocus();
-  EXPECT_EQ(att.DrawAtt2D[0].Quality, 250);
-  EXPECT_EQ(att.DrawAtt2D[1].Quality, 250);
+  EXPECT_EQ(boxes[0].style2D.Quality, 250);
+  EXPECT_EQ(boxes[1].style2D.Quality, 250);
   EXPECT_FALSE(panel.QualityChanged());
   panel.QualityTextChanged("");
   panel.QualityLostFocus();
-  EXPECT_EQ(att.DrawAtt2D[0].Quality, 1);
+  EXPECT_EQ(boxes[0].style2D.Quality, 1);
   EXPECT_TRUE(t.prompts.messages.empty());
 }
 
 TEST_F(SettingsPanelTest, UnchangedFieldsAreNotWrittenIntoMarkedSlots) {
-  att.DrawAtt2D[1].Quality = 40;
+  boxes[1].style2D.Quality = 40;
   Select(0);
-  t.ws.equationList.Marked[1] = true;
+  t.ws.equations.boxes[1].marked = true;
   panel.DrawComboClicked(DrawPoints);
-  EXPECT_EQ(att.DrawAtt2D[1].DrawMode, DrawPoints);
-  EXPECT_EQ(att.DrawAtt2D[1].Quality, 40);
+  EXPECT_EQ(boxes[1].style2D.DrawMode, DrawPoints);
+  EXPECT_EQ(boxes[1].style2D.Quality, 40);
 }
 
 TEST_F(SettingsPanelTest, RenderNiceOnASurfaceSlot) {
   Select(2);
   panel.QualityCommand(DrawPreset::RenderNice);
-  const DrawAtt& rec = att.DrawAtt3D[2];
+  const DrawAtt& rec = boxes[2].style3D;
   EXPECT_EQ(rec.Quality, 20);
   EXPECT_EQ(rec.DrawMode, DrawPolygons);
   EXPECT_EQ(rec.ColorMode, 3);
@@ -165,11 +165,11 @@ TEST_F(SettingsPanelTest, RenderNiceOnASurfaceSlot) {
 
 TEST_F(SettingsPanelTest, PresetOnA2DSlotChangesOnlyItsQuality) {
   Select(1);
-  const DrawAtt before = att.DrawAtt2D[1];
+  const DrawAtt before = boxes[1].style2D;
   panel.QualityCommand(DrawPreset::WireFrame);
   DrawAtt expected = before;
   expected.Quality = 25;
-  EXPECT_EQ(att.DrawAtt2D[1], expected);
+  EXPECT_EQ(boxes[1].style2D, expected);
 }
 
 TEST_F(SettingsPanelTest, ScanBoxesSetTheCalculationModes) {

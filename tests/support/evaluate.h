@@ -13,7 +13,7 @@ struct SideResult {
 inline SideResult EvalByTokens(Workspace& ws, int slot, bool right, double x, double y = 0, double z = 0) {
   EvalContext& c = ws.eval;
   c.VarX = x, c.VarY = y, c.VarZ = z, c.EqError = 0;
-  const EqSlot& s = ws.equations.EqSlots[slot];
+  const EqSlot& s = ws.equations.boxes[slot].equation;
   int pos = right ? FindRhsStart(s) : 1;
   const double v = EvalTokens(pos, s, 0, c);
   return {v, c.EqError != 0};
@@ -22,7 +22,7 @@ inline SideResult EvalByTokens(Workspace& ws, int slot, bool right, double x, do
 inline SideResult EvalCompiled(Workspace& ws, int slot, bool right, double x, double y = 0, double z = 0) {
   EvalContext& c = ws.eval;
   c.VarX = x, c.VarY = y, c.VarZ = z, c.EqError = 0;
-  const EqSlot& s = ws.equations.EqSlots[slot];
+  const EqSlot& s = ws.equations.boxes[slot].equation;
   const double v = right ? EvalRightSide(s, c) : EvalLeftSide(s, c);
   return {v, c.EqError != 0};
 }

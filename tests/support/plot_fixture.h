@@ -39,8 +39,8 @@ struct PlotFixture : TestWorkspace {
     if (auto prepared = PrepareSlot(ws.plotSlice(), 0, surface, {})) dc.emplace(*prepared);
   }
   PlotJob Job() { return {inputs, ws.draw, ws.pens, ws.eval, *dc, hooks, 0}; }
-  DrawAtt& Style2D() { return ws.drawAtt.DrawAtt2D[0]; }
-  DrawAtt& Style3D() { return ws.drawAtt.DrawAtt3D[0]; }
+  DrawAtt& Style2D() { return ws.equations.boxes[0].style2D; }
+  DrawAtt& Style3D() { return ws.equations.boxes[0].style3D; }
 };
 
 }  // namespace curvella::testing

@@ -33,7 +33,7 @@ struct QuickWindowWith {
   // Puts the equation (file markup) into box 0 and draws.
   void Draw(const char* markup) {
     window.formulaList()->box(0)->setBoxChars(EquationFromMarkup(markup));
-    ws.equations.Selected[0] = true;
+    ws.equations.boxes[0].ticked = true;
     window.DrawButtonClicked();
   }
 };

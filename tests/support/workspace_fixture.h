@@ -18,8 +18,8 @@ struct TestWorkspace {
   // Puts the texts into boxes 0.. (ticked) and compiles with reporting.
   bool CompileBoxes(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      ws.equations.SourceText[i] = texts[i];
-      ws.equations.Selected[i] = true;
+      ws.equations.boxes[i].sourceText = texts[i];
+      ws.equations.boxes[i].ticked = true;
     }
     Faults faults;
     const bool compiled = CompileEquations(ws.equations, ws.eval, ws.view.View3D, &faults);
@@ -27,7 +27,7 @@ struct TestWorkspace {
     return compiled;
   }
   bool Compile(const std::string& text) { return CompileBoxes({text}); }
-  EqSlot& Slot(int i = 0) { return ws.equations.EqSlots[i]; }
+  EqSlot& Slot(int i = 0) { return ws.equations.boxes[i].equation; }
 };
 
 }  // namespace curvella::testing

@@ -84,7 +84,7 @@ TEST(Trace, AnImplicitEquationRunsAlongYZero) {
 
 TEST(Trace, WithoutATickedEquationNothingChanges) {
   TestWorkspace t;
-  t.ws.equations.Selected[0] = false;
+  t.ws.equations.boxes[0].ticked = false;
   PointAt(t, 310, 200);
   ASSERT_TRUE(TraceAt(t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis, t.ws.readout, 310));
   EXPECT_EQ(t.ws.readout.Answer, "(0,0)");

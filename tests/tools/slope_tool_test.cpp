@@ -51,7 +51,7 @@ TEST(SlopeAt, NothingWhereTheSlopeCannotBeShown) {
 
 TEST(SlopeAt, NothingWithoutATickedEquationOrADraw) {
   ToolFixture t;
-  t.ws.equations.Selected[0] = false;
+  t.ws.equations.boxes[0].ticked = false;
   EXPECT_EQ(SlopeAt(t.ws.plotSlice(), t.area, 300), std::nullopt);
   ASSERT_TRUE(t.Compile("y=x"));
   t.ws.drawAtt.CurrentDrawAtt.Quality = 0;

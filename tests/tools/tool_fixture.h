@@ -20,7 +20,7 @@ struct ToolFixture : TestWorkspace {
     EqSlot& s = Slot(0);
     s.EqType = EqTable;
     s.Points = std::move(points);
-    ws.equations.Selected[0] = true;
+    ws.equations.boxes[0].ticked = true;
   }
 };
 

@@ -14,7 +14,7 @@ using testing::TestWorkspace;
 
 TEST(TraceButton, TurnsOnOnlyWhenTheToolIsAvailableAndOffHidesTheMarker) {
   TestWorkspace t;
-  t.ws.equations.Selected[0] = false;
+  t.ws.equations.boxes[0].ticked = false;
   Faults faults;
   TraceButton(t.ws.tools, t.ws.readout.marker, t.ws.plotSlice(), faults);
   EXPECT_FALSE(t.ws.tools.TraceOn);

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ValueTable, DoesNotOpenWithoutATickedEquation) {
   ToolFixture t;
-  t.ws.equations.Selected[0] = false;
+  t.ws.equations.boxes[0].ticked = false;
   EXPECT_EQ(ValueTableLoad(t.ws.equations, t.ws.range), std::nullopt);
 }
 

@@ -56,7 +56,7 @@ TEST(ZoomAnimation, ZoomInBlinksFourTimesThenGrowsAndRedraws) {
 
 TEST(ZoomAnimation, ZoomOutShrinksToTheFactorAndRedrawsOnlyWithATickedEquation) {
   TestWorkspace t;
-  t.ws.equations.Selected[0] = false;
+  t.ws.equations.boxes[0].ticked = false;
   ZoomOut(t.ws.viewSlice(), t.ws.draw);
   ZoomAnimation& a = t.ws.zoom.animation;
   for (int i = 0; i < 4; ++i) Timer2Tick(t.ws.zoom.animation);

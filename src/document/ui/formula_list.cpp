@@ -116,7 +116,7 @@ void FormulaList::connectBox(FormulaBox* b) {
   connect(b, &FormulaBox::powerModeLeft, this, &FormulaList::powerModeLeft);
   connect(b, &FormulaBox::focused, this, &FormulaList::onFocused);
   connect(b, &FormulaBox::doubleClicked, this, [this](int i) {
-    if (list_.equations.EqSlots[i].EqType == EqTable) {
+    if (list_.equations.boxes[i].equation.EqType == EqTable) {
       emit tableEditorRequested(i);
     } else {
       emit equationKeyboardRequested(i);
@@ -127,7 +127,7 @@ void FormulaList::connectBox(FormulaBox* b) {
     syncBackgrounds();
   });
   connect(b, &FormulaBox::sourceTextChanged, this,
-          [this](int i, const std::string& text) { list_.equations.SourceText[i] = text; });
+          [this](int i, const std::string& text) { list_.equations.boxes[i].sourceText = text; });
 }
 
 void FormulaList::watchHover(QWidget* widget) {
@@ -251,7 +251,7 @@ void FormulaList::ArrangeFormulaFrames() {
   moving_->resize(width, kFirstRowTop + FormulaBoxCount * rowHeight);
   int top = kFirstRowTop;
   for (int i = 0; i < FormulaBoxCount; ++i) {
-    if (!list_.equationList.Visible[i]) continue;
+    if (!list_.equations.boxes[i].shown) continue;
     rows_[i]->move(0, top);
     rows_[i]->fitWidth(width);
     top += rowHeight;
@@ -264,25 +264,25 @@ void FormulaList::ArrangeFormulaFrames() {
 void FormulaList::CollectFormulaText() {
   EquationTable& eq = list_.equations;
   for (int k = 0; k < FormulaBoxCount; ++k) {
-    if (eq.EqSlots[k].EqType == EqTable) {
-      eq.SourceText[k].clear();
-      eq.StoredLine[k] = TableMarkup(TableBox{ToCodePage(box(k)->toPlainText()), eq.EqSlots[k].Points});
+    if (eq.boxes[k].equation.EqType == EqTable) {
+      eq.boxes[k].sourceText.clear();
+      eq.boxes[k].storedLine = TableMarkup(TableBox{ToCodePage(box(k)->toPlainText()), eq.boxes[k].equation.Points});
     } else {
       CollectedText texts = curvella::CollectFormulaText(EquationBox{box(k)->formulaChars()});
-      eq.SourceText[k] = std::move(texts.SourceText);
-      eq.StoredLine[k] = std::move(texts.StoredLine);
+      eq.boxes[k].sourceText = std::move(texts.SourceText);
+      eq.boxes[k].storedLine = std::move(texts.StoredLine);
     }
   }
 }
 
 bool FormulaList::FillFormulaBox(int k) {
-  const std::string& line = list_.equations.LoadLine[k];
+  const std::string& line = list_.equations.boxes[k].loadLine;
   if (line.starts_with('#')) {
     std::optional<TableBox> table = TableFromMarkup(line);
     if (!table) return false;
     const int row = AddTable();
     if (row < 0) return false;
-    list_.equations.EqSlots[row].Points = std::move(table->Points);
+    list_.equations.boxes[row].equation.Points = std::move(table->Points);
     box(row)->setPlainBoxText(FromCodePage(table->Name));
     return true;
   }
@@ -294,17 +294,17 @@ bool FormulaList::FillFormulaBox(int k) {
 
 void FormulaList::syncRows() {
   for (int i = 0; i < FormulaBoxCount; ++i) {
-    rows_[i]->setVisible(list_.equationList.Visible[i]);
+    rows_[i]->setVisible(list_.equations.boxes[i].shown);
     QCheckBox* check = rows_[i]->check();
     const QSignalBlocker quiet(check);
-    check->setChecked(list_.equations.Selected[i]);
-    rows_[i]->box()->setTableBox(list_.equations.EqSlots[i].EqType == EqTable);
+    check->setChecked(list_.equations.boxes[i].ticked);
+    rows_[i]->box()->setTableBox(list_.equations.boxes[i].equation.EqType == EqTable);
   }
   syncBackgrounds();
 }
 
 void FormulaList::syncBackgrounds() {
-  for (int i = 0; i < FormulaBoxCount; ++i) rows_[i]->box()->setBackgroundColour(list_.equationList.Background[i]);
+  for (int i = 0; i < FormulaBoxCount; ++i) rows_[i]->box()->setBackgroundColour(list_.equations.boxes[i].background);
 }
 
 void FormulaList::setSwatch(int row, bool solid, Colour colour1, Colour colour2) {

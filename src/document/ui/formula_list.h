@@ -40,10 +40,10 @@ class FormulaList : public QGroupBox {
   // the draw attributes).
   void ClearEquationList();
 
-  // Rebuilds SourceText and StoredLine of every box; the window calls it
+  // Rebuilds sourceText and storedLine of every box; the window calls it
   // before every compile that reports.
   void CollectFormulaText();
-  // Adds a box built from LoadLine(k); false when the line is not a
+  // Adds a box built from box k's loadLine; false when the line is not a
   // readable table or every row is in use.
   bool FillFormulaBox(int k);
 

@@ -92,7 +92,7 @@ TableEditor::TableEditor(EquationTable& equations, Prompts& prompts, QWidget* pa
 void TableEditor::init() {
   slot_ = equations_.CurrentEq;
   valText_->hide();
-  const std::vector<CoordRow> rows = CoordRows(equations_.EqSlots[slot_].Points);
+  const std::vector<CoordRow> rows = CoordRows(equations_.boxes[slot_].equation.Points);
   table_->setRowCount(static_cast<int>(rows.size()));
   for (std::size_t i = 0; i < rows.size(); ++i) SetRow(static_cast<int>(i) + 1, rows[i]);
 }
@@ -203,7 +203,7 @@ void TableEditor::OkCommand() {
     ShowInvalidEntry(prompts_, read.Failure);
     return;
   }
-  equations_.EqSlots[slot_].Points = std::move(read.Points);
+  equations_.boxes[slot_].equation.Points = std::move(read.Points);
   accept();
 }
 

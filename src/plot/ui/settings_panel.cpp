@@ -15,9 +15,8 @@
 
 namespace curvella {
 
-SettingsPanel::SettingsPanel(const PlotSlice& p, const std::array<bool, FormulaBoxCount>& marked, Prompts& prompts,
-                             QWidget* parent)
-    : QFrame(parent), modes_(p.modes), model_(p, marked, prompts) {
+SettingsPanel::SettingsPanel(const PlotSlice& p, Prompts& prompts, QWidget* parent)
+    : QFrame(parent), modes_(p.modes), model_(p, prompts) {
   setObjectName(QStringLiteral("SettingFrame"));
   setFrameShape(QFrame::StyledPanel);
   buildControls();

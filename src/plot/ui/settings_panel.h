@@ -22,8 +22,7 @@ class ColourSwatch;
 class SettingsPanel : public QFrame {
   Q_OBJECT
  public:
-  SettingsPanel(const PlotSlice& p, const std::array<bool, FormulaBoxCount>& marked, Prompts& prompts,
-                QWidget* parent = nullptr);
+  SettingsPanel(const PlotSlice& p, Prompts& prompts, QWidget* parent = nullptr);
 
   SettingsPanelModel& model() { return model_; }
   void setChoosers(Choosers choosers) { choosers_ = std::move(choosers); }

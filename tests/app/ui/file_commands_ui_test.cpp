@@ -30,7 +30,7 @@ struct FileWindow : ::testing::Test, testing::QuickWindow {
   std::vector<int> ShownRows() const {
     std::vector<int> rows;
     for (int k = 0; k < FormulaBoxCount; ++k)
-      if (ws.equationList.Visible[k]) rows.push_back(k);
+      if (ws.equations.boxes[k].shown) rows.push_back(k);
     return rows;
   }
   static QByteArray Bytes(const std::string& path) {
@@ -74,8 +74,8 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
   ASSERT_FALSE(coord->isVisible());
   ws.equations.CurrentEq = 2;
   list.DeleteCurrentEquation();
-  ws.drawAtt.DrawAtt2D[1].Quality = 77;
-  ws.drawAtt.DrawAtt3D[3].Color1 = 0x123456;
+  ws.equations.boxes[1].style2D.Quality = 77;
+  ws.equations.boxes[3].style3D.Color1 = 0x123456;
   ws.axis.centerX = "1.5";
   SnapshotAxisAtt(ws.axis, AxisSnapshot::Ok, ws.axisAtt);
 
@@ -92,7 +92,7 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
   EXPECT_EQ(FileNamePanel(), "File Name:  None");
   EXPECT_TRUE(window.currentFile().isEmpty());
   EXPECT_EQ(ws.axis.centerX, "0");
-  EXPECT_EQ(ws.drawAtt.DrawAtt2D[1].Quality, DrawAttTables{}.DrawAtt2D[1].Quality);
+  EXPECT_EQ(ws.equations.boxes[1].style2D.Quality, EquationTable{}.boxes[1].style2D.Quality);
 
   prompts.fileNames.push_back(path);
   prompts.answers = {PromptAnswer::Yes};
@@ -107,11 +107,11 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
   EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(Markup(0), "y=x^2|+1");
   EXPECT_EQ(Markup(1), "z=x^2|+y^2|");
-  EXPECT_EQ(ws.equations.EqSlots[2].EqType, EqTable);
+  EXPECT_EQ(ws.equations.boxes[2].equation.EqType, EqTable);
   EXPECT_EQ(list.box(2)->toPlainText(), "Table 1");
-  EXPECT_EQ(ws.equations.EqSlots[2].Points, (std::vector<TablePoint>{{2.5, -0.125}, {0, 0}}));
-  EXPECT_EQ(ws.drawAtt.DrawAtt2D[1].Quality, 77);
-  EXPECT_EQ(ws.drawAtt.DrawAtt3D[2].Color1, 0x123456u);
+  EXPECT_EQ(ws.equations.boxes[2].equation.Points, (std::vector<TablePoint>{{2.5, -0.125}, {0, 0}}));
+  EXPECT_EQ(ws.equations.boxes[1].style2D.Quality, 77);
+  EXPECT_EQ(ws.equations.boxes[2].style3D.Color1, 0x123456u);
   EXPECT_EQ(ws.axis.centerX, "1.5");
   EXPECT_EQ(FileNamePanel(), "File Name:  doc.txt");
 

@@ -105,7 +105,7 @@ TEST(MainWindowSettings, PanelPenWidthReachesTheRecordAndTheNextDrawing) {
   SettingsWindow q;
   Workspace& ws = q.window.workspace();
   q.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=1"));
-  ws.equations.Selected[0] = true;
+  ws.equations.boxes[0].ticked = true;
   const QColor blue(0, 0, 255);
   q.window.DrawButtonClicked();
   const int thin = q.RowsOfColour(1.5, 1, blue);
@@ -114,7 +114,7 @@ TEST(MainWindowSettings, PanelPenWidthReachesTheRecordAndTheNextDrawing) {
   ASSERT_NE(combo, nullptr);
   combo->setCurrentIndex(4);
   emit combo->activated(4);
-  EXPECT_EQ(ws.drawAtt.DrawAtt2D[0].DrawWidth, 5);
+  EXPECT_EQ(ws.equations.boxes[0].style2D.DrawWidth, 5);
   q.window.DrawButtonClicked();
   EXPECT_EQ(ws.drawAtt.CurrentDrawAtt.DrawWidth, 5);
   EXPECT_GT(q.RowsOfColour(1.5, 1, blue), thin + 2);
@@ -135,7 +135,7 @@ TEST(MainWindowSettings, PanelFollowsTheCurrentBoxIntoThreeD) {
 
 TEST(MainWindowSettings, DrawSetupRefusesQualityZeroAndStaysOpen) {
   SettingsWindow q;
-  const auto before = q.window.workspace().drawAtt.DrawAtt2D[0].Quality;
+  const auto before = q.window.workspace().equations.boxes[0].style2D.Quality;
   q.WhileOpen(MenuCommand::DrawSetup, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
@@ -150,7 +150,7 @@ TEST(MainWindowSettings, DrawSetupRefusesQualityZeroAndStaysOpen) {
   ASSERT_EQ(q.prompts.messages.size(), 1u);
   EXPECT_EQ(q.prompts.messages[0].text, "The resolution value must be greater than zero.");
   EXPECT_EQ(q.prompts.messages[0].title, "Bad Value");
-  EXPECT_EQ(q.window.workspace().drawAtt.DrawAtt2D[0].Quality, before);
+  EXPECT_EQ(q.window.workspace().equations.boxes[0].style2D.Quality, before);
 }
 
 // Axis Center moves the centre without touching the settings list that

@@ -37,7 +37,7 @@ TEST(MainWindowStartup, LogRunsInOrderAndEndsSuccessfully) {
     at = found;
   }
   EXPECT_NE(q.window.statusPanel()->info(4)->text().indexOf("pix/s"), -1);
-  EXPECT_TRUE(q.window.workspace().equations.Selected[0]);
+  EXPECT_TRUE(q.window.workspace().equations.boxes[0].ticked);
 }
 
 TEST(MainWindowStartup, ExitAnsweredNoKeepsTheWindow) {
@@ -55,15 +55,15 @@ TEST(MainWindowDraw, DrawButtonDrawsOnTheAreaAndReturnsToDraw) {
   QuickWindow q;
   Workspace& ws = q.window.workspace();
   q.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=1"));
-  ws.equations.Selected[0] = true;
+  ws.equations.boxes[0].ticked = true;
   QStringList captions;
   QObject::connect(&q.window, &MainWindow::drawCaptionChanged, [&](const QString& c) { captions << c; });
   q.window.DrawButtonClicked();
   EXPECT_EQ(captions, QStringList({"Cancel", "Draw"}));
   EXPECT_EQ(q.window.drawCaption(), "Draw");
   EXPECT_TRUE(q.prompts.messages.empty());
-  EXPECT_EQ(ws.equations.SourceText[0], "y=1");
-  EXPECT_EQ(ws.equations.EqSlots[0].EqType, EqExplicit2D);
+  EXPECT_EQ(ws.equations.boxes[0].sourceText, "y=1");
+  EXPECT_EQ(ws.equations.boxes[0].equation.EqType, EqExplicit2D);
 
   const QImage image = q.window.drawBox(false)->surface().Composite();
   const QColor expected = QColor(0, 0, 255);  // slot 0 draws in 0xFF0000 (blue)

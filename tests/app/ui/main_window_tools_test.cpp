@@ -116,7 +116,7 @@ TEST(MainWindowTools, TraceFollowsThePointerUntilSwitchedOff) {
 
 TEST(MainWindowTools, TraceWithoutATickedEquationIsRefused) {
   ToolWindow t;
-  t.ws.equations.Selected[0] = false;
+  t.ws.equations.boxes[0].ticked = false;
   t.window.RunMenuCommand(MenuCommand::TraceGraph);
   EXPECT_FALSE(t.ws.tools.TraceOn);
   EXPECT_EQ(t.prompts.messages.size(), 1u);
@@ -140,7 +140,7 @@ TEST(MainWindowTools, SlopeClickTypesTheSlopeIntoTheMessageLine) {
 TEST(MainWindowTools, ValueTableOpensOnTheTickedEquation) {
   ToolWindow t;
   t.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=2x"));
-  t.ws.equations.Selected[0] = true;
+  t.ws.equations.boxes[0].ticked = true;
   QString firstRow;
   const testing::WhenOpen open(testing::ModalNamed("ValueTable"), [&](QWidget& dialog) {
     auto* table = dialog.findChild<QTableView*>("Table");

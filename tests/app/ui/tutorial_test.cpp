@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/draw_box.h"
 #include "app/main_window.h"
@@ -39,8 +42,12 @@ TEST(Tutorial, CancelInTheFirstBoxChangesNothing) {
   t.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=1"));
   t.window.DrawButtonClicked();
   const QImage before = t.window.drawBox(false)->surface().Composite();
-  const auto selected = ws.equations.Selected;
-  const auto sources = ws.equations.SourceText;
+  auto ticksAndTexts = [&ws] {
+    std::vector<std::pair<bool, std::string>> rows;
+    for (const BoxRecord& box : ws.equations.boxes) rows.emplace_back(box.ticked, box.sourceText);
+    return rows;
+  };
+  const auto rows = ticksAndTexts();
   t.prompts.messages.clear();
   t.prompts.answers = {PromptAnswer::Cancel};
 
@@ -51,8 +58,7 @@ TEST(Tutorial, CancelInTheFirstBoxChangesNothing) {
   EXPECT_EQ(t.prompts.messages[0].buttons, PromptButtons::OkCancel);
   EXPECT_EQ(t.prompts.messages[0].text.rfind("Welcome To Curvella Tutorial!\n\r", 0), 0u);
   EXPECT_EQ(EquationMarkup(t.window.formulaList()->box(0)->formulaChars()), "y=1");
-  EXPECT_EQ(ws.equations.Selected, selected);
-  EXPECT_EQ(ws.equations.SourceText, sources);
+  EXPECT_EQ(ticksAndTexts(), rows);
   EXPECT_EQ(t.window.drawBox(false)->surface().Composite(), before);
   EXPECT_EQ(t.window.drawCaption(), "Draw");
 }
@@ -78,11 +84,11 @@ TEST(Tutorial, FullRunLeavesBothTypedEquationsDrawn) {
   EXPECT_EQ(EquationMarkup(list.box(0)->formulaChars()), "y=x-x^2|+2sinx");
   EXPECT_EQ(EquationMarkup(list.box(1)->formulaChars()), "siny-x^2|-x*y=x");
   EXPECT_FALSE(list.box(1)->inPowerMode());
-  EXPECT_EQ(ws.equations.SourceText[0], "y=x-x^(2)+2sinx");
-  EXPECT_EQ(ws.equations.EqSlots[0].EqType, EqExplicit2D);
-  EXPECT_EQ(ws.equations.EqSlots[1].EqType, EqImplicit2D);
-  EXPECT_TRUE(ws.equations.Selected[0]);
-  EXPECT_TRUE(ws.equations.Selected[1]);
+  EXPECT_EQ(ws.equations.boxes[0].sourceText, "y=x-x^(2)+2sinx");
+  EXPECT_EQ(ws.equations.boxes[0].equation.EqType, EqExplicit2D);
+  EXPECT_EQ(ws.equations.boxes[1].equation.EqType, EqImplicit2D);
+  EXPECT_TRUE(ws.equations.boxes[0].ticked);
+  EXPECT_TRUE(ws.equations.boxes[1].ticked);
   EXPECT_GT(t.PixelsOf(DefaultColors[0]), 50);
   EXPECT_GT(t.PixelsOf(DefaultColors[1]), 50);
   EXPECT_EQ(t.window.drawCaption(), "Draw");

@@ -89,10 +89,10 @@ TEST_F(FormulaListTest, TickingMovesTheCaretUntickingDoesNot) {
   list.AddEquation();
   Box(0)->setFocus();
   QTest::mouseClick(Check(1), Qt::LeftButton);
-  EXPECT_FALSE(eq.Selected[1]);
+  EXPECT_FALSE(eq.boxes[1].ticked);
   EXPECT_EQ(QApplication::focusWidget(), Box(0));
   QTest::mouseClick(Check(1), Qt::LeftButton);
-  EXPECT_TRUE(eq.Selected[1]);
+  EXPECT_TRUE(eq.boxes[1].ticked);
   EXPECT_EQ(QApplication::focusWidget(), Box(1));
   EXPECT_EQ(eq.CurrentEq, 1);
 }
@@ -102,7 +102,7 @@ TEST_F(FormulaListTest, TypingKeepsSourceTextAndEnterDraws) {
   QSignalSpy stop(&list, &FormulaList::stopDrawingRequested);
   Box(0)->setFocus();
   QTest::keyClicks(Box(0), "y=x^2");
-  EXPECT_EQ(eq.SourceText[0], "y=x2");
+  EXPECT_EQ(eq.boxes[0].sourceText, "y=x2");
   EXPECT_FALSE(list.powerIndicatorTick());  // the hint waits four seconds
   EXPECT_TRUE(Find<QLabel>("Label1")->isVisible());
   QTest::keyClick(Box(0), Qt::Key_Return);
@@ -115,8 +115,8 @@ TEST_F(FormulaListTest, TypingKeepsSourceTextAndEnterDraws) {
   EXPECT_EQ(draw.count(), 1);
   EXPECT_EQ(stop.count(), 1);
   list.CollectFormulaText();
-  EXPECT_EQ(eq.SourceText[0], "y=x^(2)+1");
-  EXPECT_EQ(eq.StoredLine[0], "y=x^2|+1");
+  EXPECT_EQ(eq.boxes[0].sourceText, "y=x^(2)+1");
+  EXPECT_EQ(eq.boxes[0].storedLine, "y=x^2|+1");
   QTest::mouseClick(Find<QPushButton>("DrawButton"), Qt::LeftButton);
   EXPECT_EQ(draw.count(), 2);
 }
@@ -157,10 +157,10 @@ TEST_F(FormulaListTest, TableFromTheMenuOpensTheEditorAndSavesAsMarkup) {
   EXPECT_EQ(styled, std::vector<int>{1});
   EXPECT_EQ(Box(1)->toPlainText(), "Table 1");
   QTest::keyClicks(Box(1), " sp");  // names take blanks and plain letters
-  eq.EqSlots[1].Points[1] = {1, 2.5};
+  eq.boxes[1].equation.Points[1] = {1, 2.5};
   list.CollectFormulaText();
-  EXPECT_EQ(eq.SourceText[1], "");
-  EXPECT_EQ(eq.StoredLine[1], "#Table 1 sp:5{(0,0)(1,2.5)(0,0)(0,0)(0,0)(0,0)}");
+  EXPECT_EQ(eq.boxes[1].sourceText, "");
+  EXPECT_EQ(eq.boxes[1].storedLine, "#Table 1 sp:5{(0,0)(1,2.5)(0,0)(0,0)(0,0)(0,0)}");
   QSignalSpy keyboard(&list, &FormulaList::equationKeyboardRequested);
   QTest::mouseDClick(Box(1)->viewport(), Qt::LeftButton);
   QTest::mouseDClick(Box(0)->viewport(), Qt::LeftButton);
@@ -171,20 +171,20 @@ TEST_F(FormulaListTest, TableFromTheMenuOpensTheEditorAndSavesAsMarkup) {
 TEST_F(FormulaListTest, FillFormulaBoxRebuildsEquationsAndTables) {
   list.ClearEquationList();
   EXPECT_FALSE(Row(0)->isVisible());
-  eq.LoadLine[0] = "y=x^2|+p";
-  eq.LoadLine[1] = "#Data:1{(0,0)(1,2.5)}";
-  eq.LoadLine[2] = "#Bad:1{(x,0)}";
+  eq.boxes[0].loadLine = "y=x^2|+p";
+  eq.boxes[1].loadLine = "#Data:1{(0,0)(1,2.5)}";
+  eq.boxes[2].loadLine = "#Bad:1{(x,0)}";
   EXPECT_TRUE(list.FillFormulaBox(0));
   EXPECT_TRUE(list.FillFormulaBox(1));
   EXPECT_FALSE(list.FillFormulaBox(2));
   EXPECT_FALSE(Row(2)->isVisible());
   EXPECT_EQ(Box(0)->toPlainText(), QString::fromUtf8("y=x2+\u03C0"));
   EXPECT_EQ(Box(1)->toPlainText(), "Data");
-  EXPECT_EQ(eq.EqSlots[1].EqType, EqTable);
+  EXPECT_EQ(eq.boxes[1].equation.EqType, EqTable);
   list.CollectFormulaText();
-  EXPECT_EQ(eq.StoredLine[0], "y=x^2|+p");
-  EXPECT_EQ(eq.SourceText[0], "y=x^(2)+p");
-  EXPECT_EQ(eq.StoredLine[1], "#Data:1{(0,0)(1,2.5)}");
+  EXPECT_EQ(eq.boxes[0].storedLine, "y=x^2|+p");
+  EXPECT_EQ(eq.boxes[0].sourceText, "y=x^(2)+p");
+  EXPECT_EQ(eq.boxes[1].storedLine, "#Data:1{(0,0)(1,2.5)}");
 }
 
 TEST_F(FormulaListTest, ShiftMarksBoxesWithoutMovingTheCurrentOne) {
@@ -195,8 +195,8 @@ TEST_F(FormulaListTest, ShiftMarksBoxesWithoutMovingTheCurrentOne) {
   Box(5)->setFocus();
   QTest::keyRelease(Box(5), Qt::Key_Shift);
   EXPECT_EQ(eq.CurrentEq, 2);
-  EXPECT_TRUE(t.ws.equationList.Marked[2]);
-  EXPECT_TRUE(t.ws.equationList.Marked[5]);
+  EXPECT_TRUE(t.ws.equations.boxes[2].marked);
+  EXPECT_TRUE(t.ws.equations.boxes[5].marked);
   EXPECT_EQ(Box(5)->palette().color(QPalette::Base), QColor(255, 255, 128));
   QTest::mouseClick(Button(5), Qt::LeftButton);
   EXPECT_EQ(Box(5)->palette().color(QPalette::Base), QColor(Qt::white));

@@ -21,7 +21,7 @@ struct CoordWindow : ::testing::Test {
   std::unique_ptr<TableEditor> coord;
 
   void SetUp() override {
-    EqSlot& slot = ws.equations.EqSlots[TableSlot];
+    EqSlot& slot = ws.equations.boxes[TableSlot].equation;
     slot.EqType = EqTable;
     slot.Points.assign(6, TablePoint{});
     ws.equations.CurrentEq = TableSlot;
@@ -36,7 +36,7 @@ struct CoordWindow : ::testing::Test {
     QTest::keyClicks(coord->valText(), text.mid(1));
     QTest::keyClick(coord->valText(), Qt::Key_Return);
   }
-  std::vector<TablePoint>& Points() { return ws.equations.EqSlots[TableSlot].Points; }
+  std::vector<TablePoint>& Points() { return ws.equations.boxes[TableSlot].equation.Points; }
 };
 
 TEST_F(CoordWindow, NewTableShowsSixZeroRowsAndCopiesTheWholeGrid) {

@@ -39,7 +39,7 @@ class SettingsPanelWidgetTest : public ::testing::Test {
   }
 
   testing::TestWorkspace t;
-  SettingsPanel panel{t.ws.plotSlice(), t.ws.equationList.Marked, t.ws.prompts};
+  SettingsPanel panel{t.ws.plotSlice(), t.ws.prompts};
 };
 
 TEST_F(SettingsPanelWidgetTest, FollowsTheDimensionOfTheSelectedSlot) {
@@ -73,7 +73,7 @@ TEST_F(SettingsPanelWidgetTest, SchemeAndSwatchChangesReachTheRowMarks) {
   emit Find<QComboBox>("ColorCombo")->activated(0);  // Solid
   QTest::mouseClick(Find<ColourSwatch>("ColorBox(1)"), Qt::LeftButton);
   EXPECT_EQ(Find<QComboBox>("ColorCombo")->currentText(), "Custom");
-  EXPECT_EQ(t.ws.drawAtt.DrawAtt2D[0].Color2, 0x00AA00u);
+  EXPECT_EQ(t.ws.equations.boxes[0].style2D.Color2, 0x00AA00u);
 }
 
 TEST_F(SettingsPanelWidgetTest, BadQualityIsRefusedWhenTheFieldLosesFocus) {
@@ -85,7 +85,7 @@ TEST_F(SettingsPanelWidgetTest, BadQualityIsRefusedWhenTheFieldLosesFocus) {
   Find<QComboBox>("LineCombo")->setFocus();
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].title, "Invalid Entry");
-  EXPECT_EQ(t.ws.drawAtt.DrawAtt2D[0].Quality, 100);
+  EXPECT_EQ(t.ws.equations.boxes[0].style2D.Quality, 100);
 }
 
 TEST(DrawSetupDialogTest, RefusesAResolutionOfZeroAndStoresAValidOne) {
@@ -112,14 +112,14 @@ TEST(DrawSetupDialogTest, RefusesAResolutionOfZeroAndStoresAValidOne) {
   QTest::keyClicks(quality, "60");
   QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.ws.drawAtt.DrawAtt2D[0].Quality, 60);
+  EXPECT_EQ(t.ws.equations.boxes[0].style2D.Quality, 60);
   EXPECT_EQ(refreshes.count(), 1);
 }
 
 TEST(CalculationSetupDialogTest, HoverDescribesAndScanBoxesStayInStepWithThePanel) {
   testing::TestWorkspace t;
   CalculationSetupDialog dialog(t.ws.modes);
-  SettingsPanel panel(t.ws.plotSlice(), t.ws.equationList.Marked, t.ws.prompts);
+  SettingsPanel panel(t.ws.plotSlice(), t.ws.prompts);
   QObject::connect(&dialog, &CalculationSetupDialog::scanOptionsChanged, &panel, &SettingsPanel::syncScanOptions);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
