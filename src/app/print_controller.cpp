@@ -48,6 +48,12 @@ PrintPicture PrintController::AreaPicture() {
 
 DrawBox& PrintController::CurrentArea() const { return ws_.view.View3D ? area3D_ : area2D_; }
 
+void PrintController::PlaceOverPreview(QWidget& dialog) {
+  if (!preview_) return;
+  const QPoint centre = preview_->frameGeometry().center();
+  opener_.Place(dialog, [centre](QSize size) { return centre - QPoint(size.width() / 2, size.height() / 2); });
+}
+
 void PrintController::OpenPreview() {
   if (preview_) preview_->close();
   PreviewContext context;
@@ -55,10 +61,14 @@ void PrintController::OpenPreview() {
   TextDialog* textDialog = textDialog_;
   context.paper = [printer] { return printer->SelectedPaper(); };
   context.mainPenWidth = [this] { return CurrentArea().surface().PenWidth(); };
-  context.askText = [textDialog](const LabelText& initial) { return AskLabelText(*textDialog, initial); };
-  context.print = [printer](bool portrait) {
+  context.askText = [this, textDialog](const LabelText& initial) {
+    PlaceOverPreview(*textDialog);
+    return AskLabelText(*textDialog, initial);
+  };
+  context.print = [this, printer](bool portrait) {
     printer->isPreview = true;
     printer->setPortrait(portrait);
+    PlaceOverPreview(*printer);
     printer->exec();
     printer->isPreview = false;
   };

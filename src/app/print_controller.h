@@ -34,6 +34,8 @@ class PrintController {
   // The current area, drawn anew by the renderer onto the printer.
   PrintPicture AreaPicture();
   void OpenPreview();
+  // The preview's own dialogs open centred over it.
+  void PlaceOverPreview(QWidget& dialog);
 
   Workspace& ws_;
   QWidget& window_;

@@ -40,7 +40,7 @@ class DialogPlacement : public ::testing::TestWithParam<MenuDialog> {};
 // menu frame it grows from, and at the same place every time.
 TEST_P(DialogPlacement, OpensOnTheScreenAboveTheMenuFrame) {
   testing::QuickWindow t;
-  t.ws.equations.Selected[0] = true;
+  t.ws.equations.boxes[0].ticked = true;
   const QRect screen = t.window.screen()->availableGeometry();
   for (const QSize size : {screen.size(), QSize(640, 480), QSize(560, 420)}) {
     t.window.setGeometry(QRect(screen.topLeft(), size));

@@ -103,7 +103,7 @@ class HelpBesideDialog : public ::testing::TestWithParam<HelpFromDialog> {};
 // was closed.
 TEST_P(HelpBesideDialog, TakesClicksWhileTheDialogIsOpenAndLeavesItUncovered) {
   HelpWindow h;
-  h.ws.equations.Selected[0] = true;
+  h.ws.equations.boxes[0].ticked = true;
   const QRect screen = h.window.screen()->availableGeometry();
   h.window.setGeometry(screen);
   QRect dialogAt, helpAt;
