@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/menu_table.h"
+#include "app/program_folders.h"
 #include "app/startup_defaults.h"
 #include "app/startup_log.h"
 #include "app/window_layout.h"
@@ -125,7 +126,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Workspace> workspace_;
   StartupLog bug_;
   Axis3DOptions axis3D_;
-  QDir programFolder_;
+  ProgramFolders folders_;
   QString versionText_;
 
   QWidget* central_ = nullptr;

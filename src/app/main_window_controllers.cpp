@@ -53,8 +53,8 @@ void MainWindow::FocusFormulaBox(int slot) {
 void MainWindow::BuildControllers() {
   Workspace& ws = *workspace_;
   opener_ = std::make_unique<DialogOpener>(*this, *menu_, layout_, *animForm_, *sounds_);
-  files_ = std::make_unique<FileController>(ws, *formulaList_, *statusBar(), programFolder_, *this);
-  help_ = std::make_unique<HelpController>(*this, *formulaList_, programFolder_, versionText_, *opener_);
+  files_ = std::make_unique<FileController>(ws, *formulaList_, *statusBar(), folders_.user, *this);
+  help_ = std::make_unique<HelpController>(*this, *formulaList_, folders_.data, versionText_, *opener_);
   settings_ = std::make_unique<SettingsController>(ws, *this, *central_, *formulaList_, *drawBox_, *drawBox3D_,
                                                    *opener_);
   hooks_ = std::make_unique<GuiDrawHooks>(
@@ -69,7 +69,7 @@ void MainWindow::BuildControllers() {
                                            *sounds_);
   tools_ = std::make_unique<ToolController>(ws, *this, *formulaList_, *drawBox_, *drawBox3D_, *hooks_, *view_,
                                             *menu_, *opener_, *centreMarker_, options_.quick);
-  print_ = std::make_unique<PrintController>(ws, *this, *formulaList_, programFolder_, *drawBox_, *drawBox3D_,
+  print_ = std::make_unique<PrintController>(ws, *this, *formulaList_, folders_.user, *drawBox_, *drawBox3D_,
                                              *opener_);
   tutorial_ = std::make_unique<TutorialController>(ws.prompts, *this, *menu_, *formulaList_, options_.quick);
 }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 
 #include "app/draw_box.h"
@@ -55,7 +56,8 @@ void MainWindow::Startup() {
     splash.show();
   }
   QApplication::processEvents();
-  programFolder_ = QDir(QCoreApplication::applicationDirPath());
+  folders_ = FindProgramFolders(QCoreApplication::applicationDirPath(),
+                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
   bug_.add("Validating resolution...", false);
   ValidateResolution();
@@ -66,7 +68,8 @@ void MainWindow::Startup() {
   bug_.add("done", true);
 
   bug_.add("Initializing project directories...", false);
-  sounds_->setFolder(QDir(programFolder_.filePath("sounds")));
+  sounds_->setFolder(QDir(folders_.data.filePath("sounds")));
+  sounds_->setModule(folders_.soundModule);
   bug_.add("done", true);
   move(screen.topLeft());
 
@@ -129,7 +132,7 @@ void MainWindow::ValidateResolution() {
 }
 
 void MainWindow::LoadIcons() {
-  const QDir icons(programFolder_.filePath("icons"));
+  const QDir icons(folders_.data.filePath("icons"));
   menu_->LoadPictures(icons);
   view_->LoadPictures(icons);
 }

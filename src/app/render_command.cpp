@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,9 @@
 #include "plot/draw_hooks.h"
 #include "platform/code_page.h"
 #include "platform/qpainter_surface.h"
+#include "app/render_area.h"
+#include "app/render_settings.h"
+#include "app/transparent_sheet.h"
 #include "app/workspace.h"
 #include "plot/axis_framing.h"
 
@@ -46,7 +50,8 @@ std::string EquationText(const std::string& utf8) {
   return ToCodePage(text);
 }
 
-// False when the input file cannot be opened.
+// False when the input file cannot be opened. Options that a dialog
+// refuses are shown as its faults.
 bool Configure(Workspace& ws, const RenderRequest& r) {
   if (!r.input.empty()) {
     const OpenResult opened = OpenEquationFile(std::filesystem::path(r.input));
@@ -61,6 +66,8 @@ bool Configure(Workspace& ws, const RenderRequest& r) {
   if (r.calc3D) ws.modes.Mode3D = *r.calc3D;
   if (r.scanHorizontally) ws.modes.ScanHorizontally = *r.scanHorizontally;
   if (r.scanVertically) ws.modes.ScanVertically = *r.scanVertically;
+  Faults faults;
+  if (!ApplyRenderOptions(ws, r, faults)) ShowFaults(ws.prompts, faults);
   return true;
 }
 
@@ -125,6 +132,12 @@ bool WriteBytes(const QString& path, const QByteArray& bytes) {
   return !WriteFileAtomically(std::filesystem::path(path.toStdU16String()), whole);
 }
 
+bool WriteStream(std::ostream& out, const QByteArray& bytes) {
+  out.write(bytes.constData(), bytes.size());
+  out.flush();
+  return static_cast<bool>(out);
+}
+
 std::optional<QByteArray> EncodeRaster(const QImage& image, const char* format) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
@@ -160,8 +173,11 @@ std::optional<QByteArray> DrawVector(const RenderRequest& r, bool view3D, bool p
   }
   {
     QPainterSurface onDevice(*device);
+    TransparentSheet sheet(onDevice);
+    Surface& drawn = r.transparent ? static_cast<Surface&>(sheet) : onDevice;
     QPainterSurface other(QSize(r.width, r.height));
-    if (!RunPass(*ws, view3D ? other : onDevice, view3D ? onDevice : other, hooks)) return std::nullopt;
+    if (!RunPass(*ws, view3D ? other : drawn, view3D ? drawn : other, hooks)) return std::nullopt;
+    if (r.transparent) sheet.PaintOnto();
     onDevice.Finish();
   }
   device.reset();
@@ -170,29 +186,32 @@ std::optional<QByteArray> DrawVector(const RenderRequest& r, bool view3D, bool p
 
 }  // namespace
 
-int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignals) {
+int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignals, std::ostream* out) {
   StreamPrompts prompts(err);
   auto ws = std::make_unique<Workspace>(prompts);
   if (!Configure(*ws, r)) {
     err << "Error Opening File!\n";
     return 1;
   }
+  if (prompts.shown()) return 1;  // a dialog refused an option; its message is out
+  const QString path = QString::fromStdString(r.output);
+  const bool toStream = r.output == StandardOutput;
+  const QString suffix = toStream ? QString("png") : path.section('.', -1).toLower();
+  const bool raster = suffix == "png" || suffix == "bmp";
   const QSize size(r.width, r.height);
-  QPainterSurface area2D(size), area3D(size);
+  RenderArea area2D(size, r.transparent && raster), area3D(size, r.transparent && raster);
   if (!area2D.IsActive() || !area3D.IsActive()) {
     err << "Not enough memory for a " << r.width << "x" << r.height << " picture.\n";
     return 1;
   }
   BoundedHooks hooks(r.timeoutSeconds, stopSignals);
   hooks.Watch(ws->draw.StopDrawing);
-  const bool drawn = RunPass(*ws, area2D, area3D, hooks) && !prompts.shown();
+  const bool drawn = RunPass(*ws, area2D.surface(), area3D.surface(), hooks) && !prompts.shown();
   const bool view3D = r.view3D.value_or(ws->view.View3D);
-  const QString path = QString::fromStdString(r.output);
-  const QString suffix = path.section('.', -1).toLower();
   std::optional<QByteArray> picture;
   if (drawn) {
-    if (suffix == "png" || suffix == "bmp")
-      picture = EncodeRaster((view3D ? area3D : area2D).Composite(), suffix == "png" ? "PNG" : "BMP");
+    if (raster)
+      picture = EncodeRaster((view3D ? area3D : area2D).Picture(), suffix == "png" ? "PNG" : "BMP");
     else
       picture = DrawVector(r, view3D, suffix == "pdf", err, hooks);
   }
@@ -207,7 +226,7 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
     if (!prompts.shown()) err << "Nothing was drawn.\n";
     return 1;
   }
-  if (!picture || !WriteBytes(path, *picture)) {
+  if (!picture || !(toStream ? WriteStream(out ? *out : std::cout, *picture) : WriteBytes(path, *picture))) {
     err << "Error Saving File!\n";
     return 1;
   }

@@ -1,16 +1,15 @@
 #include "app/sound_player.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace curvella {
 
-// The audio module sits beside the program; without it (or without an audio
-// device) every sound is silent.
+// Without the audio module (or without an audio device) every sound is
+// silent.
 SoundPlayer::CreateSound SoundPlayer::Factory() {
   if (!moduleTried_) {
     moduleTried_ = true;
-    module_.setFileName(QCoreApplication::applicationDirPath() + "/curvella_sound");
+    module_.setFileName(moduleFile_);
     if (module_.load()) create_ = reinterpret_cast<CreateSound>(module_.resolve("CurvellaCreateSound"));
   }
   return create_;

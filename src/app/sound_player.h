@@ -13,6 +13,8 @@ class SoundPlayer : public QObject {
  public:
   explicit SoundPlayer(QObject* parent = nullptr) : QObject(parent) {}
   void setFolder(const QDir& sounds) { folder_ = sounds; }
+  // The audio module's file, without its suffix.
+  void setModule(const QString& file) { moduleFile_ = file; }
   void setMuted(bool muted) { muted_ = muted; }
   // "open.wav", "close.wav" or "type.wav".
   void Play(const QString& file);
@@ -23,6 +25,7 @@ class SoundPlayer : public QObject {
 
   QDir folder_;
   bool muted_ = false;
+  QString moduleFile_;
   QLibrary module_;
   bool moduleTried_ = false;
   CreateSound create_ = nullptr;

@@ -26,7 +26,9 @@ struct Search {
     return d;
   }
 
-  void Sweep(std::vector<double>& results, double lo, double hi) {
+  // record(sample, step, lo, hi) is called for each meeting.
+  template <typename Record>
+  void Sweep(Record& record, double lo, double hi) {
     double step = (hi - lo) / 100;
     if (lo + step == lo) step *= 10;
     if (lo + step == lo) return;
@@ -35,13 +37,13 @@ struct Search {
       var = t;
       const double d = Difference();
       if (p == 0 || (p < tol && p <= pp && d > p)) {
-        results.push_back(t - step);
+        record(t - step, step, lo, hi);
       } else if (p < pp && d > p && (pp / p > 2 || d / p > 2)) {
         // A steep dip not yet small enough: look closer around it.
         const double a = std::fabs(pp - p), b = std::fabs(d - p), s = t - step;
         const double wlo = std::max(lo, s - step * b / (a + b));
         const double whi = std::min(hi, s + step * a / (a + b));
-        if (whi - wlo > minWidth) Sweep(results, wlo, whi);
+        if (whi - wlo > minWidth) Sweep(record, wlo, whi);
       }
       pp = p;
       p = d;
@@ -49,13 +51,25 @@ struct Search {
   }
 };
 
+Search MakeSearch(const EquationTable& table, EvalContext& ctx, int slot, int variable, const RootSearchScale& scale) {
+  double& var = variable == 1 ? ctx.VarX : variable == 2 ? ctx.VarY : ctx.VarZ;
+  return {ctx, table.boxes[slot].equation, var, scale.visibleSpan / 1000000, 0.01 * scale.zoomScale};
+}
+
 }  // namespace
 
 void FindRoots(const EquationTable& table, EvalContext& ctx, std::vector<double>& results, int slot, int variable,
                double lo, double hi, const RootSearchScale& scale) {
-  double& var = variable == 1 ? ctx.VarX : variable == 2 ? ctx.VarY : ctx.VarZ;
-  Search search{ctx, table.boxes[slot].equation, var, scale.visibleSpan / 1000000, 0.01 * scale.zoomScale};
-  search.Sweep(results, lo, hi);
+  auto record = [&](double at, double, double, double) { results.push_back(at); };
+  MakeSearch(table, ctx, slot, variable, scale).Sweep(record, lo, hi);
+}
+
+void FindRootBrackets(const EquationTable& table, EvalContext& ctx, std::vector<RootBracket>& results, int slot,
+                      int variable, double lo, double hi, const RootSearchScale& scale) {
+  auto record = [&](double at, double step, double wlo, double whi) {
+    results.push_back({at, std::max(wlo, at - step), std::min(whi, at + step)});
+  };
+  MakeSearch(table, ctx, slot, variable, scale).Sweep(record, lo, hi);
 }
 
 }  // namespace curvella

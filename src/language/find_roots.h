@@ -19,4 +19,16 @@ struct RootSearchScale {
 void FindRoots(const EquationTable& table, EvalContext& ctx, std::vector<double>& results, int slot, int variable,
                double lo, double hi, const RootSearchScale& scale);
 
+// A meeting as the sweep records it: the sample `at` and its neighbours
+// one step either side, kept inside the window the sweep covered.
+struct RootBracket {
+  double at;
+  double lo;
+  double hi;
+};
+
+// The same search, each meeting with the samples around it.
+void FindRootBrackets(const EquationTable& table, EvalContext& ctx, std::vector<RootBracket>& results, int slot,
+                      int variable, double lo, double hi, const RootSearchScale& scale);
+
 }  // namespace curvella

@@ -7,6 +7,7 @@
 #include "base/fault.h"
 #include "language/evaluator.h"
 #include "language/find_roots.h"
+#include "language/refine_root.h"
 #include "plot/draw_context.h"
 #include "view/axis_settings.h"
 #include "view/view_center.h"
@@ -31,18 +32,20 @@ bool SetPoint(EvalContext& eval, const std::array<std::string, 3>& boxes, std::i
 
 std::string ResultText(const EvalContext& eval, double v) { return eval.EqError != 0 ? "-" : GeneralNumberText(v); }
 
-// The first value of x (1) or y (2) in the visible range; empty when none.
+// The first value of x (1) or y (2) in the visible range, refined inside
+// the samples the search found it between; empty when none.
 std::optional<double> SolveFor(const SearchInputs& s, int slot, int variable) {
   const VisibleRange r = EquationVisibleRange(s.view, ViewCenterOf(s.axis));
-  s.eval.RhsStart = FindRhsStart(s.equations.boxes[slot].equation);
-  std::vector<double> roots;
+  const EqSlot& equation = s.equations.boxes[slot].equation;
+  s.eval.RhsStart = FindRhsStart(equation);
+  std::vector<RootBracket> roots;
   const RootSearchScale scale{VisibleSpan(s.view, variable), s.view.ZoomScale};
   if (variable == 1)
-    FindRoots(s.equations, s.eval, roots, slot, 1, r.xMin, r.xMax, scale);
+    FindRootBrackets(s.equations, s.eval, roots, slot, 1, r.xMin, r.xMax, scale);
   else
-    FindRoots(s.equations, s.eval, roots, slot, 2, r.yMin, r.yMax, scale);
+    FindRootBrackets(s.equations, s.eval, roots, slot, 2, r.yMin, r.yMax, scale);
   if (roots.empty()) return std::nullopt;
-  return roots.front();
+  return RefineRoot(equation, s.eval, variable, roots.front());
 }
 
 void NotEnough(Faults& faults) { faults.push_back({"Not enough values entered!", "Curvella", PromptIcon::Warning}); }

@@ -1,5 +1,7 @@
 #include "tools/value_table.h"
 
+#include <cmath>
+
 #include "base/numbers.h"
 #include "base/fault.h"
 #include "language/evaluator.h"
@@ -25,12 +27,12 @@ std::optional<ValueTableFields> ValueTableLoad(const EquationTable& equations, c
   return f;
 }
 
-std::optional<ValueTableRequest> ReadValueTableRequest(const ViewState& view, const ValueTableFields& f, Faults& faults) {
+std::optional<ValueTableRequest> ReadValueTableRequest(const ValueTableFields& f, Faults& faults) {
   auto invalid = [&](const std::string& text) { faults.push_back(InvalidEntry(text)); };
   auto read = [&](const std::string& text, const char* name) -> std::optional<double> {
     const auto v = ReadStrict(text);
     if (!v) invalid(std::string("Invalid ") + name + "!");
-    return v ? std::optional(ToSingle(*v)) : std::nullopt;
+    return v;
   };
   ValueTableRequest r;
   r.mode3d = f.mode3d;
@@ -41,27 +43,33 @@ std::optional<ValueTableRequest> ReadValueTableRequest(const ViewState& view, co
     return std::nullopt;
   }
   r.C = *c;
-  const double zoom = view.ZoomScale;
   const auto x1 = read(f.XX[0], "from-x");
   if (!x1) return std::nullopt;
   const auto x2 = read(f.XX[1], "to-x");
   if (!x2) return std::nullopt;
-  r.X1 = ToSingle(*x1 * zoom), r.X2 = ToSingle(*x2 * zoom);
+  r.X1 = *x1, r.X2 = *x2;
   if (f.YEnabled) {
     const auto y1 = read(f.XX[2], "from-y");
     if (!y1) return std::nullopt;
     const auto y2 = read(f.XX[3], "to-y");
     if (!y2) return std::nullopt;
-    r.Y1 = ToSingle(*y1 * zoom), r.Y2 = ToSingle(*y2 * zoom);
+    r.Y1 = *y1, r.Y2 = *y2;
   }
   return r;
 }
 
+double ValueTableSteps(double from, double to, double step) {
+  // 0.001 has no exact binary form: allow a little rounding, so -6..6 in
+  // steps of 0.001 still ends on 6, but never half a step.
+  const double slack = std::fmin(std::ldexp(std::fabs(from) + std::fabs(to) + step, -40), step / 2);
+  return std::floor((to - from + slack) / step);
+}
+
 std::optional<int> ValueTableGridRows(const ValueTableRequest& r, Faults& faults) {
-  const double nx = (r.X2 - r.X1) / r.C;
-  const double wanted = r.mode3d ? ((r.Y2 - r.Y1) / r.C + 1) * (nx + 1) + 2 : nx + 2;
-  const auto rows = ToInt32(wanted);
-  if (rows && *rows >= 1 && *rows <= MaxValueTableRows) return *rows;
+  const double columnX = ValueTableSteps(r.X1, r.X2, r.C) + 1;
+  const double columnY = r.mode3d ? ValueTableSteps(r.Y1, r.Y2, r.C) + 1 : 1;
+  const double wanted = columnX * columnY + 1;
+  if (columnX >= 0 && columnY >= 0 && wanted <= MaxValueTableRows) return static_cast<int>(wanted);
   faults.push_back(
       InvalidEntry("Invalid request. The value table is too large for selected step size. Try a bigger step size!"));
   return std::nullopt;
@@ -72,7 +80,13 @@ std::array<std::string, 3> ValueTableHeader(bool mode3d) {
 }
 
 ValueTableSweep::ValueTableSweep(const ValueTableInputs& in, const ValueTableRequest& r, int slot)
-    : equations_(in.equations), eval_(in.eval), view_(in.view), r_(r), slot_(slot), x_(r.X1), y_(r.Y1), done_(!(r.X1 <= r.X2) || (r.mode3d && !(r.Y1 <= r.Y2))) {}
+    : equations_(in.equations),
+      eval_(in.eval),
+      view_(in.view),
+      r_(r),
+      slot_(slot),
+      xSteps_(ValueTableSteps(r.X1, r.X2, r.C)),
+      ySteps_(r.mode3d ? ValueTableSteps(r.Y1, r.Y2, r.C) : 0) {}
 
 std::string ValueTableSweep::Format(double v) const {
   // Digits as if one division were one step, whatever the view's scale.
@@ -84,31 +98,22 @@ std::string ValueTableSweep::Format(double v) const {
 }
 
 bool ValueTableSweep::Next(std::array<std::string, 3>& row) {
-  if (done_) return false;
+  if (!(i_ <= xSteps_ && j_ <= ySteps_)) return false;
+  // A point that ends on the to-field but for rounding shows that field's value.
+  const double x = std::fmin(r_.X1 + i_ * r_.C, r_.X2);
+  const double y = std::fmin(r_.Y1 + j_ * r_.C, r_.Y2);
   EvalContext& ctx = eval_;
-  ctx.VarX = x_;
-  ctx.VarY = y_;
+  ctx.VarX = x;
+  ctx.VarY = y;
   const double value =
       r_.mode3d ? EvalExplicit3D(equations_, ctx, slot_) : EvalExplicit2D(equations_, ctx, slot_);
   // A failed evaluation leaves no meaningful number to show.
   const std::string shown = ctx.EqError != 0 ? "-" : Format(value);
   if (r_.mode3d)
-    row = {Format(x_), Format(y_), shown};
+    row = {Format(x), Format(y), shown};
   else
-    row = {Format(x_), shown, ""};
-
-  // The same running sums as a stepped loop, ending when a step no longer moves.
-  if (r_.mode3d) {
-    const double y = y_ + r_.C;
-    if (y <= r_.Y2 && y != y_) {
-      y_ = y;
-      return true;
-    }
-    y_ = r_.Y1;
-  }
-  const double x = x_ + r_.C;
-  done_ = !(x <= r_.X2) || x == x_;
-  x_ = x;
+    row = {Format(x), shown, ""};
+  if (++j_ > ySteps_) j_ = 0, ++i_;
   return true;
 }
 

@@ -39,7 +39,7 @@ struct ValueTableFields {
   bool mode3d = false;
 };
 
-// Step and range in world units, each held in single precision.
+// Step and range in world units, as typed.
 struct ValueTableRequest {
   double C = 0, X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
   bool mode3d = false;
@@ -50,11 +50,15 @@ struct ValueTableRequest {
 std::optional<ValueTableFields> ValueTableLoad(const EquationTable& equations, const RangeSettings& range);
 
 // Reads and checks the fields; the "Invalid Entry" fault of the first bad
-// one goes to the sink.
-std::optional<ValueTableRequest> ReadValueTableRequest(const ViewState& view, const ValueTableFields& f, Faults& faults);
+// one goes to the sink. The range is listed as the fields show it.
+std::optional<ValueTableRequest> ReadValueTableRequest(const ValueTableFields& f, Faults& faults);
 
-// Rows of the grid, header included; empty, with the "too large" fault,
-// when the grid cannot hold them.
+// Steps of `step` that fit from `from` to `to`, counting one that ends on
+// `to` but for rounding; negative when `to` lies below `from`.
+double ValueTableSteps(double from, double to, double step);
+
+// Rows of the grid, header included, one per listed point; empty, with the
+// "too large" fault, when the grid cannot hold them.
 std::optional<int> ValueTableGridRows(const ValueTableRequest& r, Faults& faults);
 
 std::array<std::string, 3> ValueTableHeader(bool mode3d);
@@ -74,8 +78,9 @@ class ValueTableSweep {
   const ViewState& view_;
   ValueTableRequest r_;
   int slot_;
-  double x_, y_;
-  bool done_;
+  // Points are counted, not summed, so the last one is not lost to rounding.
+  double xSteps_, ySteps_;
+  double i_ = 0, j_ = 0;
 };
 
 }  // namespace curvella

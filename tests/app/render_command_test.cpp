@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRequest{"NaNTimeout", {"--timeout", "nan"}, "bad timeout nan" + kSeconds},
         RefusedRequest{"HugeTimeout", {"--timeout", "1e999"}, "bad timeout 1e999" + kSeconds},
         RefusedRequest{"WordTimeout", {"--timeout", "10s"}, "bad timeout 10s" + kSeconds},
-        RefusedRequest{"MissingTimeout", {"--timeout"}, "missing value after --timeout"}),
+        RefusedRequest{"MissingTimeout", {"--timeout"}, "Missing value after '--timeout'."}),
     [](const ::testing::TestParamInfo<RefusedRequest>& info) { return std::string(info.param.name); });
 
 TEST(RenderRequest, TakesTheLargestSizeAndAFractionOfASecond) {

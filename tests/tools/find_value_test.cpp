@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+#include <limits>
+
 #include "base/numbers.h"
 #include "tool_fixture.h"
 
@@ -57,6 +61,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindValueTest,
                                            FindCase{"XFromYZ", "z=x+y", true, {"", "2", "3"}, 0, 1},
                                            FindCase{"YFromXZ", "z=x+y", true, {"1", "", "3"}, 1, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Half a unit in the last digit of a number text, and how many significant
+// digits it shows.
+double HalfLastDigit(const std::string& text) {
+  const auto e = text.find_first_of("Ee");
+  const std::string mantissa = text.substr(0, e);
+  const int exponent = e == std::string::npos ? 0 : std::stoi(text.substr(e + 1));
+  const auto point = mantissa.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+int SignificantDigits(const std::string& text) {
+  const std::string mantissa = text.substr(0, text.find_first_of("Ee"));
+  int digits = 0;
+  for (char ch : mantissa)
+    if (std::isdigit(static_cast<unsigned char>(ch)) && (digits > 0 || ch != '0')) ++digits;
+  return digits;
+}
+
+struct ExactRootCase {
+  const char* name;
+  const char* equation;
+  bool mode3d;
+  Boxes boxes;
+  int resultBox;
+  long double exact;
+  // A touch fixes only about half the digits of a crossing; the format
+  // drops trailing zeros (the 15th digit of sqrt 2 is one).
+  int minDigits;
+};
+void PrintTo(const ExactRootCase& c, std::ostream* os) { *os << c.name; }
+
+const long double Pi = std::acos(-1.0L);
+
+class FindValueExactRoot : public ::testing::TestWithParam<ExactRootCase> {};
+
+TEST_P(FindValueExactRoot, AgreesToTheDigitsShown) {
+  const ExactRootCase& c = GetParam();
+  ToolFixture t;
+  ASSERT_TRUE(t.Compile(c.equation));
+  Boxes boxes = c.boxes;
+  ASSERT_TRUE(FindShown(t, c.mode3d, boxes));
+  const std::string& shown = boxes[c.resultBox];
+  const auto value = ReadStrict(shown);
+  ASSERT_TRUE(value) << shown;
+  const long double error = std::fabs(static_cast<long double>(*value) - c.exact);
+  // The double nearest the root may sit a few units from it.
+  const double slack = 4 * std::numeric_limits<double>::epsilon() * std::fabs(static_cast<double>(c.exact));
+  EXPECT_LE(error, HalfLastDigit(shown) + slack) << shown;
+  EXPECT_GE(SignificantDigits(shown), c.minDigits) << shown;
+}
+
+// The visible range is -5..5; the search reports its lowest root.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FindValueExactRoot,
+    ::testing::Values(ExactRootCase{"SquareIsTwo", "y=x^(2)", false, {"", "2", ""}, 0, -std::sqrt(2.0L), 14},
+                      ExactRootCase{"SineIsHalf", "y=sin(x)", false, {"", "0.5", ""}, 0, -7 * Pi / 6, 15},
+                      ExactRootCase{"CubeIsMinusEight", "y=x^(3)", false, {"", "-8", ""}, 0, -2, 1},
+                      ExactRootCase{"SineIsZero", "y=sin(x)", false, {"", "0", ""}, 0, -Pi, 15},
+                      ExactRootCase{"TouchAtOne", "y=(x-1)^(2)", false, {"", "0", ""}, 0, 1, 1},
+                      ExactRootCase{"TouchAtZero", "y=x^(2)", false, {"", "0", ""}, 0, 0, 0},
+                      ExactRootCase{"XOfAProduct3D", "z=x*y", true, {"", "3", "1"}, 0, 1.0L / 3, 15},
+                      ExactRootCase{"YOfASquareSum3D", "z=x^(2)+y^(2)", true, {"1", "", "3"}, 1, -std::sqrt(2.0L), 14}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindValue, FailedEvaluationShowsADash) {
   ToolFixture t;

@@ -28,7 +28,7 @@ struct TableFixture : ToolFixture {
   // Reading and sizing with their faults shown as the dialog shows them.
   std::optional<ValueTableRequest> Request() {
     Faults faults;
-    auto r = ReadValueTableRequest(ws.view, fields, faults);
+    auto r = ReadValueTableRequest(fields, faults);
     ShowFaults(ws.prompts, faults);
     return r;
   }
@@ -66,15 +66,77 @@ TEST(ValueTable, RowsOfXPlusYWithXOutermost) {
   EXPECT_EQ(rows[8], (Row{"1", "1", "2"}));
 }
 
-TEST(ValueTable, ZoomScalesTheRange) {
+TEST(ValueTable, ListsTheRangeTheFieldsShowWhateverTheZoom) {
   TableFixture t;
   t.ws.view.ZoomScale = 2;
   t.Load("y=x", "1");
   const auto r = t.Request();
   ASSERT_TRUE(r);
-  EXPECT_EQ(r->X1, -2);
-  EXPECT_EQ(r->X2, 2);
-  EXPECT_EQ(AllRows(t.ws, *r).size(), 5u);
+  EXPECT_EQ(r->X1, -1);
+  EXPECT_EQ(r->X2, 1);
+  EXPECT_EQ(AllRows(t.ws, *r), (std::vector<Row>{{"-1", "-1", ""}, {"0", "0", ""}, {"1", "1", ""}}));
+}
+
+struct LastRowCase {
+  const char* name;
+  const char* equation;
+  const char* step;
+  std::array<const char*, 4> range;
+  int gridRows;
+  Row lastRow;
+};
+void PrintTo(const LastRowCase& c, std::ostream* os) { *os << c.name; }
+
+class ValueTableLastRow : public ::testing::TestWithParam<LastRowCase> {};
+
+// The grid holds exactly the listed points: its last row is filled, and a
+// range that ends on a step lists its end.
+TEST_P(ValueTableLastRow, IsTheLastPointOfTheRange) {
+  const LastRowCase& c = GetParam();
+  TableFixture t;
+  t.Load(c.equation, c.step, c.range);
+  const auto r = t.Request();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(t.GridRows(*r), c.gridRows);
+  const auto rows = AllRows(t.ws, *r);
+  ASSERT_EQ(static_cast<int>(rows.size()), c.gridRows - 1);
+  EXPECT_EQ(rows.back(), c.lastRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValueTableLastRow,
+    ::testing::Values(
+        // Twelve thousand summed steps of 0.001 overshoot 6 and lost the last row.
+        LastRowCase{"ThousandthsEndOnSix", "y=x", "0.001", {"-6", "6", "n/a", "n/a"}, 12002, {"6", "6", ""}},
+        // 0.3 does not divide 2: the grid was sized for a point past the end.
+        LastRowCase{"StepPastTheEnd", "y=2x", "0.3", {"-1", "1", "n/a", "n/a"}, 8, {"0.8", "1.6", ""}},
+        // The surface grid was sized one row larger than its points.
+        LastRowCase{"SurfaceEndsOnTheStep", "z=x+y", "1", {"-1", "1", "-1", "1"}, 10, {"1", "1", "2"}},
+        LastRowCase{"SurfaceStepPastTheEnd", "z=x+y", "0.75", {"-1", "1", "-1", "1"}, 10, {"0.5", "0.5", "1"}},
+        LastRowCase{"SurfaceThousandths", "z=x*y", "0.001", {"-0.1", "0.1", "1", "1"}, 202, {"0.1", "1", "0.1"}},
+        // Far from zero the rounding allowed at the end exceeds the step: one point, not many.
+        LastRowCase{"OnePointFarOut", "y=x", "1", {"1E+13", "1E+13", "n/a", "n/a"}, 2,
+                    {"10000000000000", "10000000000000", ""}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The listed x are the typed grid: shown to four decimals below the step,
+// a step or start held in single precision showed its rounding there.
+TEST(ValueTable, ListsThePointsOfTheTypedStep) {
+  struct Case {
+    std::array<const char*, 4> range;
+    const char* step;
+    std::size_t row;
+    const char* x;
+  };
+  for (const Case& c : {Case{{"-6", "6", "n/a", "n/a"}, "0.001", 11989, "5.989"},
+                        Case{{"0.1", "0.2", "n/a", "n/a"}, "0.00001", 0, "0.1"},
+                        Case{{"0.1", "0.2", "n/a", "n/a"}, "0.00001", 10000, "0.2"}}) {
+    TableFixture t;
+    t.Load("y=x", c.step, c.range);
+    const auto rows = AllRows(t.ws, *t.Request());
+    ASSERT_LT(c.row, rows.size()) << c.step;
+    EXPECT_EQ(rows[c.row][0], c.x) << c.step;
+  }
 }
 
 TEST(ValueTable, FailedValuesShowADash) {

@@ -113,7 +113,7 @@ void ValueTable::refresh() {
   }
   refresh_->setText(QStringLiteral("Cancel"));
   Faults faults;
-  const auto request = ReadValueTableRequest(in_.view, fieldsFromControls(), faults);
+  const auto request = ReadValueTableRequest(fieldsFromControls(), faults);
   const auto rows = request ? ValueTableGridRows(*request, faults) : std::nullopt;
   ShowFaults(prompts_, faults);
   const int slot = FirstSelectedEq(in_.equations);

@@ -90,6 +90,27 @@ TEST(ValueTableDialog, RefreshWhileRunningCancels) {
   EXPECT_LT(dialog->Table().FilledRows(), 200001);
 }
 
+TEST(ValueTableDialog, ListsTheRangeItsFieldsShowAfterZoomOut) {
+  TestWorkspace t;
+  t.ws.view.ZoomScale = 2;
+  t.ws.range.text = {"-1", "1", "-1", "1", "-5", "5"};
+  ASSERT_TRUE(t.Compile("z=x+y"));
+  QString copied;
+  auto dialog = ValueTable::Open({t.ws.equations, t.ws.eval, t.ws.view, t.ws.range}, t.ws.prompts, nullptr,
+                                 [&](const QString& text) { copied = text; });
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(Find<QLineEdit>(*dialog, QStringLiteral("XX(0)"))->text(), QStringLiteral("-1"));
+  EXPECT_EQ(Find<QLineEdit>(*dialog, QStringLiteral("XX(1)"))->text(), QStringLiteral("1"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Running(); }, 5000));
+  // Nine points under the header, and no empty row after them.
+  EXPECT_EQ(dialog->GridRows(), 10);
+  Click(*dialog, "CopyCommand");
+  QString expected = QStringLiteral("X-Value\tY-Value\tZ-Value\t\r\n");
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y) expected += QStringLiteral("%1\t%2\t%3\t\r\n").arg(x).arg(y).arg(x + y);
+  EXPECT_EQ(copied, expected);
+}
+
 TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
   TestWorkspace t;
   ASSERT_TRUE(t.Compile("y=x^(2)"));
@@ -104,6 +125,17 @@ TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
   EXPECT_EQ(centre.count(), 1);
   EXPECT_EQ(t.ws.axis.centerX, "3");
   EXPECT_EQ(t.ws.axis.centerY, "9");
+}
+
+TEST(SearchValueDialog, ShowsTheRootToTheDigitsItHolds) {
+  TestWorkspace t;
+  ASSERT_TRUE(t.Compile("y=x/3+sin(x)"));
+  SearchValue dialog({t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis}, t.ws.prompts);
+  Find<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("1"));
+  Click(dialog, "Command1");
+  // x/3 + sin x = 1 at 0.81559641204554125990...
+  EXPECT_EQ(Find<QLineEdit>(dialog, QStringLiteral("Text1"))->text(), QStringLiteral("0.815596412045541"));
+  EXPECT_TRUE(t.prompts.messages.empty());
 }
 
 TEST(RotateDialogTest, DialClickSetsTheAngleAndOkRotates) {
