@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
   libxkbcommon-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  desktop-file-utils appstream
+  desktop-file-utils appstream poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

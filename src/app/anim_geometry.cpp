@@ -34,6 +34,22 @@ TwipRect PlaceAtPointer(double x, double y, double dialogWidth, double dialogHei
   return {left, top, dialogWidth, dialogHeight};
 }
 
+TwipRect BesideDialog(const TwipRect& dialog, double width, double height, const TwipRect& screen,
+                      double minWidth) {
+  const double roomRight = screen.right() - dialog.right();
+  const double roomLeft = dialog.left - screen.left;
+  const bool right = roomRight >= width || roomRight >= roomLeft;
+  const double w = std::max(minWidth, std::min(width, right ? roomRight : roomLeft));
+  return {right ? dialog.right() : dialog.left - w, dialog.top, w, height};
+}
+
+TwipRect KeepInside(const TwipRect& r, const TwipRect& area) {
+  TwipRect in = r;
+  in.left = std::max(area.left, std::min(r.left, area.right() - r.width));
+  in.top = std::max(area.top, std::min(r.top, area.bottom() - r.height));
+  return in;
+}
+
 std::optional<RulerValues> RulersAt(const ViewState& view, const EvalContext& eval, double centreX,
                                     int horizontalFrequency, int verticalFrequency) {
   if (view.ZoomScale == 0 || eval.EqError) return std::nullopt;

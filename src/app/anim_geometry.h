@@ -27,6 +27,17 @@ DialogPlacement PlaceFromMenuButton(const TwipRect& window, const TwipRect& menu
 // A dialog opened at the pointer (x, y) on screen, kept on the screen.
 TwipRect PlaceAtPointer(double x, double y, double dialogWidth, double dialogHeight, double screenWidth);
 
+// A helper window of the given size beside a dialog, on the side with more
+// room, narrowed to that room but not below minWidth, so it does not cover
+// the dialog while there is space on the screen.
+TwipRect BesideDialog(const TwipRect& dialog, double width, double height, const TwipRect& screen,
+                      double minWidth);
+
+// The rectangle moved as little as possible to lie inside the area (the
+// screen's free part). One larger than the area keeps its top-left corner
+// in the area, so the title bar and the first controls stay reachable.
+TwipRect KeepInside(const TwipRect& r, const TwipRect& area);
+
 // Ruler positions for the current point; empty while the zoom is 0 or the
 // point failed to evaluate. centreX is the view centre x of the last draw.
 struct RulerValues {

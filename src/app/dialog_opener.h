@@ -3,6 +3,8 @@
 // button, at the pointer, or from any rectangle on the screen.
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <functional>
 #include <optional>
 
 #include "app/menu_table.h"
@@ -30,6 +32,12 @@ class DialogOpener {
   // Where the dialog already stands, grown from start (global pixels);
   // returns the dialog's result.
   int Open(QDialog& dialog, QRect start);
+  // Every dialog is placed here: laid out at the size it will show with,
+  // put where the rule says for that size (global pixels, frame included),
+  // and kept inside the screen's free part.
+  void Place(QWidget& dialog, const std::function<QPoint(QSize)>& topLeftFor) const;
+  // A window that helps with the dialog (help) beside it, on the screen.
+  void Beside(QWidget& helper, const QWidget& dialog) const;
 
  private:
   QWidget& window_;

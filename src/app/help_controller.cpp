@@ -1,5 +1,7 @@
 #include "app/help_controller.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <memory>
 
 #include "app/dialog_opener.h"
@@ -35,16 +37,44 @@ HelpController::HelpController(QWidget& window, FormulaList& list, const QDir& p
 }
 
 HelpViewer* HelpController::Viewer() {
-  return OwnedWindow<HelpViewer>(window_, [this] {
-    return new HelpViewer(QDir(programFolder_.filePath(QString::fromLatin1(HelpFolderName))), &window_);
-  });
+  if (!viewer_) viewer_ = new HelpViewer(QDir(programFolder_.filePath(QString::fromLatin1(HelpFolderName))), &window_);
+  return viewer_;
 }
 
-void HelpController::ShowKeyword(const QString& keyword) { Viewer()->ShowKeyword(keyword); }
+void HelpController::MoveViewerTo(QWidget& owner) {
+  HelpViewer* viewer = Viewer();
+  if (viewer->parentWidget() == &owner) return;
+  const bool shown = viewer->isVisible();
+  const QRect at = viewer->geometry();
+  viewer->setParent(&owner, viewer->windowFlags());
+  viewer->setGeometry(at);
+  if (shown) viewer->show();
+}
+
+void HelpController::ShowKeyword(const QString& keyword) {
+  QWidget* dialog = QApplication::activeModalWidget();
+  MoveViewerTo(dialog ? *dialog : window_);
+  if (dialog) {
+    // Handed back when the dialog goes, so it neither vanishes with it nor
+    // stays under a hidden owner.
+    dialog->installEventFilter(this);
+    opener_.Beside(*viewer_, *dialog);
+  }
+  viewer_->ShowKeyword(keyword);
+}
+
+bool HelpController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && viewer_ && watched == viewer_->parentWidget()) {
+    watched->removeEventFilter(this);
+    MoveViewerTo(window_);
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 void HelpController::Run(MenuCommand command) {
   switch (command) {
     case MenuCommand::ShowHelp:
+      MoveViewerTo(window_);
       Viewer()->ShowContents();
       break;
     case MenuCommand::ShowContact:

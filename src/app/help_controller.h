@@ -4,6 +4,7 @@
 // and function list of the formula toolbar.
 #include <QDir>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "app/menu_table.h"
@@ -25,11 +26,17 @@ class HelpController : public QObject {
                  DialogOpener& opener);
 
   void Run(MenuCommand command);
-  // The help viewer at a keyword (partial search).
+  // The help viewer at a keyword (partial search). Asked from an open
+  // dialog, it stands beside the dialog and takes input while it is open.
   void ShowKeyword(const QString& keyword);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   HelpViewer* Viewer();
+  // The viewer under owner: a modal dialog blocks every window but its own.
+  void MoveViewerTo(QWidget& owner);
   void ShowBesideList(QWidget& window);
   void ShowEquationKeyboard(int eq);
   void ShowFunctionList();
@@ -39,6 +46,7 @@ class HelpController : public QObject {
   const QDir& programFolder_;
   const QString& versionText_;
   DialogOpener& opener_;
+  QPointer<HelpViewer> viewer_;
 };
 
 }  // namespace curvella

@@ -7,6 +7,8 @@
 #include "app/workspace.h"
 #include "document/ui/formula_list.h"
 #include "platform/choosers.h"
+#include "plot/draw_hooks.h"
+#include "print/page_drawing.h"
 #include "print/preview.h"
 #include "print/printer_form.h"
 #include "print/text_dialog.h"
@@ -26,12 +28,31 @@ PrintController::PrintController(Workspace& ws, QWidget& window, FormulaList& li
       textDialog_(new TextDialog(QtChoosers(), &window)) {
   printer_->setPdfFolder(programFolder.absolutePath());
   printer_->setSource([this] {
-    if (printer_->isPreview && preview_) return preview_->page().Composite();
-    return CurrentArea().surface().Composite();
+    if (printer_->isPreview && preview_) return preview_->PrintedPage();
+    return AreaPicture();
   });
 }
 
+PrintPicture PrintController::AreaPicture() {
+  const Surface& area = CurrentArea().surface();
+  return {QSize(area.Width(), area.Height()), [this](Surface& paper) {
+            // The area drawn again as the preview draws its page at 100%.
+            list_.CollectFormulaText();
+            DrawHooks hooks;
+            DrawPassState pass;
+            Faults faults;
+            DrawPrintPage(ws_.viewSlice(), ws_.plotSlice(), paper, 1.0, CurrentArea().surface().PenWidth(), pass,
+                          hooks, faults);
+          }};
+}
+
 DrawBox& PrintController::CurrentArea() const { return ws_.view.View3D ? area3D_ : area2D_; }
+
+void PrintController::PlaceOverPreview(QWidget& dialog) {
+  if (!preview_) return;
+  const QPoint centre = preview_->frameGeometry().center();
+  opener_.Place(dialog, [centre](QSize size) { return centre - QPoint(size.width() / 2, size.height() / 2); });
+}
 
 void PrintController::OpenPreview() {
   if (preview_) preview_->close();
@@ -40,10 +61,14 @@ void PrintController::OpenPreview() {
   TextDialog* textDialog = textDialog_;
   context.paper = [printer] { return printer->SelectedPaper(); };
   context.mainPenWidth = [this] { return CurrentArea().surface().PenWidth(); };
-  context.askText = [textDialog](const LabelText& initial) { return AskLabelText(*textDialog, initial); };
-  context.print = [printer](bool portrait) {
+  context.askText = [this, textDialog](const LabelText& initial) {
+    PlaceOverPreview(*textDialog);
+    return AskLabelText(*textDialog, initial);
+  };
+  context.print = [this, printer](bool portrait) {
     printer->isPreview = true;
     printer->setPortrait(portrait);
+    PlaceOverPreview(*printer);
     printer->exec();
     printer->isPreview = false;
   };

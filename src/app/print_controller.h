@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "app/menu_table.h"
+#include "print/print_picture.h"
 
 class QDir;
 class QWidget;
@@ -30,7 +31,11 @@ class PrintController {
 
  private:
   DrawBox& CurrentArea() const;
+  // The current area, drawn anew by the renderer onto the printer.
+  PrintPicture AreaPicture();
   void OpenPreview();
+  // The preview's own dialogs open centred over it.
+  void PlaceOverPreview(QWidget& dialog);
 
   Workspace& ws_;
   QWidget& window_;

@@ -118,8 +118,9 @@ void ViewController::OpenAxisCenter() {
   AxisCenterDialog& dialog = *axisCenter_;
   // Centred over the drawing frame, 1000 twips below its top.
   const QPoint frame = drawFrame_.mapToGlobal(QPoint(0, 0));
-  dialog.adjustSize();
-  dialog.move(frame.x() + (drawFrame_.width() - dialog.width()) / 2, frame.y() + qRound(1000 / TwipsPerPixel));
+  opener_.Place(dialog, [&](QSize size) {
+    return QPoint(frame.x() + (drawFrame_.width() - size.width()) / 2, frame.y() + qRound(1000 / TwipsPerPixel));
+  });
   const ImageButton* button = topButtons_[3];
   const bool accepted =
       opener_.Open(dialog, QRect(button->mapToGlobal(QPoint(0, 0)), button->size())) == QDialog::Accepted;

@@ -20,15 +20,29 @@ QFont QFontOf(const FontSpec& wanted) {
 QColor QColorOf(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 QPainterSurface::QPainterSurface(QSize size)
-    : picture_(std::make_unique<QImage>(size, QImage::Format_RGB32)), device_(picture_.get()) {
+    : picture_(std::make_unique<QImage>(size, QImage::Format_RGB32)), device_(picture_.get()), size_(size) {
   picture_->fill(Qt::white);
   Begin();
 }
 
-QPainterSurface::QPainterSurface(QPaintDevice& device) : device_(&device) { Begin(); }
+QPainterSurface::QPainterSurface(QPaintDevice& device)
+    : device_(&device), size_(device.width(), device.height()) {
+  Begin();
+}
+
+QPainterSurface::QPainterSurface(QPaintDevice& device, const QRectF& target, QSize size)
+    : device_(&device), size_(size), screenMetrics_(std::make_unique<QImage>(1, 1, QImage::Format_RGB32)) {
+  Begin();
+  if (!picturePainter_.isActive() || size.isEmpty()) return;
+  picturePainter_.translate(target.topLeft());
+  picturePainter_.scale(target.width() / size.width(), target.height() / size.height());
+  // Nothing spills past the picture's edges, as on the screen.
+  picturePainter_.setClipRect(QRect(QPoint(0, 0), size));
+  picturePainter_.setFont(PaintedFont());
+}
 
 void QPainterSurface::Begin() {
-  overlay_ = QImage(device_->width(), device_->height(), QImage::Format_ARGB32_Premultiplied);
+  overlay_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
   overlay_.fill(Qt::transparent);
   picturePainter_.begin(device_);
   overlayPainter_.begin(&overlay_);
@@ -38,6 +52,19 @@ void QPainterSurface::Begin() {
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setFont(qfont_);
   }
+}
+
+const QPaintDevice* QPainterSurface::MetricsDevice() const {
+  return screenMetrics_ ? screenMetrics_.get() : device_;
+}
+
+QFont QPainterSurface::PaintedFont() const {
+  if (!screenMetrics_) return qfont_;
+  // The device turns points into its own dots, which the scale then
+  // enlarges again; this undoes the first step.
+  QFont font = qfont_;
+  font.setPointSizeF(qfont_.pointSizeF() * screenMetrics_->logicalDpiY() / device_->logicalDpiY());
+  return font;
 }
 
 QPainterSurface::~QPainterSurface() { Finish(); }
@@ -55,12 +82,8 @@ QImage QPainterSurface::Composite() const {
   return out;
 }
 
-void QPainterSurface::DrawPicture(double x, double y, double w, double h, const QImage& picture) {
-  picturePainter_.drawImage(QRectF(x, y, w, h), picture);
-}
-
-int QPainterSurface::Width() const { return device_->width(); }
-int QPainterSurface::Height() const { return device_->height(); }
+int QPainterSurface::Width() const { return size_.width(); }
+int QPainterSurface::Height() const { return size_.height(); }
 
 void QPainterSurface::Clear(Colour background) {
   picturePainter_.fillRect(QRect(0, 0, Width(), Height()), QColorOf(background));
@@ -71,7 +94,7 @@ void QPainterSurface::SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width
 void QPainterSurface::SetFont(const FontSpec& font) {
   font_ = font;
   qfont_ = QFontOf(font);
-  picturePainter_.setFont(qfont_);
+  picturePainter_.setFont(PaintedFont());
   overlayPainter_.setFont(qfont_);
 }
 
@@ -107,12 +130,12 @@ void QPainterSurface::Polygon(const std::vector<PixelPoint>& corners, bool fille
 void QPainterSurface::Text(double x, double y, const std::string& text, Colour colour) {
   QPainter& p = Painter();
   p.setPen(QColorOf(colour));
-  const QFontMetricsF metrics(qfont_, device_);
+  const QFontMetricsF metrics(qfont_, MetricsDevice());
   p.drawText(QPointF(x, y + metrics.ascent()), QString::fromStdString(text));
 }
 
 TextSize QPainterSurface::MeasureText(const std::string& text) const {
-  const QFontMetricsF metrics(qfont_, device_);
+  const QFontMetricsF metrics(qfont_, MetricsDevice());
   return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
 }
 

@@ -18,6 +18,11 @@ class QPainterSurface : public Surface {
   explicit QPainterSurface(QSize size);
   // Paints onto the device, which must outlive the surface or Finish().
   explicit QPainterSurface(QPaintDevice& device);
+  // Paints a surface of the given size in screen pixels onto the target
+  // rectangle of the device (a printer, a PDF) at the device's own
+  // resolution: lines and text stay vector, and everything, text included,
+  // keeps the size and place it has on a screen picture of that size.
+  QPainterSurface(QPaintDevice& device, const QRectF& target, QSize size);
   ~QPainterSurface() override;
   QPainterSurface(const QPainterSurface&) = delete;
   QPainterSurface& operator=(const QPainterSurface&) = delete;
@@ -30,8 +35,8 @@ class QPainterSurface : public Surface {
   // False when the device refused painting (an unwritable file, a printer
   // that failed to start).
   bool IsActive() const { return picturePainter_.isActive(); }
-  // A picture stretched onto the rectangle, on the persistent layer.
-  void DrawPicture(double x, double y, double w, double h, const QImage& picture);
+  // Lets a frame around the picture of a scaled device reach past its edges.
+  void Unclip() { picturePainter_.setClipping(false); }
 
   int Width() const override;
   int Height() const override;
@@ -51,11 +56,20 @@ class QPainterSurface : public Surface {
 
  private:
   void Begin();
+  // What text is measured against: the device, or for a scaled device a
+  // screen picture, so the layout is the one the screen shows.
+  const QPaintDevice* MetricsDevice() const;
+  // The painter's font: on a scaled device sized so that, scaled, it has
+  // its screen size.
+  QFont PaintedFont() const;
   QPainter& Painter() { return layer_ == Layer::Overlay ? overlayPainter_ : picturePainter_; }
   QPen PenOf(Colour colour) const;
 
   std::unique_ptr<QImage> picture_;  // null when painting onto a device
   QPaintDevice* device_;
+  QSize size_;
+  // A screen picture's resolution, for a device painted at a scale.
+  std::unique_ptr<QImage> screenMetrics_;
   QImage overlay_;
   QPainter picturePainter_;
   QPainter overlayPainter_;

@@ -16,13 +16,11 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <filesystem>
-#include <memory>
 
 #include "base/file_writer.h"
 #include "document/file_commands.h"
-#include "plot/draw_driver.h"
 #include "plot/draw_hooks.h"
-#include "view/init_axis_param.h"
+#include "print/page_drawing.h"
 
 namespace curvella {
 
@@ -183,37 +181,25 @@ void Preview::PlacePage() {
 }
 
 void Preview::DrawPage() {
-  // The page draws from copies of the view and the working style, so the
-  // main window's view, range, polygon and pass stay exactly as they are.
-  ViewState view = view_.view;
-  AxisSettings axis = view_.axis;
-  AxisAttList axisAtt = view_.axisAtt;
-  RangeSettings range = view_.range;
-  ZoomState zoom = view_.zoom;
-  DrawAttTables drawAtt = plot_.drawAtt;
-  PenColours pens = plot_.pens;
-  EvalContext eval;
-  page_->Clear(MakeColour(255, 255, 255));
-  // The drawing area is the page scaled from its top-left corner, with the
-  // centre in the middle of that area.
-  const double factor = SizeFactors[sizeIndex_];
-  float height = static_cast<float>(page_->Height() * factor);
-  float width = static_cast<float>(page_->Width() * factor);
-  view.CenterPixelX = width / 2.0;
-  view.CenterPixelY = height / 2.0;
-  InitAxisParam({view, axis, axisAtt, range, zoom}, *page_, view.View3D, height, width);
-  page_->SetPenWidth(context_.mainPenWidth ? context_.mainPenWidth() : 1);
-  pass_ = {};
-  pass_.DrawTarget = page_.get();
   PreviewDrawHooks hooks(*pageWidget_);
   if (context_.collectFormulaText) context_.collectFormulaText();
   Faults faults;
-  // The pass compiles the boxes and writes the named gradients' colours into
-  // their styles, so it runs on a copy of the table.
-  auto equations = std::make_unique<EquationTable>(plot_.equations);
-  const PlotSlice page{*equations, eval, view, axis, plot_.modes, plot_.transform, drawAtt, pens, pass_};
-  DrawAll(page, {}, hooks, false, view.View3D, faults);
+  DrawPrintPage(view_, plot_, *page_, SizeFactors[sizeIndex_], PenWidth(), pass_, hooks, faults);
   ShowFaults(prompts_, faults);
+}
+
+int Preview::PenWidth() const { return context_.mainPenWidth ? context_.mainPenWidth() : 1; }
+
+PrintPicture Preview::PrintedPage() {
+  return {QSize(page_->Width(), page_->Height()), [this](Surface& paper) {
+            // The page as the screen shows it, with its labels as text.
+            if (context_.collectFormulaText) context_.collectFormulaText();
+            DrawHooks hooks;
+            Faults faults;
+            DrawPassState pass;
+            DrawPrintPage(view_, plot_, paper, SizeFactors[sizeIndex_], PenWidth(), pass, hooks, faults);
+            curvella::BurnLabelsIn(labels_, paper);
+          }};
 }
 
 void Preview::Refresh() {

@@ -12,6 +12,7 @@
 #include "platform/qpainter_surface.h"
 #include "plot/plot_slice.h"
 #include "print/preview_labels.h"
+#include "print/print_picture.h"
 #include "view/view_slice.h"
 #include "print/print_rules.h"
 
@@ -67,6 +68,8 @@ class Preview : public QMainWindow {
   // Burns the labels in and writes the page; false when nothing was written.
   bool SaveAsPicture();
   void Print();
+  // The page with its labels, for the printer to draw at its resolution.
+  PrintPicture PrintedPage();
 
   QPainterSurface& page() { return *page_; }
   const PreviewLabels& labels() const { return labels_; }
@@ -87,6 +90,7 @@ class Preview : public QMainWindow {
   // Centres the page in the window, or shows the part the scroll bars pick.
   void PlacePage();
   void DrawPage();
+  int PenWidth() const;
   void ShowLabel(int index);
   void BurnLabelsIn();
 

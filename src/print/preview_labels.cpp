@@ -1,11 +1,18 @@
 #include "print/preview_labels.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace curvella {
 
+bool IsBlankLabelText(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
 std::optional<int> InsertLabel(PreviewLabels& labels, const LabelText& text,
                                std::optional<PixelPoint> insertionPoint) {
+  if (IsBlankLabelText(text.text)) return std::nullopt;
   for (int i = 0; i < PreviewLabelCount; ++i) {
     PreviewLabel& label = labels[i];
     if (label.shown) continue;

@@ -30,8 +30,12 @@ struct LabelText {
 
 using PreviewLabels = std::array<PreviewLabel, PreviewLabelCount>;
 
+// A label of nothing but blanks would be invisible yet still take clicks.
+bool IsBlankLabelText(const std::string& text);
+
 // Fills the first free label at the insertion point, (2, 2) without one.
-// Returns its index, or nothing when all eleven are in use.
+// Returns its index, or nothing when all eleven are in use or the text is
+// blank.
 std::optional<int> InsertLabel(PreviewLabels& labels, const LabelText& text,
                                std::optional<PixelPoint> insertionPoint);
 

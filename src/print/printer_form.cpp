@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cmath>
 #include <memory>
 
 #include "platform/qpainter_surface.h"
@@ -46,16 +45,20 @@ PaperSize PaperOf(const QPageSize& size) {
 
 }  // namespace
 
-void PaintOnPaper(QPainterSurface& paper, const QImage& picture, Placement at, double devicePerTwip, bool border) {
-  const double w = picture.width() * TwipsPerPixel, h = picture.height() * TwipsPerPixel;
-  paper.DrawPicture(at.x * devicePerTwip, at.y * devicePerTwip, w * devicePerTwip, h * devicePerTwip, picture);
-  if (!border) return;
-  paper.SetPenWidth(2);
-  const int left = static_cast<int>(std::lround(at.x * devicePerTwip));
-  const int top = static_cast<int>(std::lround(at.y * devicePerTwip));
-  const int right = static_cast<int>(std::lround((at.x + w) * devicePerTwip));
-  const int bottom = static_cast<int>(std::lround((at.y + h) * devicePerTwip));
-  paper.Polygon({{left, top}, {right, top}, {right, bottom}, {left, bottom}}, false, 0, 0);
+bool PaintOnPaper(QPaintDevice& paper, const PrintPicture& picture, Placement at, double devicePerTwip, bool border) {
+  const double w = picture.size.width() * TwipsPerPixel, h = picture.size.height() * TwipsPerPixel;
+  const QRectF target(at.x * devicePerTwip, at.y * devicePerTwip, w * devicePerTwip, h * devicePerTwip);
+  QPainterSurface page(paper, target, picture.size);
+  if (!page.IsActive()) return false;
+  picture.draw(page);
+  if (border) {
+    page.Unclip();
+    page.SetPenWidth(2);
+    const int right = picture.size.width(), bottom = picture.size.height();
+    page.Polygon({{0, 0}, {right, 0}, {right, bottom}, {0, bottom}}, false, 0, 0);
+  }
+  page.Finish();
+  return true;
 }
 
 PrinterForm::PrinterForm(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
@@ -147,8 +150,8 @@ bool PrinterForm::Fail(const char* text) {
 bool PrinterForm::Print() {
   const int index = printers_->currentIndex();
   if (index < 0) return Fail(NoPrinterText);
-  const QImage picture = source_ ? source_() : QImage();
-  if (picture.isNull()) return Fail(NoPictureText);
+  const PrintPicture picture = source_ ? source_() : PrintPicture{};
+  if (picture.size.isEmpty() || !picture.draw) return Fail(NoPictureText);
 
   std::unique_ptr<QPrinter> printer;
   if (printers_->itemText(index) == PdfPrinterEntry) {
@@ -168,12 +171,10 @@ bool PrinterForm::Print() {
   printer->setFullPage(true);
 
   const PaperSize paper = Oriented(PaperOf(printer->pageLayout().pageSize()), upright);
-  const double w = picture.width() * TwipsPerPixel, h = picture.height() * TwipsPerPixel;
+  const double w = picture.size.width() * TwipsPerPixel, h = picture.size.height() * TwipsPerPixel;
   const Placement at = PlacePicture(paper, w, h, upright);
-  QPainterSurface page(*printer);
-  if (!page.IsActive()) return Fail(PrinterFailedText);
-  PaintOnPaper(page, picture, at, printer->resolution() / TwipsPerInch, border_->isChecked());
-  page.Finish();
+  if (!PaintOnPaper(*printer, picture, at, printer->resolution() / TwipsPerInch, border_->isChecked()))
+    return Fail(PrinterFailedText);
   lastPlacement_ = at;
   hide();
   return true;

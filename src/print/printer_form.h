@@ -2,15 +2,16 @@
 // "Printer Setup": printer, quality, orientation and border; prints one
 // picture centred on the paper at its screen size.
 #include <QDialog>
-#include <QImage>
 #include <functional>
 #include <optional>
 
 #include "base/prompts.h"
+#include "print/print_picture.h"
 #include "print/print_rules.h"
 
 class QCheckBox;
 class QComboBox;
+class QPaintDevice;
 class QRadioButton;
 
 namespace curvella {
@@ -22,11 +23,10 @@ inline constexpr const char* NoPrinterText = "No printer is selected.";
 inline constexpr const char* PrinterFailedText = "The printer could not be started.";
 inline constexpr const char* NoPictureText = "There is no picture to print.";
 
-class QPainterSurface;
-
-// The picture at its screen size (15 twips a pixel) at the place on the
-// paper, with a frame of pen width 2 exactly around it when asked.
-void PaintOnPaper(QPainterSurface& paper, const QImage& picture, Placement at, double devicePerTwip, bool border);
+// The picture drawn at its screen size (15 twips a pixel) at the place on
+// the paper, with a frame of pen width 2 exactly around it when asked.
+// False when the device would not paint.
+bool PaintOnPaper(QPaintDevice& paper, const PrintPicture& picture, Placement at, double devicePerTwip, bool border);
 
 class PrinterForm : public QDialog {
   Q_OBJECT
@@ -36,7 +36,7 @@ class PrinterForm : public QDialog {
   // True while the preview's page is the picture to print.
   bool isPreview = false;
   // The picture to print, asked for at every "Print".
-  void setSource(std::function<QImage()> source) { source_ = std::move(source); }
+  void setSource(std::function<PrintPicture()> source) { source_ = std::move(source); }
   // The folder the PDF file dialog starts in.
   void setPdfFolder(const QString& folder) { pdfFolder_ = folder; }
 
@@ -55,7 +55,7 @@ class PrinterForm : public QDialog {
   bool Fail(const char* text);
 
   Prompts& prompts_;
-  std::function<QImage()> source_;
+  std::function<PrintPicture()> source_;
   QString pdfFolder_;
   QComboBox* printers_ = nullptr;
   QComboBox* quality_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "platform/qpainter_surface.h"
@@ -33,9 +34,13 @@ TextDialog::TextDialog(Choosers choosers, QWidget* parent) : QDialog(parent), ch
     if (const auto f = choosers_.font(font_, this)) font_ = *f;
     ApplyLook();
   });
-  QPushButton* ok = button("OKButton", "OK");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, [this] {
+  ok_ = button("OKButton", "OK");
+  ok_->setDefault(true);
+  // A blank text would make an invisible label, so OK waits for a text.
+  connect(text_, &QPlainTextEdit::textChanged, this,
+          [this] { ok_->setEnabled(!IsBlankLabelText(text_->toPlainText().toStdString())); });
+  ok_->setEnabled(false);
+  connect(ok_, &QPushButton::clicked, this, [this] {
     isCancelled = false;
     accept();
   });
@@ -59,6 +64,12 @@ void TextDialog::SetContent(const LabelText& content) {
   font_ = content.font;
   colour_ = content.colour;
   ApplyLook();
+}
+
+void TextDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  text_->setFocus();
+  text_->moveCursor(QTextCursor::End);
 }
 
 LabelText TextDialog::Content() const { return {text_->toPlainText().toStdString(), font_, colour_}; }

@@ -6,6 +6,7 @@
 #include "print/preview_labels.h"
 
 class QPlainTextEdit;
+class QPushButton;
 
 namespace curvella {
 
@@ -20,11 +21,16 @@ class TextDialog : public QDialog {
 
   bool isCancelled = true;
 
+ protected:
+  // Typing goes into the text at every opening, not to the last button.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void ApplyLook();
 
   Choosers choosers_;
   QPlainTextEdit* text_ = nullptr;
+  QPushButton* ok_ = nullptr;
   FontSpec font_{"Arial", 18};
   Colour colour_ = 0;
 };

@@ -36,6 +36,7 @@ struct AxisSettings {
   std::array<std::string, 3> sizeText{"1", "1", "5"};
   std::array<std::string, 6> rangeText{"-5", "5", "-5", "5", "-5", "5"};
   FontSpec font;
+  bool operator==(const AxisSettings&) const = default;
 };
 
 // Reads the three unit texts into unit, leniently ("2abc" is 2), so the

@@ -65,6 +65,11 @@ void AxisSetupModel::Load() {
   TakeUnits();
   SnapshotAxisAtt(v_.axis, AxisSnapshot::FirstLoad, v_.axisAtt);
   init();
+  RememberForCancel();
+}
+
+void AxisSetupModel::RememberForCancel() {
+  opened_ = {v_.view, v_.axis, v_.axisAtt, v_.range, fields_, rememberedUnit_};
 }
 
 void AxisSetupModel::TakeUnits() {
@@ -88,6 +93,7 @@ void AxisSetupModel::init() {
 }
 
 void AxisSetupModel::InitForMode3D() {
+  RememberForCancel();
   fields_.preview3D = v_.view.View3D;
   init();
 }
@@ -325,12 +331,21 @@ bool AxisSetupModel::Ok(Faults& faults) {
   }
   FullRange(v_);
   SnapshotAxisAtt(a, AxisSnapshot::Ok, v_.axisAtt);
+  RememberForCancel();
   return true;
 }
 
 void AxisSetupModel::Cancel() {
-  LoadCurrentAtt();
   visible_ = false;
+  v_.view = opened_.view;
+  v_.axis = opened_.axis;
+  v_.axisAtt = opened_.axisAtt;
+  v_.range = opened_.range;
+  // The tab stays where the user left it, as a hidden dialog keeps it.
+  const AxisSetupTab tab = fields_.tab;
+  fields_ = opened_.fields;
+  fields_.tab = tab;
+  rememberedUnit_ = opened_.rememberedUnit;
 }
 
 void AxisSetupModel::LoadCurrentAtt() {
@@ -347,8 +362,10 @@ void AxisSetupModel::Default() {
   const AxisSetupTab tab = fields_.tab;
   v_.axis = AxisSettings{};
   fields_ = Fields{};
+  const Opened opened = opened_;
   rememberedUnit_ = v_.axis.scaleText[5];
   Load();
+  opened_ = opened;  // Cancel still goes back to the opening
   fields_.tab = tab;
 }
 

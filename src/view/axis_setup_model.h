@@ -69,6 +69,7 @@ class AxisSetupModel {
   // entries 0-29, init().
   void Load();
   void init();
+  // Every opening starts here, so Cancel knows what to put back.
   void InitForMode3D();
 
   void RefreshAxisPreview(bool force);
@@ -99,6 +100,10 @@ class AxisSetupModel {
   // OK: false after adding "Invalid Coordinates Value!" (the dialog stays
   // open).
   bool Ok(Faults& faults);
+  // Puts back the view slice and the dialog's own fields exactly as they
+  // were at the opening (or the last OK): a centre moved since the last OK
+  // by Axis Center or a zoom stays, and so does the view the preview
+  // derived over.
   void Cancel();
   void LoadCurrentAtt();
   // All fields back to their defaults, the loading steps again, the same tab.
@@ -115,8 +120,20 @@ class AxisSetupModel {
   // Reads the unit fields and gives the view their numbers.
   void TakeUnits();
 
+  // What Cancel puts back.
+  struct Opened {
+    ViewState view;
+    AxisSettings axis;
+    AxisAttList axisAtt;
+    RangeSettings range;
+    Fields fields;
+    std::string rememberedUnit;
+  };
+  void RememberForCancel();
+
   ViewSlice v_;
   Fields fields_;
+  Opened opened_;
   bool visible_ = false;
   bool guard_ = false;
   bool sliderSync_ = false;

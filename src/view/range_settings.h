@@ -18,6 +18,7 @@ struct RangeSettings {
   // The values of the last OK, put back by Cancel.
   std::array<std::string, 6> acceptedText{"-5", "5", "-5", "5", "-5", "5"};
   bool acceptedFullRange = true;
+  bool operator==(const RangeSettings&) const = default;
 };
 
 // All six texts read strictly; empty when any is not a number.

@@ -6,6 +6,7 @@ namespace curvella {
 
 struct PlotRangeValues {
   double XMin = -5, XMax = 5, YMin = -5, YMax = 5, ZMin = -5, ZMax = 5;
+  bool operator==(const PlotRangeValues&) const = default;
 };
 
 struct ViewState {
@@ -25,6 +26,7 @@ struct ViewState {
   double CenterShiftH = 0, CenterShiftV = 0;
   // 2D axis frames drawn so far; the polygon tool starts over when it moves.
   std::uint64_t Frames2D = 0;
+  bool operator==(const ViewState&) const = default;
 };
 
 // World length of the visible part of the axis of x (1), y (2) or z (3).

@@ -134,6 +134,52 @@ TEST(AnimGeometry, DialogAtPointerStaysOnScreen) {
   EXPECT_EQ(PlaceAtPointer(6000, 5000, 4000, 3000, 16000), (TwipRect{4000, 2000, 4000, 3000}));
 }
 
+struct InsideCase {
+  const char* name;
+  TwipRect wanted;
+  TwipRect expected;
+};
+
+void PrintTo(const InsideCase& c, std::ostream* os) { *os << c.name; }
+
+class KeepInsideTest : public ::testing::TestWithParam<InsideCase> {};
+
+// The screens the program was tried on, in twips: 1280 x 900 is
+// 19200 x 13500, 640 x 480 is 9600 x 7200 (both less a 40-pixel panel).
+TEST_P(KeepInsideTest, MovesOnlyAsFarAsTheScreenNeeds) {
+  const TwipRect screen = std::string(GetParam().name).find("small") == 0 ? TwipRect{0, 0, 9600, 6600}
+                                                                          : TwipRect{0, 0, 19200, 12900};
+  EXPECT_EQ(KeepInside(GetParam().wanted, screen), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KeepInsideTest,
+    ::testing::Values(
+        // Already inside: untouched.
+        InsideCase{"inside", {3000, 2000, 6000, 5000}, {3000, 2000, 6000, 5000}},
+        // A tall table placed by a too small size: its bottom hung under the screen.
+        InsideCase{"below", {3000, 9000, 6000, 7000}, {3000, 5900, 6000, 7000}},
+        InsideCase{"above", {3000, -1200, 6000, 5000}, {3000, 0, 6000, 5000}},
+        InsideCase{"right", {16000, 2000, 6000, 5000}, {13200, 2000, 6000, 5000}},
+        InsideCase{"left", {-500, 2000, 6000, 5000}, {0, 2000, 6000, 5000}},
+        // Larger than the screen: the top-left corner, with title and first
+        // controls, stays on it.
+        InsideCase{"small_taller", {1000, 3000, 6000, 9000}, {1000, 0, 6000, 9000}},
+        InsideCase{"small_wider", {2000, 1000, 12000, 3000}, {0, 1000, 12000, 3000}}),
+    [](const ::testing::TestParamInfo<InsideCase>& info) { return std::string(info.param.name); });
+
+TEST(AnimGeometry, HelpStandsBesideTheDialogOnTheRoomierSide) {
+  const TwipRect screen{0, 0, 19200, 12900};
+  const TwipRect leftDialog{1000, 2000, 6000, 5000}, rightDialog{12000, 2000, 6000, 5000};
+  EXPECT_EQ(BesideDialog(leftDialog, 8400, 7200, screen, 3000), (TwipRect{7000, 2000, 8400, 7200}));
+  EXPECT_EQ(BesideDialog(rightDialog, 8400, 7200, screen, 3000), (TwipRect{3600, 2000, 8400, 7200}));
+  // Short of room it narrows to the room, but not below the least width.
+  const TwipRect middle{5000, 1000, 9000, 5000};
+  EXPECT_EQ(BesideDialog(middle, 8400, 7200, screen, 3000), (TwipRect{14000, 1000, 5200, 7200}));
+  const TwipRect wide{1000, 1000, 17000, 5000};
+  EXPECT_EQ(BesideDialog(wide, 8400, 7200, screen, 3000).width, 3000);
+}
+
 TEST(Rulers, FollowTheCurrentPointIn2DAnd3D) {
   ViewState view;
   EvalContext eval;

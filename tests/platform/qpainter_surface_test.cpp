@@ -87,5 +87,55 @@ TEST(QPainterSurfaceExport, AxisFrameIntoAPdf) {
   EXPECT_TRUE(file.read(4) == "%PDF");
 }
 
+// Rows and columns of the image where anything but white was painted.
+QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// A printer paints at its own resolution: the picture of a screen-sized
+// surface lands four times larger on a device of four times the dots per
+// inch, with the same layout (the same text measures, so the same view) and
+// text of the same size relative to the lines, not of the device's size.
+TEST(QPainterSurfaceScaled, KeepsTheScreenLayoutAtTheDeviceResolution) {
+  constexpr int Scale = 4;
+  QImage device(600 * Scale + 40, 400 * Scale + 40, QImage::Format_RGB32);
+  device.fill(Qt::white);
+  const QImage screenDpi(1, 1, QImage::Format_RGB32);
+  device.setDotsPerMeterX(screenDpi.dotsPerMeterX() * Scale);
+  device.setDotsPerMeterY(screenDpi.dotsPerMeterY() * Scale);
+  testing::RecordingPrompts prompts;
+  Workspace onScreen(prompts), onDevice(prompts);
+  QPainterSurface screen(QSize(600, 400));
+  {
+    QPainterSurface scaled(device, QRectF(40, 40, 600 * Scale, 400 * Scale), QSize(600, 400));
+    EXPECT_EQ(scaled.Width(), 600);
+    EXPECT_EQ(scaled.Height(), 400);
+    for (auto [surface, ws] : {std::pair<Surface*, Workspace*>{&screen, &onScreen}, {&scaled, &onDevice}}) {
+      float height = 0, width = 0;
+      InitAxisParam(ws->viewSlice(), *surface, false, height, width);
+    }
+    EXPECT_EQ(scaled.MeasureText("-10").width, screen.MeasureText("-10").width);
+    EXPECT_EQ(onDevice.view.DivPixelsX, onScreen.view.DivPixelsX);
+    EXPECT_EQ(onDevice.view.HalfAxisY, onScreen.view.HalfAxisY);
+    // A line across and a word, each compared with the same on the screen.
+    for (Surface* s : {static_cast<Surface*>(&screen), static_cast<Surface*>(&scaled)}) {
+      s->Clear(MakeColour(255, 255, 255));
+      s->SetFont(FontSpec{"DejaVu Sans", 20});
+      s->Text(100, 100, "Height", 0);
+    }
+    scaled.Finish();
+  }
+  const QRect onScreenText = InkBox(screen.Composite());
+  const QRect onDeviceText = InkBox(device);
+  ASSERT_FALSE(onScreenText.isEmpty());
+  EXPECT_NEAR(onDeviceText.height(), onScreenText.height() * Scale, 0.15 * onScreenText.height() * Scale);
+  EXPECT_NEAR(onDeviceText.width(), onScreenText.width() * Scale, 0.1 * onScreenText.width() * Scale);
+  EXPECT_NEAR(onDeviceText.left(), 40 + onScreenText.left() * Scale, 2 * Scale);
+}
+
 }  // namespace
 }  // namespace curvella

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -17,9 +18,11 @@ namespace curvella {
 namespace {
 
 // Presses "Print" in the Printer Setup dialog once it is open, noting
-// whether it came up in portrait.
+// whether it came up in portrait. From the menu or over the preview, it
+// opens on the screen.
 std::unique_ptr<testing::WhenOpen> PrintWhenOpen(std::optional<bool>& portrait) {
   return std::make_unique<testing::WhenOpen>(testing::ModalNamed("PrinterForm"), [&portrait](QWidget& dialog) {
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
     portrait = dialog.findChild<QRadioButton*>("Portrait")->isChecked();
     dialog.findChild<QPushButton*>("Command1")->click();
   });

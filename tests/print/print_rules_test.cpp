@@ -73,6 +73,18 @@ TEST(PreviewLabels, ElevenPlacesAtInsertionPointOrTopLeftTwelfthRefused) {
   EXPECT_EQ(InsertLabel(labels, {"again"}, std::nullopt), 4);
 }
 
+// A blank label shows nothing yet takes clicks meant for the page.
+TEST(PreviewLabels, BlankTextMakesNoLabel) {
+  PreviewLabels labels;
+  for (const char* blank : {"", " ", "  \t\n "}) {
+    EXPECT_TRUE(IsBlankLabelText(blank)) << '"' << blank << '"';
+    EXPECT_EQ(InsertLabel(labels, {blank}, PixelPoint{10, 10}), std::nullopt) << '"' << blank << '"';
+  }
+  for (const PreviewLabel& label : labels) EXPECT_FALSE(label.shown);
+  EXPECT_FALSE(IsBlankLabelText(" x "));
+  EXPECT_EQ(InsertLabel(labels, {" x "}, std::nullopt), 0);
+}
+
 TEST(PreviewLabels, MovingLabelCentredOnPointerTopJustBelow) {
   EXPECT_EQ(MovingLabelPosition(100, 80, 40), (PixelPoint{80, 81}));
 }

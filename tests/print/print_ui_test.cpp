@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+#include "plot/draw_hooks.h"
+#include "print/page_drawing.h"
 #include "print/preview.h"
 #include "print/printer_form.h"
 #include "print/text_dialog.h"
@@ -203,17 +207,41 @@ TEST(TextDialog, OkGivesTextFontAndColourCancelGivesNothing) {
   EXPECT_TRUE(dialog.isCancelled);
 }
 
+// A mouse click on OK leaves the focus there; at the next opening keys
+// went to OK, and the first space confirmed an empty text.
+TEST(TextDialog, KeysGoToTheTextAtEveryOpeningAndABlankTextCannotBeConfirmed) {
+  TextDialog dialog(Choosers{});
+  for (const char* typed : {"First", "Second label"}) {
+    bool refusedBlank = false;
+    const testing::WhenOpen type([&dialog]() -> QWidget* { return dialog.isVisible() ? &dialog : nullptr; },
+                                 [&](QWidget&) {
+                                   auto* ok = dialog.findChild<QPushButton*>("OKButton");
+                                   QWidget* keys = dialog.focusWidget();
+                                   ASSERT_NE(keys, nullptr);
+                                   QTest::keyClicks(keys, " ");
+                                   refusedBlank = dialog.isVisible() && !ok->isEnabled();
+                                   QTest::keyClick(keys, Qt::Key_Backspace);
+                                   QTest::keyClicks(keys, typed);
+                                   QTest::mouseClick(ok, Qt::LeftButton);
+                                 });
+    const auto text = AskLabelText(dialog, {"", FontSpec{"Arial", 18}, 0});
+    ASSERT_TRUE(type.acted());
+    EXPECT_TRUE(refusedBlank) << typed;
+    ASSERT_TRUE(text) << typed;
+    EXPECT_EQ(text->text, typed);
+  }
+}
+
+// A 300 x 200 picture, all red.
+PrintPicture RedPicture() {
+  return {QSize(300, 200), [](Surface& s) { s.Clear(MakeColour(255, 0, 0)); }};
+}
+
 struct PrinterFixture : ::testing::Test {
   testing::RecordingPrompts prompts;
   PrinterForm form{prompts};
   QTemporaryDir dir;
-  void SetUp() override {
-    form.setSource([] {
-      QImage picture(300, 200, QImage::Format_RGB32);
-      picture.fill(Qt::red);
-      return picture;
-    });
-  }
+  void SetUp() override { form.setSource([] { return RedPicture(); }); }
 };
 
 TEST_F(PrinterFixture, PrintsToPdfCentredByThePlacementRule) {
@@ -237,12 +265,10 @@ TEST_F(PrinterFixture, PrintsToPdfCentredByThePlacementRule) {
 TEST(PaintOnPaper, PictureSitsWhereThePlacementSaysWithTheBorderAroundIt) {
   // The paper at screen resolution, so one pixel of the picture is one here.
   const PaperSize paper = Oriented(A4, true);
-  QPainterSurface sheet(QSize(qRound(paper.width / 15), qRound(paper.height / 15)));
-  QImage picture(300, 200, QImage::Format_RGB32);
-  picture.fill(Qt::red);
+  QImage out(qRound(paper.width / 15), qRound(paper.height / 15), QImage::Format_RGB32);
+  out.fill(Qt::white);
   const Placement at = PlacePicture(paper, 300 * 15.0, 200 * 15.0, true);
-  PaintOnPaper(sheet, picture, at, 1.0 / 15, true);
-  const QImage out = sheet.Composite();
+  ASSERT_TRUE(PaintOnPaper(out, RedPicture(), at, 1.0 / 15, true));
   const int left = qRound(at.x / 15), top = qRound(at.y / 15);
   EXPECT_EQ(left, (794 - 300) / 2 - 19);  // centred, then 0.5 cm / 2 (18.9 pixels) to the left
   EXPECT_EQ(top, (1123 - 200) / 2);
@@ -261,6 +287,61 @@ TEST_F(PrinterFixture, NoPrinterSelectedFailsUnderPrintingError) {
   EXPECT_EQ(prompts.messages[0].text, NoPrinterText);
   EXPECT_EQ(prompts.messages[0].title, "Printing Error");
   EXPECT_EQ(prompts.messages[0].icon, PromptIcon::Error);
+}
+
+// Printing used to copy the screen's pixels: a PDF held one picture with
+// tick numbers too small to read and unsearchable. Now the page is drawn on
+// the PDF itself: lines and text, the numbers as large on paper as the
+// screen's are on screen (a pixel is 15 twips, three quarters of a point).
+TEST(PrintToPdf, ThePageIsDrawnAsLinesAndTextAtPrinterSize) {
+  testing::TestWorkspace t;
+  testing::RecordingPrompts prompts;
+  PrinterForm form(prompts);
+  QTemporaryDir dir;
+  const QString file = dir.filePath("page.pdf");
+  prompts.fileNames = {file.toStdString()};
+  form.setPortrait(false);
+  form.findChild<QComboBox*>("Combo2")->setCurrentIndex(3);  // high resolution
+  QPainterSurface screen(QSize(600, 400));
+  const double screenNumberHeight = screen.MeasureText("4").height;
+  form.setSource([&t] {
+    return PrintPicture{QSize(600, 400), [&t](Surface& page) {
+                          DrawHooks hooks;
+                          DrawPassState pass;
+                          Faults faults;
+                          DrawPrintPage(t.ws.viewSlice(), t.ws.plotSlice(), page, 1.0, 1, pass, hooks, faults);
+                          page.SetFont(FontSpec{"DejaVu Sans", 18});
+                          page.Text(20, 20, "Label", 0);
+                        }};
+  });
+  ASSERT_TRUE(form.Print());
+  EXPECT_TRUE(prompts.messages.empty());
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  const QByteArray bytes = pdf.readAll();
+  EXPECT_FALSE(bytes.contains("/Subtype /Image")) << "a picture instead of lines";
+  EXPECT_TRUE(bytes.contains("/FontFile")) << "no text";
+  EXPECT_LT(bytes.size(), 200 * 1024);
+
+  QProcess text;
+  text.start("pdftotext", {"-bbox", file, "-"});
+  if (!text.waitForFinished(30000) || text.exitCode() != 0) {
+    ADD_FAILURE() << "pdftotext (poppler-utils) is needed to read the printed text";
+    return;
+  }
+  const QString words = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(words.contains(">Label</word>"));
+  // Each tick number's box, in points.
+  static const QRegularExpression number(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">-?\d</word>)re");
+  int numbers = 0;
+  for (auto m = number.globalMatch(words); m.hasNext();) {
+    const auto box = m.next();
+    const double height = box.captured(4).toDouble() - box.captured(2).toDouble();
+    EXPECT_NEAR(height, screenNumberHeight * 0.75, screenNumberHeight * 0.75 * 0.3) << box.captured(0).toStdString();
+    ++numbers;
+  }
+  EXPECT_GE(numbers, 8) << words.toStdString();
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 #include "support/when_open.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "app/help_viewer.h"
 #include "app/main_window.h"
@@ -83,6 +87,64 @@ TEST(TypingHelpWindows, KeyboardMirrorsTheCurrentBoxAndTheListOpens) {
   list->findChild<QPushButton*>("CloseButton")->click();
   EXPECT_FALSE(list->isVisible());
 }
+
+struct HelpFromDialog {
+  const char* dialog;
+  MenuCommand command;
+  const char* helpButton;
+};
+
+void PrintTo(const HelpFromDialog& c, std::ostream* os) { *os << c.dialog; }
+
+class HelpBesideDialog : public ::testing::TestWithParam<HelpFromDialog> {};
+
+// The help belonged to the main window, which the open modal dialog blocks:
+// it showed, covered the dialog, and ignored every click until the dialog
+// was closed.
+TEST_P(HelpBesideDialog, TakesClicksWhileTheDialogIsOpenAndLeavesItUncovered) {
+  HelpWindow h;
+  h.ws.equations.boxes[0].ticked = true;
+  const QRect screen = h.window.screen()->availableGeometry();
+  h.window.setGeometry(screen);
+  QRect dialogAt, helpAt;
+  bool clickedClosed = false;
+  const testing::WhenOpen open(testing::ModalNamed(GetParam().dialog), [&](QWidget& dialog) {
+    auto* help = dialog.findChild<QPushButton*>(GetParam().helpButton);
+    ASSERT_NE(help, nullptr);
+    help->click();
+    auto* viewer = h.window.findChild<HelpViewer*>("HelpViewer");
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->isVisible());
+    dialogAt = dialog.frameGeometry();
+    helpAt = viewer->frameGeometry();
+    // Through the window system, where a blocked window drops the click.
+    QWidget* close = viewer->findChild<QPushButton*>("HelpClose");
+    QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {}, close->mapTo(viewer, close->rect().center()));
+    clickedClosed = !viewer->isVisible();
+    // Left open, it stays open when the dialog goes.
+    help->click();
+    static_cast<QDialog&>(dialog).reject();
+  });
+  h.window.RunMenuCommand(GetParam().command);
+  ASSERT_TRUE(open.acted());
+  EXPECT_TRUE(clickedClosed);
+  EXPECT_FALSE(helpAt.intersects(dialogAt)) << helpAt.x() << "," << helpAt.y() << " " << helpAt.width() << "x"
+                                            << helpAt.height() << " over " << dialogAt.x() << "," << dialogAt.y()
+                                            << " " << dialogAt.width() << "x" << dialogAt.height();
+  EXPECT_TRUE(screen.contains(helpAt));
+  ASSERT_NE(h.Browser(), nullptr) << "the help went with the dialog";
+  EXPECT_FALSE(h.Browser()->documentTitle().isEmpty());
+  h.window.RunMenuCommand(MenuCommand::ShowHelp);
+  EXPECT_EQ(h.Browser()->documentTitle(), "Contents");
+  EXPECT_EQ(h.window.findChildren<HelpViewer*>().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, HelpBesideDialog,
+    ::testing::Values(HelpFromDialog{"CalculationSetup", MenuCommand::CalculationSetup, "HelpButton"},
+                      HelpFromDialog{"AxisSet", MenuCommand::AxisSetup, "HelpButton"},
+                      HelpFromDialog{"ValueTable", MenuCommand::ValueTable, "Command4"}),
+    [](const ::testing::TestParamInfo<HelpFromDialog>& info) { return std::string(info.param.dialog); });
 
 }  // namespace
 }  // namespace curvella

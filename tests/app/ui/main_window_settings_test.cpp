@@ -269,5 +269,51 @@ TEST(MainWindowSettings, DrawSetupShowsTheColourChoiceAndTheGradientAxisTogether
   EXPECT_EQ(q.prompts.messages.size(), 2u);
 }
 
+// Axis Center moves the centre without touching the settings list that
+// Cancel used to read back: Cancel then set (0,0) while the picture still
+// showed (2,3), and the next zoom went to (0,0).
+TEST(MainWindowSettings, AxisSetupCancelPutsBackTheStateOfItsOpening) {
+  SettingsWindow q;
+  Workspace& ws = q.window.workspace();
+  {
+    const testing::WhenOpen centre(testing::ModalNamed("AxisCenter"), [](QWidget& dialog) {
+      dialog.findChild<QLineEdit*>("Text1")->setText("2");
+      dialog.findChild<QLineEdit*>("Text2")->setText("3");
+      dialog.findChild<QPushButton*>("OKButton")->click();
+    });
+    q.window.TopButtonCommand(3);
+    ASSERT_TRUE(centre.acted());
+  }
+  ASSERT_EQ(ws.axis.centerX, "2");
+  ASSERT_EQ(ws.axis.centerY, "3");
+  const ViewState view = ws.view;
+  const AxisSettings axis = ws.axis;
+  const AxisAttList axisAtt = ws.axisAtt;
+  const RangeSettings range = ws.range;
+
+  q.WhileOpen(MenuCommand::AxisSetup, [&] {
+    // Edits that Cancel must undo as well.
+    auto* centreX = q.Find<QLineEdit>("AxisSet", "AxisCenterX");
+    centreX->selectAll();
+    QTest::keyClicks(centreX, "7");
+    q.Find<QCheckBox>("AxisSet", "Check1")->click();
+    q.Find<QPushButton>("AxisSet", "CancelButton")->click();
+  });
+  EXPECT_EQ(ws.axis.centerX, "2");
+  EXPECT_EQ(ws.axis.centerY, "3");
+  EXPECT_TRUE(ws.axis == axis) << "axis settings";
+  EXPECT_TRUE(ws.view == view) << "view state";
+  EXPECT_TRUE(ws.axisAtt == axisAtt) << "settings list";
+  EXPECT_TRUE(ws.range == range) << "range";
+
+  q.window.TopButtonCommand(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ws.zoom.animation.Timer1 && !ws.zoom.animation.Timer2; }, 10000));
+  EXPECT_DOUBLE_EQ(ws.view.ZoomScale, 0.5);
+  const WorldPoint3 c = ViewCenterOf(ws.axis);
+  EXPECT_EQ(c.x, 2);
+  EXPECT_EQ(c.y, 3);
+  EXPECT_TRUE(q.prompts.messages.empty());
+}
+
 }  // namespace
 }  // namespace curvella
