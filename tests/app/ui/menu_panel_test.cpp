@@ -17,6 +17,12 @@
 namespace curvella {
 namespace {
 
+void MovePointerOver(ImageButton& button) {
+  const QPointF at(5, 5);
+  QMouseEvent move(QEvent::MouseMove, at, button.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&button, &move);
+}
+
 // A pointer move over a button reaches the button only; passed on to its
 // row it would undo the hover look at once.
 TEST(MenuPanel, MovingOverAButtonShowsItsHintAndHoverLook) {
@@ -24,9 +30,7 @@ TEST(MenuPanel, MovingOverAButtonShowsItsHintAndHoverLook) {
   panel.show();
   auto* button = panel.findChild<ImageButton*>("MenuButton(2)");
   ASSERT_NE(button, nullptr);
-  const QPointF at(5, 5);
-  QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(button, &move);
+  MovePointerOver(*button);
   EXPECT_EQ(panel.findChild<QLabel*>("HintLine")->text(), "SAVE current file");
   EXPECT_EQ(button->look(), ButtonLook::Hover);
 }
@@ -36,9 +40,7 @@ TEST(MenuPanel, LeavingAButtonClearsTheHintLine) {
   panel.show();
   auto* button = panel.findChild<ImageButton*>("MenuButton(2)");
   ASSERT_NE(button, nullptr);
-  const QPointF at(5, 5);
-  QMouseEvent move(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(button, &move);
+  MovePointerOver(*button);
   ASSERT_EQ(panel.hintLine()->text(), "SAVE current file");
   // Left for a place that does not watch the pointer (the information panel).
   QEvent leave(QEvent::Leave);
