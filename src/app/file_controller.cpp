@@ -66,6 +66,7 @@ bool FileController::SaveCommand(bool askName) {
 void FileController::MarkUnchanged() {
   list_.CollectFormulaText();
   unchanged_ = TakeDocumentSnapshot(ws_.documentSlice());
+  emit unchangedMarked();
 }
 
 bool FileController::DocumentChanged() {
@@ -82,6 +83,18 @@ bool FileController::ConfirmExit() {
     case PromptAnswer::No: return true;
     default: return false;
   }
+}
+
+FileIdentity FileController::identity() const { return {currentFile_.toStdString(), unchanged_}; }
+
+void FileController::SetIdentity(const FileIdentity& file) {
+  currentFile_ = QString::fromStdString(file.path);
+  if (currentFile_.isEmpty()) {
+    fileName_->setText(Text(NoFileNameText));
+  } else {
+    ShowFileName(currentFile_);
+  }
+  unchanged_ = file.saved;
 }
 
 QString FileController::DocFolder() const {
@@ -190,6 +203,7 @@ bool FileController::SaveFile(const QString& path) {
   currentFile_ = path;
   ShowFileName(path);
   unchanged_ = TakeDocumentSnapshot(ws.documentSlice());
+  emit unchangedMarked();
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/menu_table.h"
 #include "document/document_snapshot.h"
+#include "document/undo_state.h"
 
 class QLabel;
 class QStatusBar;
@@ -42,6 +43,10 @@ class FileController : public QObject {
   // The exit question, with the choice to save first when the document
   // changed; false keeps the program running.
   bool ConfirmExit();
+  // The file the document belongs to with its saved state; undoing an Open
+  // or New puts the one before back.
+  FileIdentity identity() const;
+  void SetIdentity(const FileIdentity& file);
   // The Coordinates Table window of table slot eq, created on first use.
   TableEditor* OpenTableEditor(int eq);
 
@@ -52,6 +57,8 @@ class FileController : public QObject {
   void axesReset();
   // Open read axis settings from the file.
   void axesLoaded();
+  // Opened, saved or new: the document as it is counts as unchanged.
+  void unchangedMarked();
 
  private:
   void LoadDocument(const EquationDocument& doc);

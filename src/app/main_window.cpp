@@ -26,6 +26,7 @@
 #include "app/status_panel.h"
 #include "app/tool_controller.h"
 #include "app/tutorial_controller.h"
+#include "app/undo_controller.h"
 #include "app/view_controller.h"
 #include "document/ui/formula_list.h"
 #include "document/ui/formula_row.h"
@@ -58,6 +59,8 @@ MainWindow::MainWindow(StartupOptions options)
   sounds_->setMuted(options_.quick);
   ConnectTimers();
   Startup();
+  // What start-up set up is where the history begins.
+  undo_->Clear();
 }
 
 MainWindow::~MainWindow() {

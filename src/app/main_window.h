@@ -39,6 +39,7 @@ class SoundPlayer;
 class StatusPanel;
 class ToolController;
 class TutorialController;
+class UndoController;
 class ViewController;
 struct RulerLayout;
 
@@ -69,6 +70,7 @@ class MainWindow : public QMainWindow {
   StatusPanel* statusPanel() const { return status_; }
   MenuPanel* menuPanel() const { return menu_; }
   FormulaList* formulaList() const { return formulaList_; }
+  UndoController* undo() const { return undo_.get(); }
   SettingsPanel* settingsPanel() const;
 
   // Returns whether the document was replaced; a failure leaves the
@@ -105,6 +107,7 @@ class MainWindow : public QMainWindow {
   void BuildDrawFrame();
   void BuildMenuFrame();
   void BuildControllers();
+  void BuildUndo();
   void ConnectControllers();
   void WireFormulaPanel();
   void ConnectTimers();
@@ -172,6 +175,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ToolController> tools_;
   std::unique_ptr<PrintController> print_;
   std::unique_ptr<TutorialController> tutorial_;
+  std::unique_ptr<UndoController> undo_;
 };
 
 }  // namespace curvella

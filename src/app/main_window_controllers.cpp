@@ -15,6 +15,7 @@
 #include "app/settings_controller.h"
 #include "app/tool_controller.h"
 #include "app/tutorial_controller.h"
+#include "app/undo_controller.h"
 #include "app/view_controller.h"
 #include "document/ui/formula_list.h"
 #include "editor/formula_box.h"
@@ -44,7 +45,10 @@ void MainWindow::WireFormulaPanel() {
         // Inserted as it stands: typed keys would expand s into sin.
         if (FormulaBox* box = list->currentBox()) box->insertAtCaret(QString(c));
       },
-      [this] { files_->MarkUnchanged(); });
+      [this] {
+        undo_->Clear();
+        files_->MarkUnchanged();
+      });
 }
 
 void MainWindow::FocusFormulaBox(int slot) {
@@ -74,6 +78,26 @@ void MainWindow::BuildControllers() {
   print_ = std::make_unique<PrintController>(ws, *this, *formulaList_, folders_.user, *drawBox_, *drawBox3D_,
                                              *opener_);
   tutorial_ = std::make_unique<TutorialController>(ws.prompts, *this, *menu_, *formulaList_, options_.quick);
+  BuildUndo();
+}
+
+// A restored state shows everywhere it is shown; graphs on show come back
+// for a changed view or equation, as after a resize.
+void MainWindow::BuildUndo() {
+  UndoController::Window hooks{
+      [this] { return files_->identity(); },
+      [this](const FileIdentity& file) { files_->SetIdentity(file); },
+      [this](const UndoState& restored) {
+        settings_->UpdateColourMarks();
+        if (restored.view) InitBothAxis();
+        UpdateStatus();
+      },
+      [this] {
+        if (graphsShown_) DrawButtonClicked();
+      }};
+  undo_ = std::make_unique<UndoController>(*workspace_, *formulaList_, *this, std::move(hooks));
+  settings_->setUndoActions(undo_->undoAction(), undo_->redoAction());
+  connect(files_.get(), &FileController::unchangedMarked, undo_.get(), &UndoController::MarkClean);
 }
 
 void MainWindow::ConnectControllers() {

@@ -115,6 +115,10 @@ void SettingsController::OpenAxisSetup3D(QPoint globalPos) {
 void SettingsController::ShowDrawSheetMenu(QPoint globalPos, bool area3D) {
   QMenu menu("Draw Sheet", &window_);
   menu.setObjectName("DrawSheetMenu");
+  if (undo_ && redo_) {
+    menu.addActions({undo_, redo_});
+    menu.addSeparator();
+  }
   menu.addAction("&Clean", this, &SettingsController::clearRequested);
   menu.addAction("Copy &Graph", this, [this, area3D] {
     QClipboard* clipboard = QGuiApplication::clipboard();

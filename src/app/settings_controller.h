@@ -7,6 +7,7 @@
 
 #include "app/menu_table.h"
 
+class QAction;
 class QWidget;
 
 namespace curvella {
@@ -43,6 +44,13 @@ class SettingsController : public QObject {
   // The menu of the area the user sees: its tab, not the selected box,
   // decides between the 3D and the 2D items.
   void ShowDrawSheetMenu(QPoint globalPos, bool area3D);
+  // The rows' colour marks from their styles.
+  void UpdateColourMarks();
+  // Undo and Redo head the drawing area's pop-up menu.
+  void setUndoActions(QAction* undo, QAction* redo) {
+    undo_ = undo;
+    redo_ = redo;
+  }
 
  signals:
   void axesChanged();
@@ -52,7 +60,6 @@ class SettingsController : public QObject {
  private:
   void Wire();
   void ShowGrids(bool on);
-  void UpdateColourMarks();
 
   Workspace& ws_;
   QWidget& window_;
@@ -65,6 +72,8 @@ class SettingsController : public QObject {
   Axis3DDialog* axis3DSetup_;
   DrawSetupDialog* drawSetup_;
   CalculationSetupDialog* calculationSetup_;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
 };
 
 }  // namespace curvella
