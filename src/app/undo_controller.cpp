@@ -242,12 +242,15 @@ void UndoController::Restore(const UndoState& state) {
   restoring_ = false;
 }
 
+// A running pass reads the state a restore would change under it.
 void UndoController::Undo() {
+  if (ws_.draw.pass != PassState::Idle) return;
   Flush();
   stack_.undo();
 }
 
 void UndoController::Redo() {
+  if (ws_.draw.pass != PassState::Idle) return;
   Flush();
   stack_.redo();
 }

@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -170,6 +172,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  });
                    },
                    "Draw Setup"},
+        UserAction{"Matrix", nullptr,
+                   [](UndoWindow& w) {
+                     w.WhileOpen([&] { w.window.RunMenuCommand(MenuCommand::MatrixTransform); },
+                                 [&](QWidget& dialog) {
+                                   dialog.findChild<QLineEdit*>("Text1(0)")->setText("2");
+                                   w.Click(dialog.findChild<QPushButton*>("AddCommand"));
+                                   w.Click(dialog.findChild<QPushButton*>("OkCommand"));
+                                 });
+                   },
+                   "Matrix 2D"},
+        // The table editor stays open beside the window instead of blocking.
+        UserAction{"TableEditor", [](UndoWindow& w) { w.list.AddTable(); },
+                   [](UndoWindow& w) {
+                     emit w.list.tableEditorRequested(1);
+                     auto* editor = w.window.findChild<QDialog*>("Coord");
+                     ASSERT_NE(editor, nullptr);
+                     auto* table = editor->findChild<QTableWidget*>("Table");
+                     table->setCurrentCell(0, 1);
+                     QTest::keyClicks(table, "5");
+                     QTest::keyClick(editor->findChild<QLineEdit*>("ValText"), Qt::Key_Return);
+                     w.Click(editor->findChild<QPushButton*>("OkCommand"));
+                   },
+                   "Coordinates Table"},
         UserAction{"New",
                    [](UndoWindow& w) {
                      w.SaveAs("first.txt");
