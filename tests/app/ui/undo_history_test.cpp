@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "app/draw_box.h"
+#include "platform/qpainter_surface.h"
 #include "app/undo_controller.h"
 #include "document/equation_file_writer.h"
 #include "document/file_commands.h"
@@ -253,6 +254,31 @@ TEST_F(UndoWindow, UndoingToTheSavedDocumentMeansUnchanged) {
   window.close();
   ASSERT_FALSE(prompts.messages.empty());
   EXPECT_EQ(prompts.messages.back().text, ExitQuestion);
+}
+
+// Fresh axes for the restored view would wipe the graphs; they come back.
+TEST_F(UndoWindow, GraphsOnShowAreDrawnAgainForTheRestoredView) {
+  const auto bluePixels = [this] {
+    const QImage image = window.drawBox(false)->surface().Composite();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == QColor(0, 0, 255);
+    return count;
+  };
+  Draw("y=1");
+  const int drawn = bluePixels();
+  ASSERT_GT(drawn, 0);
+  undo.Clear();
+  WhileOpen([&] { window.TopButtonCommand(3); },
+            [&](QWidget& dialog) {
+              dialog.findChild<QLineEdit*>("Text2")->setText("3");
+              Click(dialog.findChild<QPushButton*>("OKButton"));
+            });
+  undo.Flush();
+  ASSERT_EQ(UndoText(), "Undo Axis Center");
+  undo.undoAction()->trigger();
+  EXPECT_EQ(ws.axis.centerY, "0");
+  EXPECT_EQ(bluePixels(), drawn);
 }
 
 TEST_F(UndoWindow, AFailedOpenPushesNothing) {
