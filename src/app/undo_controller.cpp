@@ -50,6 +50,8 @@ UndoController::UndoController(Workspace& ws, FormulaList& list, QWidget& window
   flushTimer_.setSingleShot(true);
   flushTimer_.setInterval(0);
   connect(&flushTimer_, &QTimer::timeout, this, &UndoController::FlushWhenIdle);
+  // A table just added is a step of its own before its points are edited.
+  connect(&list_, &FormulaList::tableEditorRequested, this, &UndoController::Flush);
   taken_ = Capture();
   qApp->installEventFilter(this);
 }

@@ -281,6 +281,22 @@ TEST_F(UndoWindow, GraphsOnShowAreDrawnAgainForTheRestoredView) {
   EXPECT_EQ(bluePixels(), drawn);
 }
 
+TEST_F(UndoWindow, AddingATableAndEditingItsPointsAreTwoSteps) {
+  undo.Clear();
+  emit list.toolbar()->addTableClicked();
+  auto* editor = window.findChild<QDialog*>("Coord");
+  ASSERT_TRUE(editor && editor->isVisible());
+  auto* table = editor->findChild<QTableWidget*>("Table");
+  table->setCurrentCell(0, 1);
+  QTest::keyClicks(table, "5");
+  QTest::keyClick(editor->findChild<QLineEdit*>("ValText"), Qt::Key_Return);
+  Click(editor->findChild<QPushButton*>("OkCommand"));
+  undo.Flush();
+  ASSERT_EQ(undo.stack().count(), 2);
+  EXPECT_EQ(undo.stack().text(0), "Add Table");
+  EXPECT_EQ(undo.stack().text(1), "Coordinates Table");
+}
+
 TEST_F(UndoWindow, AFailedOpenPushesNothing) {
   undo.Clear();
   prompts.fileNames = {PathOf("missing.txt")};
