@@ -100,10 +100,12 @@ void UndoController::AddToMenus() {
 
 bool UndoController::eventFilter(QObject* watched, QEvent* event) {
   if (restoring_ || !watched->isWidgetType()) return false;
-  // The box would take these for its own editing; the window's history
-  // gets them.
+  // A formula box of the window would take these for its own editing; the
+  // window's history gets them.
   const bool historyKey = (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-                          qobject_cast<FormulaBox*>(watched) && IsHistoryKey(static_cast<QKeyEvent*>(event));
+                          qobject_cast<FormulaBox*>(watched) &&
+                          static_cast<QWidget*>(watched)->window() == &window_ &&
+                          IsHistoryKey(static_cast<QKeyEvent*>(event));
   if (historyKey && event->type() == QEvent::ShortcutOverride) {
     event->ignore();
     return true;
