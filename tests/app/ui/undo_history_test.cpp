@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "app/draw_box.h"
@@ -55,6 +56,10 @@ struct UndoWindow : ::testing::Test, testing::QuickWindow {
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
+    // A late first resize would give the axes fresh settings mid-test.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* settle = window.findChild<QTimer*>("ResizeRedrawTimer");
+    ASSERT_TRUE(QTest::qWaitFor([settle] { return !settle->isActive(); }, 10000));
     undo.setClock([this] { return now; });
   }
 
@@ -266,8 +271,7 @@ TEST_F(UndoWindow, GraphsOnShowAreDrawnAgainForTheRestoredView) {
     return count;
   };
   Draw("y=1");
-  const int drawn = bluePixels();
-  ASSERT_GT(drawn, 0);
+  ASSERT_GT(bluePixels(), 0);
   undo.Clear();
   WhileOpen([&] { window.TopButtonCommand(3); },
             [&](QWidget& dialog) {
@@ -278,7 +282,11 @@ TEST_F(UndoWindow, GraphsOnShowAreDrawnAgainForTheRestoredView) {
   ASSERT_EQ(UndoText(), "Undo Axis Center");
   undo.undoAction()->trigger();
   EXPECT_EQ(ws.axis.centerY, "0");
-  EXPECT_EQ(bluePixels(), drawn);
+  const int restored = bluePixels();
+  EXPECT_GT(restored, 0);
+  // Exactly what the Draw button draws for the restored view.
+  window.DrawButtonClicked();
+  EXPECT_EQ(bluePixels(), restored);
 }
 
 TEST_F(UndoWindow, AddingATableAndEditingItsPointsAreTwoSteps) {
