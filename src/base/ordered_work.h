@@ -1,8 +1,10 @@
 #pragma once
 // Items 0..count-1 computed on worker threads while one consumer takes the
-// results in order. Workers take the items in rising order, start none more
-// than `ahead` past the one the consumer waits for (so memory for results
-// stays bounded), and start none once the work is destroyed.
+// results in order. Items are taken in rising order, none more than `ahead`
+// past the one the consumer waits for (so memory for results stays bounded),
+// and none once the work is destroyed. The consumer counts as one of the
+// workers: rather than sleep while the item it needs is not started, it
+// computes that item itself, so `workers` threads compute in all.
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -14,8 +16,8 @@ namespace curvella {
 
 class OrderedWork {
  public:
-  // compute(item, worker) runs on one of the threads, worker 0..workers-1,
-  // so each thread can keep its own scratch state.
+  // compute(item, worker) runs on one of the threads, worker 0..workers-1
+  // (the consumer is workers-1), so each can keep its own scratch state.
   using Compute = std::function<void(std::size_t item, int worker)>;
 
   OrderedWork(int workers, std::size_t count, std::size_t ahead, Compute compute);
@@ -24,14 +26,17 @@ class OrderedWork {
   OrderedWork(const OrderedWork&) = delete;
   OrderedWork& operator=(const OrderedWork&) = delete;
 
-  // Blocks until item is computed; the items before it are done with.
+  // Returns once item is computed; the items before it are done with.
   // Items are waited for in rising order.
   void WaitFor(std::size_t item);
 
  private:
   void Work(int worker);
+  // The next item, when one may be started now; under mutex_.
+  bool Take(std::size_t& item);
 
   Compute compute_;
+  int consumerWorker_;
   std::size_t count_;
   std::size_t ahead_;
   std::mutex mutex_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "plot/drawing_primitives.h"
 #include "plot/plotters.h"
 #include "plot/step_loop.h"
-#include "plot/worker_table.h"
+#include "plot/worker_state.h"
 
 namespace curvella {
 
@@ -145,17 +146,22 @@ bool ScanInParallel(const PlotJob& job, const ScanPass& pass, const RootSearchSc
   search(job.eval, lines[0], first);
   if (!join.Line(lines[0], first)) return false;
   const int workers = job.in.modes.Workers;
+  // Lines go out in blocks, so that threads meet once per block, not per line.
+  const std::size_t rest = lines.size() - 1;
+  const std::size_t block = std::clamp<std::size_t>(rest / (16 * static_cast<std::size_t>(workers)), 1, 64);
   std::vector<LineRoots> found(lines.size());
-  std::vector<EvalContext> contexts(workers, job.eval);
-  OrderedWork work(workers, lines.size() - 1, LinesAhead, [&](std::size_t item, int worker) {
-    EvalContext& ctx = contexts[worker];
-    LineRoots& line = found[item + 1];
-    search(ctx, lines[item + 1], line.roots);
-    line.freeAfter = FreeOf(pass, ctx);
-    line.errorAfter = ctx.EqError;
+  std::vector<WorkerState> states(workers, WorkerState(job.eval));
+  OrderedWork work(workers, (rest + block - 1) / block, LinesAhead / block, [&](std::size_t item, int worker) {
+    EvalContext& ctx = states[worker].ctx;
+    const std::size_t end = std::min(lines.size(), 1 + (item + 1) * block);
+    for (std::size_t i = 1 + item * block; i < end; ++i) {
+      search(ctx, lines[i], found[i].roots);
+      found[i].freeAfter = FreeOf(pass, ctx);
+      found[i].errorAfter = ctx.EqError;
+    }
   });
   for (std::size_t i = 1; i < lines.size(); ++i) {
-    work.WaitFor(i - 1);
+    if ((i - 1) % block == 0) work.WaitFor((i - 1) / block);
     FreeOf(pass, job.eval) = found[i].freeAfter;
     job.eval.EqError = found[i].errorAfter;
     if (!join.Line(lines[i], found[i].roots)) return false;

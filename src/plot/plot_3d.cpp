@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,7 +11,7 @@
 #include "plot/gradient_colour.h"
 #include "plot/plotters.h"
 #include "plot/step_loop.h"
-#include "plot/worker_table.h"
+#include "plot/worker_state.h"
 
 namespace curvella {
 
@@ -162,12 +163,6 @@ struct SampleRoot {
   bool found = false;
 };
 
-// What each worker keeps between the samples it searches.
-struct SearchThread {
-  EvalContext ctx;
-  std::vector<double> roots;
-};
-
 void RenderImplicitSample(const PlotJob& job, double x, double y, double z) {
   const WorldPoint3& c = job.dc.centre;
   RenderPoint3D(job, x - c.x, y - c.y, z - c.z);
@@ -175,8 +170,14 @@ void RenderImplicitSample(const PlotJob& job, double x, double y, double z) {
   job.hooks.Yield();
 }
 
-// Workers search whole rows ahead; the grid renders the samples in order as
-// the serial pass does, from the results and the state the search left.
+// Samples a worker searches at a time: rows are cut into pieces this long,
+// so the drawing thread, which searches too when it would otherwise wait,
+// yields at least once a piece.
+constexpr std::size_t SamplesPerPiece = 64;
+
+// Workers search pieces of rows ahead; the grid renders the samples in
+// order as the serial pass does, from the results and the state the search
+// left.
 void Implicit3DInParallel(const PlotJob& job, const SampleSearch& shared) {
   const EquationTable table = WorkerTable(job.in.equations, job.slot);
   const SampleSearch search{table, job.slot, shared.lo, shared.hi, shared.scale};
@@ -185,32 +186,38 @@ void Implicit3DInParallel(const PlotJob& job, const SampleSearch& shared) {
   const double step = job.draw.SamplingStep;
   const std::vector<double> xs = StepValues(vis.xMin, vis.xMax, step);
   const std::vector<double> ys = StepValues(vis.yMin, vis.yMax, step);
-  std::vector<std::vector<SampleRoot>> rows(xs.size());
-  std::vector<SearchThread> threads(workers, SearchThread{job.eval, {}});
-  OrderedWork work(workers, xs.size(), 4 * static_cast<std::size_t>(workers), [&](std::size_t i, int worker) {
-    SearchThread& t = threads[worker];
-    std::vector<SampleRoot>& row = rows[i];
-    row.resize(ys.size());
-    for (std::size_t j = 0; j < ys.size(); ++j) {
-      search(t.ctx, xs[i], ys[j], t.roots);
-      row[j] = {t.roots.empty() ? 0 : t.roots.front(), t.ctx.VarZ, !t.roots.empty()};
+  const std::size_t piece = std::clamp<std::size_t>(ys.size(), 1, SamplesPerPiece);
+  const std::size_t piecesPerRow = (ys.size() + piece - 1) / piece;
+  std::vector<std::vector<SampleRoot>> pieces(xs.size() * piecesPerRow);
+  std::vector<WorkerState> states(workers, WorkerState(job.eval));
+  const std::size_t ahead = 16 * static_cast<std::size_t>(workers);
+  OrderedWork work(workers, pieces.size(), ahead, [&](std::size_t item, int worker) {
+    WorkerState& t = states[worker];
+    const double x = xs[item / piecesPerRow];
+    const std::size_t first = item % piecesPerRow * piece, end = std::min(ys.size(), first + piece);
+    std::vector<SampleRoot>& found = pieces[item];
+    found.resize(end - first);
+    for (std::size_t j = first; j < end; ++j) {
+      search(t.ctx, x, ys[j], t.roots);
+      found[j - first] = {t.roots.empty() ? 0 : t.roots.front(), t.ctx.VarZ, !t.roots.empty()};
     }
   });
   EvalContext& ctx = job.eval;
   std::size_t row = 0, column = 0;
   SampleGrid(job, [&](double x, double y) {
-    if (column == 0) work.WaitFor(row);
-    const SampleRoot& s = rows[row][column];
+    const std::size_t item = row * piecesPerRow + column / piece;
+    if (column % piece == 0) work.WaitFor(item);
+    const SampleRoot& s = pieces[item][column % piece];
     ctx.VarX = x;
     ctx.VarY = y;
     ctx.VarZ = s.zAfter;
     ctx.EqError = s.found ? 0 : -1;
     RenderImplicitSample(job, x, y, s.z);
     if (++column == ys.size()) {
-      rows[row] = {};
       ++row;
       column = 0;
     }
+    if (column % piece == 0) pieces[item] = {};
   });
 }
 
