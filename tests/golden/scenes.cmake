@@ -1,5 +1,6 @@
-# Renders each scene with the real program and compares the PNG byte for
-# byte with the one kept beside it. Run with -DCURVELLA=<program> -DOUT=<folder>.
+# Renders each scene with the real program and compares the PNG's pixels
+# with those of the one kept beside it (the encoding may differ). Run with
+# -DCURVELLA=<program> -DSAME_PIXELS=<tool> -DOUT=<folder>.
 set(SCENES
   "explicit_2d|--eq|y=x/3+sin(x)"
   "implicit_2d|--eq|x^2+y^2=25|--eq|x*y=4|--scan|hv"
@@ -22,10 +23,10 @@ foreach(scene IN LISTS SCENES)
     list(APPEND failed "${name} (exit ${status}: ${errors})")
     continue()
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${picture} ${CMAKE_CURRENT_LIST_DIR}/${name}.png
-    RESULT_VARIABLE differs)
+  execute_process(COMMAND ${SAME_PIXELS} ${picture} ${CMAKE_CURRENT_LIST_DIR}/${name}.png
+    RESULT_VARIABLE differs ERROR_VARIABLE where)
   if(NOT differs EQUAL 0)
-    list(APPEND failed "${name} (differs from ${CMAKE_CURRENT_LIST_DIR}/${name}.png; see ${picture})")
+    list(APPEND failed "${name} (differs from ${CMAKE_CURRENT_LIST_DIR}/${name}.png: ${where}see ${picture})")
   endif()
 endforeach()
 if(failed)
