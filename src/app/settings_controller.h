@@ -43,6 +43,8 @@ class SettingsController : public QObject {
   // The menu of the area the user sees: its tab, not the selected box,
   // decides between the 3D and the 2D items.
   void ShowDrawSheetMenu(QPoint globalPos, bool area3D);
+  // "Save Picture As..." for the 2D or the 3D area.
+  void SavePicture(bool area3D);
 
  signals:
   void axesChanged();
