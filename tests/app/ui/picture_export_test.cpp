@@ -91,7 +91,7 @@ TEST(PictureExport, SvgIsDrawnInLines) {
   EXPECT_TRUE(svg.find("<path") != std::string::npos || svg.find("<polyline") != std::string::npos);
   EXPECT_NE(svg.find("#0000ff"), std::string::npos) << "no curve";
   EXPECT_EQ(svg.find("<image"), std::string::npos);
-  EXPECT_NE(svg.find("width=\"640"), std::string::npos) << svg.substr(0, 400);
+  EXPECT_NE(svg.find("viewBox=\"0 0 640 480\""), std::string::npos) << svg.substr(0, 400);
 }
 
 TEST(PictureExport, PdfHoldsNoPictureAndTheAxisNumbersAsText) {
