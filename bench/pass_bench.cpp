@@ -1,5 +1,6 @@
 // Whole draw passes into an 800 x 600 image, as the Draw button runs them:
-// compile, check, axes and plotting. Run: curvella_bench --benchmark_filter=Pass
+// compile, check, axes and plotting; the argument is the worker threads.
+// Run: curvella_bench --benchmark_filter=Pass
 #include <benchmark/benchmark.h>
 
 #include <QSize>
@@ -21,6 +22,7 @@ struct PassCase {
   bool view3D;
   int quality;
   int drawMode;
+  bool parallel;  // implicit: measured on 1, 2 and 8 threads
 };
 
 void Pass(benchmark::State& state, PassCase c) {
@@ -30,6 +32,7 @@ void Pass(benchmark::State& state, PassCase c) {
   DrawAtt& att = c.view3D ? ws->equations.boxes[0].style3D : ws->equations.boxes[0].style2D;
   att.Quality = static_cast<std::int16_t>(c.quality);
   att.DrawMode = static_cast<std::uint8_t>(c.drawMode);
+  ws->modes.Workers = static_cast<int>(state.range(0));
   QPainterSurface area2D(QSize(800, 600)), area3D(QSize(800, 600));
   AxisFraming framing(ws->viewSlice());
   framing.Frame(area3D, true);
@@ -44,13 +47,16 @@ void Pass(benchmark::State& state, PassCase c) {
 
 const int kRegistered = [] {
   const PassCase cases[] = {
-      {"curve", "y=x/3+sin(x)", false, 1000, DrawLines},
-      {"circle", "x^(2)+y^(2)=25", false, 500, DrawLines},
-      {"surface", "z=x^(2)+y^(2)", true, 50, DrawPolyLine},
-      {"sphere", "x^(2)+y^(2)+z^(2)=25", true, 30, DrawPolyLine},
+      {"curve", "y=x/3+sin(x)", false, 1000, DrawLines, false},
+      {"circle", "x^(2)+y^(2)=25", false, 500, DrawLines, true},
+      {"surface", "z=x^(2)+y^(2)", true, 50, DrawPolyLine, false},
+      {"sphere", "x^(2)+y^(2)+z^(2)=25", true, 30, DrawPolyLine, true},
   };
-  for (const PassCase& c : cases)
-    benchmark::RegisterBenchmark((std::string("Pass/") + c.name).c_str(), Pass, c)->Unit(benchmark::kMillisecond);
+  for (const PassCase& c : cases) {
+    auto* b = benchmark::RegisterBenchmark((std::string("Pass/") + c.name).c_str(), Pass, c);
+    b->Unit(benchmark::kMillisecond)->Arg(1);
+    if (c.parallel) b->Arg(2)->Arg(8);
+  }
   return 0;
 }();
 

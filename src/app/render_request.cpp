@@ -26,6 +26,7 @@ const std::vector<OptionSpec>& RenderOptions() {
       {{"calc2d"}, "MODE", "2D calculation: simple, advanced or automatic"},
       {{"calc3d"}, "MODE", "3D calculation: simple, advanced or automatic"},
       {{"scan"}, "h|v|hv", "directions implicit 2D equations are scanned in"},
+      {{"threads"}, "N", "threads implicit equations are solved on, 1 to 64"},
       {{"eq"}, "TEXT", "an equation for the next box (at most 20)"},
       {{"timeout"}, "SECONDS", "stop the pass after this time and write nothing"},
       {{"quality"}, "N", "box option: steps across the view, 1 to 32767"},
@@ -177,6 +178,9 @@ std::string TakeOption(const QString& name, const QString& typed, const std::str
     if (v != "h" && v != "v" && v != "hv" && v != "vh") return "bad scan " + v;
     r.scanHorizontally = v.find('h') != std::string::npos;
     r.scanVertically = v.find('v') != std::string::npos;
+  } else if (name == "threads") {
+    r.threads = WholeNumber(v, 1, MaxWorkers);
+    if (!r.threads) return bad("give a whole number from 1 to " + std::to_string(MaxWorkers));
   } else if (name == "eq") {
     r.equations.push_back(v);
     r.boxStyles.emplace_back();

@@ -62,6 +62,7 @@ struct RenderRequest {
   std::optional<bool> view3D;        // empty: the area the pass ended on
   std::optional<CalcMode> calc2D, calc3D;
   std::optional<bool> scanHorizontally, scanVertically;
+  std::optional<int> threads;            // 1 to MaxWorkers; empty: the cores present
   std::optional<double> timeoutSeconds;  // positive; empty: no limit
   BoxStyleOptions everyBox;              // given before any --eq
   std::vector<BoxStyleOptions> boxStyles;  // one for each --eq, given after it

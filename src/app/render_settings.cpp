@@ -66,6 +66,7 @@ void ApplyBoxStyle(DrawAtt& att, const BoxStyleOptions& o, bool surface) {
 
 bool ApplyRenderOptions(Workspace& ws, const RenderRequest& r, Faults& faults) {
   ApplyBoxStyles(ws.equations, r);
+  if (r.threads) ws.modes.Workers = *r.threads;
   return ApplyCentre(ws, r.viewOptions, faults) && ApplyAxisSetup(ws, r.viewOptions, faults);
 }
 

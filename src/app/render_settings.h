@@ -1,7 +1,8 @@
 #pragma once
-// The style and view options of `curvella render`, put into a workspace
-// through what a file and the dialogs use: the boxes' own styles, the Axis
-// Center dialog's OK and the Axis Setup dialog's fields and OK.
+// The style, view and thread options of `curvella render`, put into a
+// workspace through what a file and the dialogs use: the boxes' own styles,
+// the Axis Center dialog's OK, the Axis Setup dialog's fields and OK, and the
+// Calculation Setup's worker threads.
 #include "app/render_request.h"
 #include "app/workspace.h"
 #include "base/fault.h"

@@ -1,8 +1,13 @@
 #pragma once
+#include <algorithm>
+
+#include "base/cores_present.h"
 
 namespace curvella {
 
 enum class CalcMode { Simple, Advanced, Automatic };
+
+inline constexpr int MaxWorkers = 64;
 
 // The Calculation Setup choices; they last until the program ends.
 struct CalculationModes {
@@ -10,6 +15,9 @@ struct CalculationModes {
   CalcMode Mode3D = CalcMode::Automatic;
   bool ScanHorizontally = true;
   bool ScanVertically = true;
+  // Threads the root searches of implicit passes run on; 1 searches on the
+  // drawing thread itself.
+  int Workers = std::min(CoresPresent(), MaxWorkers);
 };
 
 }  // namespace curvella

@@ -82,7 +82,11 @@ class EmitDomain {
   void ReturnDistance(Value left, Value right) {
     if (left.isConst && right.isConst) return Return(Const(std::fabs(right.c - left.c)));
     if (left.isConst) std::swap(left, right);
-    Return(right.isConst ? Emit(OpCode::AbsDiffRK, left.reg, 0, right.c) : Emit(OpCode::AbsDiffRR, right.reg, left.reg));
+    const auto a = static_cast<std::uint16_t>(left.reg);
+    if (right.isConst)
+      p_.code.push_back({OpCode::RetAbsDiffRK, 0, a, 0, 0, right.c});
+    else
+      p_.code.push_back({OpCode::RetAbsDiffRR, 0, static_cast<std::uint16_t>(right.reg), a});
   }
 
   void Return(Value v) {
@@ -180,7 +184,6 @@ class EmitDomain {
     const Value v = term.v;
     if (term.minus) return Sum(Emit(OpCode::SubKR, v.reg, 0, 0));
     if (!v.mayBeNegZero) return v;
-    if (v.reg < 3) return Sum({false, 0, v.reg + 3, false, false});
     return Sum(Emit(OpCode::AddRK, v.reg, 0, 0));
   }
 
@@ -203,6 +206,12 @@ class EmitDomain {
   NumericDomain numeric_{scratch_};
 };
 
+void FinishProgram(CompiledProgram& p) {
+  FuseProductTerms(p);
+  CheckWhereNeeded(p);
+  UseResultInPlace(p);
+}
+
 }  // namespace
 
 CompiledProgram BuildCompiledProgram(const EqSlot& slot, int start) {
@@ -210,8 +219,7 @@ CompiledProgram BuildCompiledProgram(const EqSlot& slot, int start) {
   EmitDomain d(p);
   int pos = start;
   d.Return(WalkTokens(pos, slot, 0, d));
-  FuseProductTerms(p);
-  UseResultInPlace(p);
+  FinishProgram(p);
   return p;
 }
 
@@ -221,8 +229,7 @@ CompiledProgram BuildDistanceProgram(const EqSlot& slot) {
   int left = 1, right = FindRhsStart(slot);
   const auto leftValue = WalkTokens(left, slot, 0, d);
   d.ReturnDistance(leftValue, WalkTokens(right, slot, 0, d));
-  FuseProductTerms(p);
-  UseResultInPlace(p);
+  FinishProgram(p);
   return p;
 }
 

@@ -20,11 +20,14 @@ enum class OpCode : std::uint8_t {
   AddMulRKR, SubMulRKR,  // a +/- (b * k) * c
   // The same with operand a taken from the result of the instruction before.
   MulTR, MulTK, AddTR, AddTK, SubTR, SubTK, AddMulTRK, SubMulTRK, AddMulTRR, SubMulTRR, AddMulTKR, SubMulTKR,
-  AbsDiffRR, AbsDiffRK,
+  // Fails on a non-finite value. Products, quotients and sums above do not
+  // check their own results: a check is emitted only where a non-finite
+  // value would not carry on to a later check (see program_peephole.h).
+  Check, CheckT,
   FailIfNonZero, CountNonZero,
-  Ret, RetK, RetT,
+  Ret, RetK, RetT,  // Ret and RetT fail on a non-finite result
+  RetAbsDiffRR, RetAbsDiffRK,  // |a - b|, failing on a non-finite operand
 };
-
 struct Instruction {
   OpCode op;
   std::uint16_t dst = 0;
@@ -37,20 +40,16 @@ struct Instruction {
 
 class CompiledProgram {
  public:
-  // Registers 0-2 are x, y, z; 3-5 the same with -0 made +0.
-  static constexpr int FirstFreeRegister = 6;
+  // Registers 0-2 are x, y, z.
+  static constexpr int FirstFreeRegister = 3;
 
-  // regs holds at least registerCount doubles.
-  double Run(const double vars[3], double* regs, bool& failed) const;
+  // regs holds at least registerCount doubles. Sets eqError to -1 on failure.
+  double Run(double x, double y, double z, double* regs, std::int16_t& eqError) const;
 
   // Sets eqError to -1 on failure, as the token walker does.
   double Evaluate(double x, double y, double z, EvalScratch& scratch, std::int16_t& eqError) const {
     if (code.size() == 1 && code[0].op == OpCode::RetK) return code[0].k;
-    const double vars[3] = {x, y, z};
-    bool failed = false;
-    const double r = Run(vars, scratch.Registers(registerCount), failed);
-    if (failed) eqError = -1;
-    return r;
+    return Run(x, y, z, scratch.Registers(registerCount), eqError);
   }
 
   std::vector<Instruction> code{{OpCode::RetK}};

@@ -9,17 +9,27 @@ namespace curvella {
 #pragma GCC diagnostic ignored "-Wpedantic"
 #endif
 
+namespace {
+
+// A quotient whose result is checked by a later instruction.
+inline double Quotient(double a, double b, bool& fail) {
+  if (b == 0) {
+    fail = true;
+    return 0;
+  }
+  return a / b;
+}
+
+}  // namespace
+
 // Threaded dispatch: each instruction jumps straight to the next one's code.
 // The last result is also kept in t, so a chain of additions never waits on
 // a store and reload.
-double CompiledProgram::Run(const double vars[3], double* regs, bool& failed) const {
+double CompiledProgram::Run(double x, double y, double z, double* regs, std::int16_t& eqError) const {
   double* r = regs;
-  r[0] = vars[0];
-  r[1] = vars[1];
-  r[2] = vars[2];
-  r[3] = vars[0] + 0.0;
-  r[4] = vars[1] + 0.0;
-  r[5] = vars[2] + 0.0;
+  r[0] = x;
+  r[1] = y;
+  r[2] = z;
   bool fail = false;
   double t = 0;
   const std::uint16_t* lists = countLists.data();
@@ -34,9 +44,10 @@ double CompiledProgram::Run(const double vars[3], double* regs, bool& failed) co
       &&AddMulRRK, &&SubMulRRK, &&AddMulRRR, &&SubMulRRR, &&AddMulRKR, &&SubMulRKR,
       &&MulTR, &&MulTK, &&AddTR, &&AddTK, &&SubTR, &&SubTK, &&AddMulTRK, &&SubMulTRK, &&AddMulTRR, &&SubMulTRR,
       &&AddMulTKR, &&SubMulTKR,
-      &&AbsDiffRR, &&AbsDiffRK,
+      &&Check, &&CheckT,
       &&FailIfNonZero, &&CountNonZero,
       &&Ret, &&RetK, &&RetT,
+      &&RetAbsDiffRR, &&RetAbsDiffRK,
   };
   const Instruction* ip = code.data();
 #define DISPATCH() goto* kLabels[static_cast<int>(ip->op)]
@@ -50,7 +61,11 @@ double CompiledProgram::Run(const double vars[3], double* regs, bool& failed) co
 #define C r[ip->c]
 #define K ip->k
 // Sums never come out as -0: adding +0 turns -0 into +0 and changes nothing else.
-#define SUM(value) arith::Checked((value) + 0.0, fail)
+#define SUM(value) ((value) + 0.0)
+#define FAIL_UNLESS_FINITE(value) fail |= !std::isfinite(value)
+#define RETURN(value)      \
+  if (fail) eqError = -1;  \
+  return (value);
 
   DISPATCH();
 Fail:
@@ -58,15 +73,15 @@ Fail:
   ++ip;
   DISPATCH();
 MulRR:
-  SET(arith::Multiply(A, B, fail))
+  SET(A * B)
 MulRK:
-  SET(arith::Multiply(A, K, fail))
+  SET(A * K)
 DivRR:
-  SET(arith::Divide(A, B, fail))
+  SET(Quotient(A, B, fail))
 DivRK:
-  SET(arith::Divide(A, K, fail))
+  SET(Quotient(A, K, fail))
 DivKR:
-  SET(arith::Divide(K, A, fail))
+  SET(Quotient(K, A, fail))
 PowRR:
   SET(arith::RaisePower(A, B, fail))
 PowRK:
@@ -74,7 +89,7 @@ PowRK:
 PowKR:
   SET(arith::RaisePower(K, A, fail))
 SquareR:
-  SET(arith::Multiply(A, A, fail))
+  SET(A * A)
 ModRR:
   SET(arith::Remainder(A, B, fail))
 ModRK:
@@ -112,21 +127,21 @@ SubRK:
 SubKR:
   SET(SUM(K - A))
 AddMulRRK:
-  SET(SUM(A + arith::Multiply(B, K, fail)))
+  SET(SUM(A + B * K))
 SubMulRRK:
-  SET(SUM(A - arith::Multiply(B, K, fail)))
+  SET(SUM(A - B * K))
 AddMulRRR:
-  SET(SUM(A + arith::Multiply(B, C, fail)))
+  SET(SUM(A + B * C))
 SubMulRRR:
-  SET(SUM(A - arith::Multiply(B, C, fail)))
+  SET(SUM(A - B * C))
 AddMulRKR:
-  SET(SUM(A + arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
+  SET(SUM(A + B * K * C))
 SubMulRKR:
-  SET(SUM(A - arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
+  SET(SUM(A - B * K * C))
 MulTR:
-  SET(arith::Multiply(t, B, fail))
+  SET(t * B)
 MulTK:
-  SET(arith::Multiply(t, K, fail))
+  SET(t * K)
 AddTR:
   SET(SUM(t + B))
 AddTK:
@@ -136,21 +151,25 @@ SubTR:
 SubTK:
   SET(SUM(t - K))
 AddMulTRK:
-  SET(SUM(t + arith::Multiply(B, K, fail)))
+  SET(SUM(t + B * K))
 SubMulTRK:
-  SET(SUM(t - arith::Multiply(B, K, fail)))
+  SET(SUM(t - B * K))
 AddMulTRR:
-  SET(SUM(t + arith::Multiply(B, C, fail)))
+  SET(SUM(t + B * C))
 SubMulTRR:
-  SET(SUM(t - arith::Multiply(B, C, fail)))
+  SET(SUM(t - B * C))
 AddMulTKR:
-  SET(SUM(t + arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
+  SET(SUM(t + B * K * C))
 SubMulTKR:
-  SET(SUM(t - arith::Multiply(arith::Multiply(B, K, fail), C, fail)))
-AbsDiffRR:
-  SET(std::fabs(A - B))
-AbsDiffRK:
-  SET(std::fabs(A - K))
+  SET(SUM(t - B * K * C))
+Check:
+  FAIL_UNLESS_FINITE(A);
+  ++ip;
+  DISPATCH();
+CheckT:
+  FAIL_UNLESS_FINITE(t);
+  ++ip;
+  DISPATCH();
 FailIfNonZero:
   if (A != 0) fail = true;
   ++ip;
@@ -163,14 +182,22 @@ CountNonZero : {
   DISPATCH();
 }
 Ret:
-  failed = fail;
-  return A;
+  FAIL_UNLESS_FINITE(A);
+  RETURN(A)
 RetK:
-  failed = fail;
-  return K;
+  RETURN(K)
 RetT:
-  failed = fail;
-  return t;
+  FAIL_UNLESS_FINITE(t);
+  RETURN(t)
+RetAbsDiffRR:
+  FAIL_UNLESS_FINITE(A);
+  FAIL_UNLESS_FINITE(B);
+  RETURN(std::fabs(A - B))
+RetAbsDiffRK:
+  FAIL_UNLESS_FINITE(A);
+  RETURN(std::fabs(A - K))
+#undef RETURN
+#undef FAIL_UNLESS_FINITE
 #undef SUM
 #undef K
 #undef C

@@ -8,8 +8,89 @@ namespace curvella {
 namespace {
 
 bool WritesRegister(OpCode op) {
-  return op != OpCode::Fail && op != OpCode::FailIfNonZero && op != OpCode::CountNonZero && op != OpCode::Ret &&
-         op != OpCode::RetK && op != OpCode::RetT;
+  switch (op) {
+    case OpCode::Fail:
+    case OpCode::Check:
+    case OpCode::CheckT:
+    case OpCode::FailIfNonZero:
+    case OpCode::CountNonZero:
+    case OpCode::Ret:
+    case OpCode::RetK:
+    case OpCode::RetT:
+    case OpCode::RetAbsDiffRR:
+    case OpCode::RetAbsDiffRK: return false;
+    default: return true;
+  }
+}
+
+// Products, quotients and sums, which the token walker checks for a
+// non-finite result and the compiled form leaves to a later check.
+bool LeavesResultUnchecked(OpCode op) {
+  switch (op) {
+    case OpCode::MulRR:
+    case OpCode::MulRK:
+    case OpCode::DivRR:
+    case OpCode::DivRK:
+    case OpCode::DivKR:
+    case OpCode::SquareR:
+    case OpCode::AddRR:
+    case OpCode::AddRK:
+    case OpCode::SubRR:
+    case OpCode::SubRK:
+    case OpCode::SubKR:
+    case OpCode::AddMulRRK:
+    case OpCode::SubMulRRK:
+    case OpCode::AddMulRRR:
+    case OpCode::SubMulRRR:
+    case OpCode::AddMulRKR:
+    case OpCode::SubMulRKR: return true;
+    default: return false;
+  }
+}
+
+// What a non-finite register operand does to an instruction: the run fails
+// at once, or the result is non-finite too. Operands not reported may lose
+// it (1 / inf is 0, atan(inf) is finite, inf ^ 0 is 1).
+enum class Role { Fails, Carries };
+
+template <class F>
+void ForEachOperand(const Instruction& in, F&& f) {
+  switch (in.op) {
+    case OpCode::MulRR:
+    case OpCode::AddRR:
+    case OpCode::SubRR:
+    case OpCode::AddMulRRK:
+    case OpCode::SubMulRRK: f(in.a, Role::Carries), f(in.b, Role::Carries); break;
+    case OpCode::AddMulRRR:
+    case OpCode::SubMulRRR:
+    case OpCode::AddMulRKR:
+    case OpCode::SubMulRKR: f(in.a, Role::Carries), f(in.b, Role::Carries), f(in.c, Role::Carries); break;
+    case OpCode::DivRR:
+    case OpCode::MulRK:
+    case OpCode::DivRK:
+    case OpCode::SquareR:
+    case OpCode::Sin:
+    case OpCode::Cos:
+    case OpCode::Tan:
+    case OpCode::Abs:
+    case OpCode::Log:
+    case OpCode::Ln:
+    case OpCode::Root:
+    case OpCode::AddRK:
+    case OpCode::SubRK:
+    case OpCode::SubKR: f(in.a, Role::Carries); break;
+    case OpCode::ModRR:
+    case OpCode::RetAbsDiffRR: f(in.a, Role::Fails), f(in.b, Role::Fails); break;
+    case OpCode::ModRK:
+    case OpCode::ModKR:
+    case OpCode::Asin:
+    case OpCode::Acos:
+    case OpCode::Check:
+    case OpCode::FailIfNonZero:
+    case OpCode::Ret:
+    case OpCode::RetAbsDiffRK: f(in.a, Role::Fails); break;
+    default: break;
+  }
 }
 
 std::uint16_t Reg(int r) { return static_cast<std::uint16_t>(r); }
@@ -56,6 +137,8 @@ void FuseProductTerms(CompiledProgram& p) {
       } else if (prod.op == OpCode::MulRR) {
         in = {subtract ? OpCode::SubMulRRR : OpCode::AddMulRRR, in.dst, Reg(acc), prod.a, prod.b, 0};
         FuseScaledFactor(p, in, uses, producer, dead);
+      } else if (prod.op == OpCode::SquareR) {
+        in = {subtract ? OpCode::SubMulRRR : OpCode::AddMulRRR, in.dst, Reg(acc), prod.a, prod.a, 0};
       } else {
         continue;
       }
@@ -69,6 +152,29 @@ void FuseProductTerms(CompiledProgram& p) {
   p.code = std::move(kept);
 }
 
+void CheckWhereNeeded(CompiledProgram& p) {
+  // Backwards, so that every reader of a register is seen before its writer:
+  // covered[r] says a non-finite value in r already makes the run fail.
+  std::vector<bool> covered(p.registerCount, false), checkAfter(p.code.size(), false);
+  for (std::size_t i = p.code.size(); i-- > 0;) {
+    const Instruction& in = p.code[i];
+    bool resultCovered = in.op == OpCode::Tan || (WritesRegister(in.op) && covered[in.dst]);
+    if (LeavesResultUnchecked(in.op) && !resultCovered) {
+      checkAfter[i] = true;
+      resultCovered = true;
+    }
+    ForEachOperand(in, [&](std::uint16_t r, Role role) {
+      if (role == Role::Fails || resultCovered) covered[r] = true;
+    });
+  }
+  std::vector<Instruction> checked;
+  for (std::size_t i = 0; i < p.code.size(); ++i) {
+    checked.push_back(p.code[i]);
+    if (checkAfter[i]) checked.push_back({OpCode::Check, 0, p.code[i].dst});
+  }
+  p.code = std::move(checked);
+}
+
 void UseResultInPlace(CompiledProgram& p) {
   static constexpr std::pair<OpCode, OpCode> kInPlace[] = {
       {OpCode::MulRR, OpCode::MulTR},         {OpCode::MulRK, OpCode::MulTK},
@@ -77,20 +183,22 @@ void UseResultInPlace(CompiledProgram& p) {
       {OpCode::AddMulRRK, OpCode::AddMulTRK}, {OpCode::SubMulRRK, OpCode::SubMulTRK},
       {OpCode::AddMulRRR, OpCode::AddMulTRR}, {OpCode::SubMulRRR, OpCode::SubMulTRR},
       {OpCode::AddMulRKR, OpCode::AddMulTKR}, {OpCode::SubMulRKR, OpCode::SubMulTKR},
-      {OpCode::Ret, OpCode::RetT},
+      {OpCode::Check, OpCode::CheckT},         {OpCode::Ret, OpCode::RetT},
   };
-  for (std::size_t i = 1; i < p.code.size(); ++i) {
-    const Instruction& prev = p.code[i - 1];
-    Instruction& in = p.code[i];
-    if (!WritesRegister(prev.op)) continue;
-    const bool commutes = in.op == OpCode::AddRR || in.op == OpCode::MulRR;
-    if (commutes && in.b == prev.dst && in.a != prev.dst) std::swap(in.a, in.b);
-    if (in.a != prev.dst) continue;
-    for (const auto& [from, to] : kInPlace)
-      if (in.op == from) {
-        in.op = to;
-        break;
-      }
+  // Instructions that write no register leave t alone.
+  const Instruction* last = nullptr;
+  for (Instruction& in : p.code) {
+    if (last) {
+      const bool commutes = in.op == OpCode::AddRR || in.op == OpCode::MulRR;
+      if (commutes && in.b == last->dst && in.a != last->dst) std::swap(in.a, in.b);
+      if (in.a == last->dst)
+        for (const auto& [from, to] : kInPlace)
+          if (in.op == from) {
+            in.op = to;
+            break;
+          }
+    }
+    if (WritesRegister(in.op)) last = &in;
   }
 }
 

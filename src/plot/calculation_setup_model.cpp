@@ -1,5 +1,7 @@
 #include "plot/calculation_setup_model.h"
 
+#include <algorithm>
+
 namespace curvella {
 
 namespace {
@@ -53,6 +55,8 @@ void CalculationSetupModel::ScanClicked(bool horizontally, bool vertically) {
   modes_.ScanHorizontally = horizontally;
   modes_.ScanVertically = vertically;
 }
+
+void CalculationSetupModel::WorkersChanged(int count) { modes_.Workers = std::clamp(count, 1, MaxWorkers); }
 
 void CalculationSetupModel::Default() {
   modes_ = CalculationModes{};

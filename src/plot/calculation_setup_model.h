@@ -1,6 +1,7 @@
 #pragma once
 // The Calculation Setup dialog without its window: the 2D and 3D
-// calculation modes, the two scan options and the description frame.
+// calculation modes, the two scan options, the worker threads and the
+// description frame.
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ class CalculationSetupModel {
   void Click(CalcOption option);
   // "Draw Horizontally" / "Draw Vertically"; the panel's boxes show the same.
   void ScanClicked(bool horizontally, bool vertically);
+  // "Worker threads", kept within 1 and MaxWorkers.
+  void WorkersChanged(int count);
   void Default();
   void Ok() { description_ = InitialCalcDescription; }
 

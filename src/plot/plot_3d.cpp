@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/ordered_work.h"
 #include "language/evaluator.h"
 #include "language/find_roots.h"
 #include "plot/draw_hooks.h"
@@ -9,6 +11,7 @@
 #include "plot/gradient_colour.h"
 #include "plot/plotters.h"
 #include "plot/step_loop.h"
+#include "plot/worker_state.h"
 
 namespace curvella {
 
@@ -135,28 +138,107 @@ void PlotSurface3D(const PlotJob& job) {
   });
 }
 
-void PlotImplicit3D(const PlotJob& job) {
-  EvalContext& ctx = job.eval;
-  const ViewState& view = job.in.view;
-  const WorldPoint3& c = job.dc.centre;
-  const double zDiv = view.UnitZ * view.ZoomScale;
-  const double lo = job.dc.visible.zMin - 2 * zDiv, hi = job.dc.visible.zMax + 2 * zDiv;
-  const RootSearchScale scale{VisibleSpan(view, 3), view.ZoomScale};
-  std::vector<double> roots;
-  SampleGrid(job, [&](double x, double y) {
+namespace {
+
+// The root search at one grid sample: the lowest z where the sides meet.
+struct SampleSearch {
+  const EquationTable& table;
+  int slot;
+  double lo, hi;
+  RootSearchScale scale;
+
+  void operator()(EvalContext& ctx, double x, double y, std::vector<double>& roots) const {
     ctx.EqError = 0;
     ctx.VarX = x;
     ctx.VarY = y;
     roots.clear();
-    FindRoots(job.in.equations, ctx, roots, job.slot, 3, lo, hi, scale);
+    FindRoots(table, ctx, roots, slot, 3, lo, hi, scale);
+  }
+};
+
+// A sample searched on a worker, with what the search left in z.
+struct SampleRoot {
+  double z = 0;
+  double zAfter = 0;
+  bool found = false;
+};
+
+void RenderImplicitSample(const PlotJob& job, double x, double y, double z) {
+  const WorldPoint3& c = job.dc.centre;
+  RenderPoint3D(job, x - c.x, y - c.y, z - c.z);
+  job.hooks.Refresh();
+  job.hooks.Yield();
+}
+
+// Samples a worker searches at a time: rows are cut into pieces this long,
+// so the drawing thread, which searches too when it would otherwise wait,
+// yields at least once a piece.
+constexpr std::size_t SamplesPerPiece = 64;
+
+// Workers search pieces of rows ahead; the grid renders the samples in
+// order as the serial pass does, from the results and the state the search
+// left.
+void Implicit3DInParallel(const PlotJob& job, const SampleSearch& shared) {
+  const EquationTable table = WorkerTable(job.in.equations, job.slot);
+  const SampleSearch search{table, job.slot, shared.lo, shared.hi, shared.scale};
+  const int workers = job.in.modes.Workers;
+  const VisibleRange& vis = job.dc.visible;
+  const double step = job.draw.SamplingStep;
+  const std::vector<double> xs = StepValues(vis.xMin, vis.xMax, step);
+  const std::vector<double> ys = StepValues(vis.yMin, vis.yMax, step);
+  const std::size_t piece = std::clamp<std::size_t>(ys.size(), 1, SamplesPerPiece);
+  const std::size_t piecesPerRow = (ys.size() + piece - 1) / piece;
+  std::vector<std::vector<SampleRoot>> pieces(xs.size() * piecesPerRow);
+  std::vector<WorkerState> states(workers, WorkerState(job.eval));
+  const std::size_t ahead = 16 * static_cast<std::size_t>(workers);
+  OrderedWork work(workers, pieces.size(), ahead, [&](std::size_t item, int worker) {
+    WorkerState& t = states[worker];
+    const double x = xs[item / piecesPerRow];
+    const std::size_t first = item % piecesPerRow * piece, end = std::min(ys.size(), first + piece);
+    std::vector<SampleRoot>& found = pieces[item];
+    found.resize(end - first);
+    for (std::size_t j = first; j < end; ++j) {
+      search(t.ctx, x, ys[j], t.roots);
+      found[j - first] = {t.roots.empty() ? 0 : t.roots.front(), t.ctx.VarZ, !t.roots.empty()};
+    }
+  });
+  EvalContext& ctx = job.eval;
+  std::size_t row = 0, column = 0;
+  SampleGrid(job, [&](double x, double y) {
+    const std::size_t item = row * piecesPerRow + column / piece;
+    if (column % piece == 0) work.WaitFor(item);
+    const SampleRoot& s = pieces[item][column % piece];
+    ctx.VarX = x;
+    ctx.VarY = y;
+    ctx.VarZ = s.zAfter;
+    ctx.EqError = s.found ? 0 : -1;
+    RenderImplicitSample(job, x, y, s.z);
+    if (++column == ys.size()) {
+      ++row;
+      column = 0;
+    }
+    if (column % piece == 0) pieces[item] = {};
+  });
+}
+
+}  // namespace
+
+void PlotImplicit3D(const PlotJob& job) {
+  const ViewState& view = job.in.view;
+  const double zDiv = view.UnitZ * view.ZoomScale;
+  const SampleSearch search{job.in.equations, job.slot, job.dc.visible.zMin - 2 * zDiv,
+                            job.dc.visible.zMax + 2 * zDiv, {VisibleSpan(view, 3), view.ZoomScale}};
+  if (job.in.modes.Workers > 1) return Implicit3DInParallel(job, search);
+  EvalContext& ctx = job.eval;
+  std::vector<double> roots;
+  SampleGrid(job, [&](double x, double y) {
+    search(ctx, x, y, roots);
     double z = 0;
     if (roots.empty())
       ctx.EqError = -1;
     else
       z = roots.front();
-    RenderPoint3D(job, x - c.x, y - c.y, z - c.z);
-    job.hooks.Refresh();
-    job.hooks.Yield();
+    RenderImplicitSample(job, x, y, z);
   });
 }
 

@@ -72,13 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Run{"UnknownRenderOption", {"render", "--eq", "y=x", "-o", "x.png", "--frobnicate"}, 2, "",
                           "Unknown option 'frobnicate'.\n" + kRenderHint},
                       Run{"BadRenderValue", {"render", "--eq", "y=x", "-o", "x.png", "--width", "0"}, 2, "",
-                          "bad --width 0 (give a whole number from 1 to 9)\n" + kRenderHint}),
+                          "bad --width 0 (give a whole number from 1 to 9)\n" + kRenderHint},
+                      Run{"BadThreads", {"render", "--eq", "y=x", "-o", "x.png", "--threads", "0"}, 2, "",
+                          "bad --threads 0 (give a whole number from 1 to 64)\n" + kRenderHint}),
     [](const ::testing::TestParamInfo<Run>& info) { return std::string(info.param.name); });
 
 // Every option render takes is in its help, one line each.
 TEST(RenderHelp, ListsEveryOption) {
   const std::string help = RenderHelp();
-  for (const char* option : {"-o FILE", "--size", "--view", "--calc2d", "--calc3d", "--scan", "--eq", "--timeout",
+  for (const char* option : {"-o FILE", "--size", "--view", "--calc2d", "--calc3d", "--scan", "--threads", "--eq", "--timeout",
                              "--quality", "--colour, --color", "--width", "--mode", "--centre, --center", "--zoom",
                              "--units", "--grid", "--background", "-h, --help"})
     EXPECT_NE(help.find("\n  " + std::string(option)), std::string::npos) << option;

@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Applied& a) { EXPECT_EQ(a.Box(0).style2D.Quality, 20); }},
         GoodLine{"LargestQuality", {"--quality", "32767"},
                  [](Applied& a) { EXPECT_EQ(a.Box(3).style3D.Quality, 32767); }},
+        // The Calculation Setup's worker threads; without the option, the cores present.
+        GoodLine{"OneThread", {"--threads", "1"}, [](Applied& a) { EXPECT_EQ(a.t.ws.modes.Workers, 1); }},
+        GoodLine{"MostThreads", {"--threads", "64"}, [](Applied& a) { EXPECT_EQ(a.t.ws.modes.Workers, 64); }},
+        GoodLine{"ThreadsDefault", {},
+                 [](Applied& a) { EXPECT_EQ(a.t.ws.modes.Workers, std::min(CoresPresent(), MaxWorkers)); }},
         GoodLine{"SolidColourKeepsTheGradientEnd", {"--eq", "y=x", "--eq", "y=1", "--colour", "#102030"},
                  [](Applied& a) {
                    EXPECT_EQ(a.Box(1).style2D.ColorMode, ColorModeSolid);
@@ -198,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"QualityZero", {"--quality", "0"}, "bad --quality 0 (give a whole number from 1 to 32767)"},
         BadLine{"QualityTooLarge", {"--quality", "32768"}, "bad --quality 32768 (give a whole number from 1 to 32767)"},
         BadLine{"QualityWord", {"--quality", "fine"}, "bad --quality fine (give a whole number from 1 to 32767)"},
+        BadLine{"ThreadsZero", {"--threads", "0"}, "bad --threads 0 (give a whole number from 1 to 64)"},
+        BadLine{"ThreadsTooMany", {"--threads", "65"}, "bad --threads 65 (give a whole number from 1 to 64)"},
+        BadLine{"ThreadsFraction", {"--threads", "1.5"}, "bad --threads 1.5 (give a whole number from 1 to 64)"},
+        BadLine{"ThreadsWord", {"--threads", "all"}, "bad --threads all (give a whole number from 1 to 64)"},
         BadLine{"WidthTooLarge", {"--width", "10"}, "bad --width 10 (give a whole number from 1 to 9)"},
         BadLine{"WidthFraction", {"--width", "2.5"}, "bad --width 2.5 (give a whole number from 1 to 9)"},
         BadLine{"ModeUnknown", {"--mode", "dots"}, "bad --mode dots (give points, lines, polygons or polylines)"},

@@ -7,8 +7,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <span>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -47,7 +49,8 @@ class EquationGenerator {
     if (k < 6) return kAtoms[Pick(std::size(kAtoms))];
     if (k < 8) return std::string(kFuncs[Pick(std::size(kFuncs))]) + (Pick(2) ? "(" + Expr(depth + 1) + ")" : Atom(depth + 1));
     if (k < 9) return "(" + Expr(depth + 1) + ")";
-    return Atom(depth + 1) + "^(" + Expr(depth + 1) + ")";
+    // Squares have their own instructions, fused into sums.
+    return Atom(depth + 1) + "^(" + (Pick(3) ? Expr(depth + 1) : "2") + ")";
   }
 
   std::string Factor(int depth) {
@@ -84,9 +87,37 @@ class EquationGenerator {
   std::mt19937 rng_;
 };
 
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Both sides and the distance at one point, z = -x: the same failure as the
+// token walker and, when none, the same bits. Counts the walker's failures.
+::testing::AssertionResult SameAsTokenWalker(TestWorkspace& t, double x, double y, int& failures) {
+  const auto where = [&] { return " at x=" + std::to_string(x) + " y=" + std::to_string(y); };
+  {
+    // The root search's distance program against the two sides.
+    const auto l = EvalByTokens(t.ws, 0, false, x, y, -x);
+    const auto r = EvalByTokens(t.ws, 0, true, x, y, -x);
+    std::int16_t error = 0;
+    const double d = t.Slot().Compiled.Distance.Evaluate(x, y, -x, t.ws.eval.Scratch, error);
+    if ((l.failed || r.failed) != (error != 0)) return ::testing::AssertionFailure() << "distance fails" << where();
+    if (error == 0 && std::bit_cast<std::uint64_t>(std::fabs(r.value - l.value)) != std::bit_cast<std::uint64_t>(d))
+      return ::testing::AssertionFailure() << "distance " << d << where();
+  }
+  for (bool right : {false, true}) {
+    const auto a = EvalByTokens(t.ws, 0, right, x, y, -x);
+    const auto b = EvalCompiled(t.ws, 0, right, x, y, -x);
+    if (a.failed != b.failed) return ::testing::AssertionFailure() << "side " << right << " fails" << where();
+    failures += a.failed;
+    if (!a.failed && std::bit_cast<std::uint64_t>(a.value) != std::bit_cast<std::uint64_t>(b.value))
+      return ::testing::AssertionFailure() << "side " << right << where() << ": " << a.value << " vs " << b.value;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
   EquationGenerator gen(20261213);
-  const double points[] = {0.0, -0.0, 1, -1, 0.5, -0.5, 2, 2.5, -3.5, 0.1, 7, 1e-300, 1e200, -1e155, 3.14159265358979};
+  const double points[] = {0.0,  -0.0, 1,      -1,    0.5,    -0.5,  2,   2.5, -3.5, 0.1, 7, 1e-300, 1e200,
+                           -1e155, 3.14159265358979, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
   int compiled = 0, failures = 0;
   for (int n = 0; n < 4000; ++n) {
     TestWorkspace t;
@@ -95,35 +126,46 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
     if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
     ++compiled;
     for (double x : points)
-      for (double y : {0.0, 1.0, -2.0, 0.5}) {
-        {
-          // The root search's distance program against the two sides.
-          const auto l = EvalByTokens(t.ws, 0, false, x, y, -x);
-          const auto r = EvalByTokens(t.ws, 0, true, x, y, -x);
-          std::int16_t error = 0;
-          const double d = t.Slot().Compiled.Distance.Evaluate(x, y, -x, t.ws.eval.Scratch, error);
-          ASSERT_EQ(l.failed || r.failed, error != 0) << eq << " distance at x=" << x << " y=" << y;
-          if (error == 0) {
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(std::fabs(r.value - l.value)), std::bit_cast<std::uint64_t>(d))
-                << eq << " distance at x=" << x << " y=" << y;
-          }
-        }
-        for (bool right : {false, true}) {
-          const auto a = EvalByTokens(t.ws, 0, right, x, y, -x);
-          const auto b = EvalCompiled(t.ws, 0, right, x, y, -x);
-          ASSERT_EQ(a.failed, b.failed) << eq << " at x=" << x << " y=" << y << " side " << right;
-          failures += a.failed;
-          if (!a.failed) {
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(a.value), std::bit_cast<std::uint64_t>(b.value))
-                << eq << " at x=" << x << " y=" << y << " side " << right << ": " << a.value << " vs " << b.value;
-          }
-        }
-      }
+      for (double y : {0.0, 1.0, -2.0, 0.5, 1e200}) ASSERT_TRUE(SameAsTokenWalker(t, x, y, failures)) << eq;
   }
   // The generator must exercise both outcomes.
   EXPECT_GT(compiled, 2000);
   EXPECT_GT(failures, 1000);
 }
+
+// Shapes where the compiled form checks for a non-finite value later than
+// the token walker does, or must still check where the value could vanish
+// (1 / inf is 0, atan(inf) is finite, inf ^ 0 is 1).
+struct Shape {
+  const char* name;
+  const char* equation;
+};
+
+class CompiledShapes : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(CompiledShapes, FailWhereTheTokenWalkerFails) {
+  TestWorkspace t;
+  t.ws.equations.boxes[0].sourceText = GetParam().equation;
+  ASSERT_TRUE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
+  const double edges[] = {0.0, -0.0, 3, -1, 1e155, -1e200, 1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
+  int failures = 0;
+  for (double x : edges)
+    for (double y : edges) ASSERT_TRUE(SameAsTokenWalker(t, x, y, failures));
+  EXPECT_GT(failures, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NonFiniteValues, CompiledShapes,
+    ::testing::Values(Shape{"SumOfSquares", "x^(2)+y^(2)=25"}, Shape{"DifferenceOfSquares", "z=x^(2)-y^(2)"},
+                      Shape{"SquareOfSum", "z=(x+y)^(2)"}, Shape{"ScaledProducts", "z=3x*y-2x*x+x/7"},
+                      Shape{"QuotientBySum", "y=1/(x+1)"}, Shape{"QuotientByProduct", "z=2/(x*y)"},
+                      Shape{"QuotientBySine", "z=1/sin(x*y)"}, Shape{"PowerOfSum", "z=(x+y)^(0)"},
+                      Shape{"PowerOfProduct", "z=(x*y)^(x-y)"}, Shape{"ArctanOfProduct", "z=atan(x*y)"},
+                      Shape{"ArctanOfQuotient", "y=atan(x/0.5)"}, Shape{"LogOfSum", "y=log(x+1)+ln(x-1)"},
+                      Shape{"RootOfDifference", "z=\xD6(x-y)"}, Shape{"TangentOfProduct", "z=tan(x*y)"},
+                      Shape{"AbsoluteValue", "y=abs(x)"}, Shape{"BareVariables", "x=y"},
+                      Shape{"RemainderOfProduct", "z=(x*y) mod 7"}),
+    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
 
 using Point = std::array<double, 2>;
 

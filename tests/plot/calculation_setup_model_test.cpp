@@ -40,5 +40,20 @@ TEST(CalculationSetupTest, ClicksChooseModesAndDefaultRestoresEverything) {
   EXPECT_EQ(calc.Description(), InitialCalcDescription);
 }
 
+TEST(CalculationSetupTest, WorkerThreadsStayInRangeAndDefaultToTheCores) {
+  testing::TestWorkspace t;
+  const int cores = std::min(CoresPresent(), MaxWorkers);
+  EXPECT_EQ(t.ws.modes.Workers, cores);
+  CalculationSetupModel calc(t.ws.modes);
+  calc.WorkersChanged(3);
+  EXPECT_EQ(t.ws.modes.Workers, 3);
+  calc.WorkersChanged(0);
+  EXPECT_EQ(t.ws.modes.Workers, 1);
+  calc.WorkersChanged(MaxWorkers + 1);
+  EXPECT_EQ(t.ws.modes.Workers, MaxWorkers);
+  calc.Default();
+  EXPECT_EQ(t.ws.modes.Workers, cores);
+}
+
 }  // namespace
 }  // namespace curvella

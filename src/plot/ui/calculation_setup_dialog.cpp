@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace curvella {
@@ -48,6 +49,18 @@ CalculationSetupDialog::CalculationSetupDialog(CalculationModes& modes, QWidget*
     });
     grid->addWidget(scans_[k], 1 + k, 0);
   }
+  auto* workersLabel = new QLabel(QStringLiteral("Worker threads"), this);
+  workers_ = new QSpinBox(this);
+  workers_->setObjectName(QStringLiteral("workerThreads"));
+  workers_->setRange(1, MaxWorkers);
+  workers_->setToolTip(QStringLiteral("Threads that search the roots of implicit equations"));
+  workersLabel->setBuddy(workers_);
+  connect(workers_, &QSpinBox::valueChanged, this, [this](int count) { model_.WorkersChanged(count); });
+  auto* workersRow = new QHBoxLayout;
+  workersRow->addWidget(workersLabel);
+  workersRow->addWidget(workers_);
+  workersRow->addStretch();
+  grid->addLayout(workersRow, 1, 1, 2, 1);
   auto* frame = new QGroupBox(QStringLiteral("Description"), this);
   auto* frameLayout = new QVBoxLayout(frame);
   description_ = new QLabel(frame);
@@ -100,6 +113,8 @@ void CalculationSetupDialog::syncFromModes() {
     const QSignalBlocker block(scans_[k]);
     scans_[k]->setChecked(values[k]);
   }
+  const QSignalBlocker block(workers_);
+  workers_->setValue(modes_.Workers);
 }
 
 bool CalculationSetupDialog::eventFilter(QObject* watched, QEvent* event) {

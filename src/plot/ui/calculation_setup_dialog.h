@@ -1,7 +1,8 @@
 #pragma once
 // The "Calculation Setup" dialog: simple, advanced or automatic
 // calculation for 2D and 3D, the two scan options of the implicit 2D
-// plotter, and a description of the mode under the pointer.
+// plotter, the threads implicit passes search on, and a description of the
+// mode under the pointer.
 #include <QDialog>
 #include <array>
 #include <map>
@@ -11,6 +12,7 @@
 class QCheckBox;
 class QLabel;
 class QRadioButton;
+class QSpinBox;
 
 namespace curvella {
 
@@ -39,6 +41,7 @@ class CalculationSetupDialog : public QDialog {
   CalculationSetupModel model_;
   std::map<QObject*, CalcOption> options_;
   std::array<QCheckBox*, 2> scans_{};
+  QSpinBox* workers_ = nullptr;
   QLabel* description_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 
 #include "platform/colour_swatch.h"
@@ -137,6 +138,25 @@ TEST(CalculationSetupDialogTest, HoverDescribesAndScanBoxesStayInStepWithThePane
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.findChild<QLabel*>("DescriptionLabel")->text(),
             "Move your mouse on each mode to see its descriptions here.");
+}
+
+TEST(CalculationSetupDialogTest, WorkerThreadsShowAndSetTheModes) {
+  testing::TestWorkspace t;
+  t.ws.modes.Workers = 5;
+  CalculationSetupDialog dialog(t.ws.modes);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* workers = dialog.findChild<QSpinBox*>("workerThreads");
+  ASSERT_NE(workers, nullptr);
+  EXPECT_EQ(workers->minimum(), 1);
+  EXPECT_EQ(workers->maximum(), 64);
+  EXPECT_EQ(workers->value(), 5);
+  workers->setFocus();
+  QTest::keyClick(workers, Qt::Key_Up);
+  EXPECT_EQ(t.ws.modes.Workers, 6);
+  QTest::mouseClick(dialog.findChild<QPushButton*>("DefaultButton"), Qt::LeftButton);
+  EXPECT_EQ(t.ws.modes.Workers, std::min(CoresPresent(), MaxWorkers));
+  EXPECT_EQ(workers->value(), t.ws.modes.Workers);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "base/ordered_work.h"
+
+#include <utility>
+
+namespace curvella {
+
+OrderedWork::OrderedWork(int workers, std::size_t count, std::size_t ahead, Compute compute)
+    : compute_(std::move(compute)),
+      consumerWorker_(workers - 1),
+      count_(count),
+      ahead_(ahead < 1 ? 1 : ahead),
+      done_(count, 0) {
+  for (int w = 0; w < workers - 1 && static_cast<std::size_t>(w) < count; ++w)
+    threads_.emplace_back(&OrderedWork::Work, this, w);
+}
+
+OrderedWork::~OrderedWork() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopped_ = true;
+  }
+  room_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+bool OrderedWork::Take(std::size_t& item) {
+  if (stopped_ || next_ >= count_ || next_ >= consumer_ + ahead_) return false;
+  item = next_++;
+  return true;
+}
+
+void OrderedWork::WaitFor(std::size_t item) {
+  std::unique_lock lock(mutex_);
+  if (item > consumer_) {
+    consumer_ = item;
+    room_.notify_all();
+  }
+  while (done_[item] == 0) {
+    std::size_t mine = 0;
+    if (!Take(mine)) {
+      finished_.wait(lock);
+      continue;
+    }
+    lock.unlock();
+    compute_(mine, consumerWorker_);
+    lock.lock();
+    done_[mine] = 1;
+  }
+}
+
+void OrderedWork::Work(int worker) {
+  for (;;) {
+    std::size_t item = 0;
+    {
+      std::unique_lock lock(mutex_);
+      bool taken = false;
+      room_.wait(lock, [&] { return stopped_ || next_ >= count_ || (taken = Take(item)); });
+      if (!taken) return;
+    }
+    compute_(item, worker);
+    {
+      const std::lock_guard lock(mutex_);
+      done_[item] = 1;
+    }
+    finished_.notify_one();
+  }
+}
+
+}  // namespace curvella
