@@ -19,7 +19,7 @@ Surface& RenderArea::surface() {
 }
 
 QImage RenderArea::Picture() {
-  if (!sheet_) return painted_->Composite();
+  if (!sheet_) return painted_->TakeComposite();
   sheet_->PaintOnto();
   painted_->Finish();
   return image_;

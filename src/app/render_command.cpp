@@ -1,8 +1,5 @@
 #include "app/render_command.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
-#include <QSvgGenerator>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -13,15 +10,12 @@
 #include "base/file_writer.h"
 #include "document/apply_document.h"
 #include "document/equation_file_io.h"
-#include "plot/draw_driver.h"
 #include "plot/draw_hooks.h"
 #include "platform/code_page.h"
-#include "platform/qpainter_surface.h"
-#include "app/render_area.h"
+#include "app/render_picture.h"
+#include "app/render_view.h"
 #include "app/render_settings.h"
-#include "app/transparent_sheet.h"
 #include "app/workspace.h"
-#include "plot/axis_framing.h"
 
 namespace curvella {
 
@@ -69,15 +63,6 @@ bool Configure(Workspace& ws, const RenderRequest& r) {
   Faults faults;
   if (!ApplyRenderOptions(ws, r, faults)) ShowFaults(ws.prompts, faults);
   return true;
-}
-
-// The window's draw path onto the two surfaces; its faults are shown.
-bool RunPass(Workspace& ws, Surface& area2D, Surface& area3D, DrawHooks& hooks) {
-  AxisFraming framing(ws.viewSlice());
-  Faults faults;
-  const bool drawn = DrawOnto(ws.plotSlice(), {&area2D, &area3D, &framing}, hooks, faults);
-  ShowFaults(ws.prompts, faults);
-  return drawn;
 }
 
 // The pass stops at its next yield once the time is up or a stop signal
@@ -138,52 +123,6 @@ bool WriteStream(std::ostream& out, const QByteArray& bytes) {
   return static_cast<bool>(out);
 }
 
-std::optional<QByteArray> EncodeRaster(const QImage& image, const char* format) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  // Light compression: pictures are mostly flat colour, and time matters more.
-  if (!image.save(&buffer, format, 80)) return std::nullopt;
-  return buffer.data();
-}
-
-// Vector output: the pass runs again, painting straight onto the device,
-// under the same time limit and stop signals as the first.
-std::optional<QByteArray> DrawVector(const RenderRequest& r, bool view3D, bool pdf, std::ostream& err,
-                                     BoundedHooks& hooks) {
-  StreamPrompts prompts(err);
-  auto ws = std::make_unique<Workspace>(prompts);
-  if (!Configure(*ws, r)) return std::nullopt;
-  hooks.Watch(ws->draw.StopDrawing);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  std::unique_ptr<QPaintDevice> device;
-  if (pdf) {
-    auto writer = std::make_unique<QPdfWriter>(&buffer);
-    writer->setResolution(72);
-    writer->setPageSize(QPageSize(QSizeF(r.width, r.height), QPageSize::Point));
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    device = std::move(writer);
-  } else {
-    auto svg = std::make_unique<QSvgGenerator>();
-    svg->setOutputDevice(&buffer);
-    svg->setSize(QSize(r.width, r.height));
-    svg->setViewBox(QRect(0, 0, r.width, r.height));
-    svg->setTitle("Curvella");
-    device = std::move(svg);
-  }
-  {
-    QPainterSurface onDevice(*device);
-    TransparentSheet sheet(onDevice);
-    Surface& drawn = r.transparent ? static_cast<Surface&>(sheet) : onDevice;
-    QPainterSurface other(QSize(r.width, r.height));
-    if (!RunPass(*ws, view3D ? other : drawn, view3D ? drawn : other, hooks)) return std::nullopt;
-    if (r.transparent) sheet.PaintOnto();
-    onDevice.Finish();
-  }
-  device.reset();
-  return buffer.data();
-}
-
 }  // namespace
 
 int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignals, std::ostream* out) {
@@ -196,27 +135,17 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
   if (prompts.shown()) return 1;  // a dialog refused an option; its message is out
   const QString path = QString::fromStdString(r.output);
   const bool toStream = r.output == StandardOutput;
-  const QString suffix = toStream ? QString("png") : path.section('.', -1).toLower();
-  const bool raster = suffix == "png" || suffix == "bmp";
-  const QSize size(r.width, r.height);
-  RenderArea area2D(size, r.transparent && raster), area3D(size, r.transparent && raster);
-  if (!area2D.IsActive() || !area3D.IsActive()) {
+  // The request's parser took only suffixes of pictures.
+  const PictureFormat format = toStream ? PictureFormat::Png : PictureFormatOf(path).value_or(PictureFormat::Png);
+  const bool view3D = r.view3D.value_or(PassEndsIn3D(ws->equations, ws->eval));
+  BoundedHooks hooks(r.timeoutSeconds, stopSignals);
+  hooks.Watch(ws->draw.StopDrawing);
+  const Picture picture = DrawPicture(*ws, {QSize(r.width, r.height), view3D, format, r.transparent}, hooks);
+  if (picture.status == Picture::Status::NoMemory) {
     err << "Not enough memory for a " << r.width << "x" << r.height << " picture.\n";
     return 1;
   }
-  BoundedHooks hooks(r.timeoutSeconds, stopSignals);
-  hooks.Watch(ws->draw.StopDrawing);
-  const bool drawn = RunPass(*ws, area2D.surface(), area3D.surface(), hooks) && !prompts.shown();
-  const bool view3D = r.view3D.value_or(ws->view.View3D);
-  std::optional<QByteArray> picture;
-  if (drawn) {
-    if (raster)
-      picture = EncodeRaster((view3D ? area3D : area2D).Picture(), suffix == "png" ? "PNG" : "BMP");
-    else
-      picture = DrawVector(r, view3D, suffix == "pdf", err, hooks);
-  }
-  // The vector pass's workspace is gone: stops go to this one again.
-  hooks.Watch(ws->draw.StopDrawing);
+  const bool drawn = picture.status != Picture::Status::NotDrawn && !prompts.shown();
   // Only writing is left: a signal now takes its usual course, and a file
   // being saved is then never committed.
   if (stopSignals) stopSignals->Release();
@@ -226,7 +155,8 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
     if (!prompts.shown()) err << "Nothing was drawn.\n";
     return 1;
   }
-  if (!picture || !(toStream ? WriteStream(out ? *out : std::cout, *picture) : WriteBytes(path, *picture))) {
+  if (picture.status != Picture::Status::Drawn ||
+      !(toStream ? WriteStream(out ? *out : std::cout, picture.bytes) : WriteBytes(path, picture.bytes))) {
     err << "Error Saving File!\n";
     return 1;
   }

@@ -6,6 +6,7 @@
 
 #include "app/dialog_opener.h"
 #include "app/draw_box.h"
+#include "app/picture_export.h"
 #include "app/workspace.h"
 #include "plot/axis_framing.h"
 #include "document/ui/formula_list.h"
@@ -125,6 +126,7 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos, bool area3D) {
     clipboard->clear();
     clipboard->setImage((area3D ? area3D_ : area2D_).surface().Composite());
   });
+  menu.addAction("Save &Picture As...", this, [this, area3D] { SavePicture(area3D); });
   menu.addSeparator();
   menu.addAction("&Axis Setup...", this, [this, globalPos] { OpenAxisSetup3D(globalPos); });
   menu.addAction("&3D Setup...", this, [this, globalPos] { opener_.AtPointer(*axis3DSetup_, globalPos); })
@@ -145,6 +147,12 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos, bool area3D) {
     opener_.AtPointer(*zoomSetup, globalPos);
   });
   menu.exec(globalPos);
+}
+
+void SettingsController::SavePicture(bool area3D) {
+  list_.CollectFormulaText();
+  const QPainterSurface& area = (area3D ? area3D_ : area2D_).surface();
+  SavePictureAs(ws_, area3D, QSize(area.Width(), area.Height()), &window_);
 }
 
 void SettingsController::ShowGrids(bool on) {

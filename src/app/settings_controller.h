@@ -51,6 +51,8 @@ class SettingsController : public QObject {
     undo_ = undo;
     redo_ = redo;
   }
+  // "Save Picture As..." for the 2D or the 3D area.
+  void SavePicture(bool area3D);
 
  signals:
   void axesChanged();

@@ -1,8 +1,11 @@
 #include "platform/qpainter_surface.h"
 
+#include <sys/mman.h>
+
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPolygon>
+
+#include "platform/large_image.h"
 
 namespace curvella {
 
@@ -19,8 +22,35 @@ QFont QFontOf(const FontSpec& wanted) {
 
 QColor QColorOf(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
+namespace {
+
+struct Mapping {
+  void* start;
+  std::size_t bytes;
+};
+
+}  // namespace
+
+QImage LargeImage(QSize size, QImage::Format format) {
+  constexpr std::size_t HugePage = 2 << 20;
+  const std::size_t depth = QImage::toPixelFormat(format).bitsPerPixel();
+  const std::size_t bytesPerLine = (static_cast<std::size_t>(std::max(size.width(), 0)) * depth / 8 + 3) & ~std::size_t{3};
+  const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(std::max(size.height(), 0));
+  if (depth % 8 != 0 || bytes < 4 * HugePage) return QImage(size, format);
+  void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (start == MAP_FAILED) return {};
+  madvise(start, bytes, MADV_HUGEPAGE);
+  auto release = [](void* info) {
+    const auto* mapping = static_cast<Mapping*>(info);
+    munmap(mapping->start, mapping->bytes);
+    delete mapping;
+  };
+  return QImage(static_cast<uchar*>(start), size.width(), size.height(), static_cast<qsizetype>(bytesPerLine), format,
+                release, new Mapping{start, bytes});
+}
+
 QPainterSurface::QPainterSurface(QSize size)
-    : picture_(std::make_unique<QImage>(size, QImage::Format_RGB32)), device_(picture_.get()), size_(size) {
+    : picture_(std::make_unique<QImage>(LargeImage(size, QImage::Format_RGB32))), device_(picture_.get()), size_(size) {
   picture_->fill(Qt::white);
   Begin();
 }
@@ -42,16 +72,31 @@ QPainterSurface::QPainterSurface(QPaintDevice& device, const QRectF& target, QSi
 }
 
 void QPainterSurface::Begin() {
-  overlay_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
-  overlay_.fill(Qt::transparent);
   picturePainter_.begin(device_);
-  overlayPainter_.begin(&overlay_);
-  qfont_ = QFontOf(font_);
-  for (QPainter* p : {&picturePainter_, &overlayPainter_}) {
-    // Hard pixel edges, as the sheet has always had; text stays smooth.
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setFont(qfont_);
+  qfont_ = CachedFont(font_);
+  metrics_.emplace(qfont_, MetricsDevice());
+  // Hard pixel edges, as the sheet has always had; text stays smooth.
+  picturePainter_.setRenderHint(QPainter::Antialiasing, false);
+  picturePainter_.setFont(qfont_);
+}
+
+QPainter& QPainterSurface::Painter() {
+  if (layer_ != Layer::Overlay) return picturePainter_;
+  if (overlay_.isNull()) {
+    overlay_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
+    overlay_.fill(Qt::transparent);
+    overlayPainter_.begin(&overlay_);
+    overlayPainter_.setRenderHint(QPainter::Antialiasing, false);
+    overlayPainter_.setFont(qfont_);
   }
+  return overlayPainter_;
+}
+
+const QFont& QPainterSurface::CachedFont(const FontSpec& font) {
+  for (const auto& [spec, resolved] : fonts_)
+    if (spec == font) return resolved;
+  fonts_.emplace_back(font, QFontOf(font));
+  return fonts_.back().second;
 }
 
 const QPaintDevice* QPainterSurface::MetricsDevice() const {
@@ -77,9 +122,21 @@ void QPainterSurface::Finish() {
 QImage QPainterSurface::Composite() const {
   if (!picture_) return {};
   QImage out = picture_->copy();
+  if (overlay_.isNull()) return out;
   QPainter p(&out);
   p.drawImage(0, 0, overlay_);
   return out;
+}
+
+QImage QPainterSurface::TakeComposite() {
+  if (!picture_) return {};
+  Finish();
+  if (!overlay_.isNull()) {
+    QPainter p(picture_.get());
+    p.drawImage(0, 0, overlay_);
+  }
+  overlay_ = QImage();
+  return std::move(*picture_);
 }
 
 int QPainterSurface::Width() const { return size_.width(); }
@@ -93,9 +150,10 @@ void QPainterSurface::SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width
 
 void QPainterSurface::SetFont(const FontSpec& font) {
   font_ = font;
-  qfont_ = QFontOf(font);
+  qfont_ = CachedFont(font);
+  metrics_.emplace(qfont_, MetricsDevice());
   picturePainter_.setFont(PaintedFont());
-  overlayPainter_.setFont(qfont_);
+  if (overlayPainter_.isActive()) overlayPainter_.setFont(qfont_);
 }
 
 QPen QPainterSurface::PenOf(Colour colour) const {
@@ -130,16 +188,15 @@ void QPainterSurface::Polygon(const std::vector<PixelPoint>& corners, bool fille
 void QPainterSurface::Text(double x, double y, const std::string& text, Colour colour) {
   QPainter& p = Painter();
   p.setPen(QColorOf(colour));
-  const QFontMetricsF metrics(qfont_, MetricsDevice());
-  p.drawText(QPointF(x, y + metrics.ascent()), QString::fromStdString(text));
+  p.drawText(QPointF(x, y + metrics_->ascent()), QString::fromStdString(text));
 }
 
 TextSize QPainterSurface::MeasureText(const std::string& text) const {
-  const QFontMetricsF metrics(qfont_, MetricsDevice());
-  return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+  return {metrics_->horizontalAdvance(QString::fromStdString(text)), metrics_->height()};
 }
 
 void QPainterSurface::ClearOverlay() {
+  if (overlay_.isNull()) return;
   overlayPainter_.save();
   overlayPainter_.setCompositionMode(QPainter::CompositionMode_Source);
   overlayPainter_.fillRect(overlay_.rect(), Qt::transparent);

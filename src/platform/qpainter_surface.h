@@ -3,10 +3,14 @@
 // for the screen areas, or straight painting on any paint device (PDF,
 // SVG, printer) for export.
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QSize>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/surface.h"
 
@@ -30,6 +34,9 @@ class QPainterSurface : public Surface {
   // What the screen shows: the picture with the overlay over it. Empty for
   // surfaces that paint onto a device.
   QImage Composite() const;
+  // Ends painting and hands over what the screen would show without a
+  // copy; the surface is then empty. Empty for surfaces on a device.
+  QImage TakeComposite();
   // Ends painting; a PDF or SVG device writes its file then.
   void Finish();
   // False when the device refused painting (an unwritable file, a printer
@@ -62,8 +69,11 @@ class QPainterSurface : public Surface {
   // The painter's font: on a scaled device sized so that, scaled, it has
   // its screen size.
   QFont PaintedFont() const;
-  QPainter& Painter() { return layer_ == Layer::Overlay ? overlayPainter_ : picturePainter_; }
+  // The overlay is made on its first use: most surfaces never draw on it.
+  QPainter& Painter();
   QPen PenOf(Colour colour) const;
+  // Resolving a font asks the system's font configuration: once per font.
+  const QFont& CachedFont(const FontSpec& font);
 
   std::unique_ptr<QImage> picture_;  // null when painting onto a device
   QPaintDevice* device_;
@@ -77,6 +87,8 @@ class QPainterSurface : public Surface {
   int penWidth_ = 1;
   FontSpec font_;
   QFont qfont_;
+  std::vector<std::pair<FontSpec, QFont>> fonts_;
+  std::optional<QFontMetricsF> metrics_;  // of qfont_ on MetricsDevice()
 };
 
 // The Qt font for a font of the settings; names the system does not have

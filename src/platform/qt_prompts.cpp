@@ -1,6 +1,7 @@
 #include "platform/qt_prompts.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QMessageBox>
 
 #include "platform/code_page.h"
@@ -67,6 +68,11 @@ std::optional<std::string> QtPrompts::SaveFileName(const std::string& filter, co
   QFileDialog dialog(parent_, QString(), QString::fromStdString(folder), QtFilter(filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+  // A name typed without a suffix takes the one of the chosen type.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+    static const QRegularExpression firstSuffix(R"(\*\.(\w+))");
+    if (const auto match = firstSuffix.match(chosen); match.hasMatch()) dialog.setDefaultSuffix(match.captured(1));
+  });
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return Chosen(dialog.selectedFiles().front());

@@ -1,6 +1,7 @@
 # Renders each scene with the real program, on 1, 2 and 8 threads, and
-# compares each PNG byte for byte with the one kept beside it.
-# Run with -DCURVELLA=<program> -DOUT=<folder>.
+# compares each PNG's pixels with those of the one kept beside it (the
+# encoding may differ). Run with -DCURVELLA=<program> -DSAME_PIXELS=<tool>
+# -DOUT=<folder>.
 set(SCENES
   "explicit_2d|--eq|y=x/3+sin(x)"
   "implicit_2d|--eq|x^2+y^2=25|--eq|x*y=4|--scan|hv"
@@ -24,10 +25,10 @@ foreach(scene IN LISTS SCENES)
       list(APPEND failed "${name} on ${threads} threads (exit ${status}: ${errors})")
       continue()
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${picture} ${CMAKE_CURRENT_LIST_DIR}/${name}.png
-      RESULT_VARIABLE differs)
+    execute_process(COMMAND ${SAME_PIXELS} ${picture} ${CMAKE_CURRENT_LIST_DIR}/${name}.png
+      RESULT_VARIABLE differs ERROR_VARIABLE where)
     if(NOT differs EQUAL 0)
-      list(APPEND failed "${name} on ${threads} threads (differs from ${CMAKE_CURRENT_LIST_DIR}/${name}.png; see ${picture})")
+      list(APPEND failed "${name} on ${threads} threads (differs from ${CMAKE_CURRENT_LIST_DIR}/${name}.png: ${where}see ${picture})")
     endif()
   endforeach()
 endforeach()

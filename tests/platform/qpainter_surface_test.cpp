@@ -69,6 +69,37 @@ TEST_F(QPainterSurfaceTest, FontsFallBackAndMeasurePi) {
   EXPECT_GT(pi.height, 8);
 }
 
+// Fonts are resolved once and kept: a change of font must still measure
+// and paint in the new one, and going back must give the first measures.
+TEST_F(QPainterSurfaceTest, EachFontMeasuresAsItsOwn) {
+  const FontSpec small{}, large{"DejaVu Sans", 20}, bold{"DejaVu Sans", 8.25, true};
+  surface.SetFont(small);
+  const TextSize first = surface.MeasureText("-10");
+  surface.SetFont(large);
+  EXPECT_GT(surface.MeasureText("-10").height, first.height * 2);
+  surface.SetFont(bold);
+  EXPECT_GT(surface.MeasureText("-10").width, first.width);
+  surface.SetFont(small);
+  EXPECT_EQ(surface.MeasureText("-10").width, first.width);
+  EXPECT_EQ(surface.MeasureText("-10").height, first.height);
+}
+
+// The picture handed over without a copy is what the screen shows, with
+// the overlay on it when there is one.
+TEST(QPainterSurfaceTake, HandsOverWhatTheCompositeShows) {
+  for (const bool overlay : {false, true}) {
+    QPainterSurface surface(QSize(120, 80));
+    surface.Clear(0xFFFFFF);
+    surface.Line(10, 20, 110, 20, 0x0000FF);
+    surface.SetLayer(overlay ? Layer::Overlay : Layer::Persistent);
+    surface.Line(10, 60, 110, 60, 0x00FF00);
+    const QImage composite = surface.Composite();
+    const QImage taken = surface.TakeComposite();
+    EXPECT_EQ(taken, composite) << (overlay ? "with" : "without") << " overlay";
+    EXPECT_EQ(PixelAt(taken, 60, 60), 0x00FF00u);
+  }
+}
+
 TEST(QPainterSurfaceExport, AxisFrameIntoAPdf) {
   QTemporaryDir dir;
   const QString path = dir.filePath("axes.pdf");

@@ -1,0 +1,34 @@
+#pragma once
+// "Save Picture As...": what the visible drawing area shows, drawn again at
+// a chosen size through the render command's pass into a PNG, an SVG or a
+// PDF file.
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace curvella {
+
+struct Workspace;
+
+inline constexpr const char* PictureExportFilter =
+    "PNG Pictures (*.png);;SVG Drawings (*.svg);;PDF Documents (*.pdf)";
+inline constexpr const char* PictureExportTitle = "Save Picture As";
+
+std::string PictureNotSavedText(const QString& path, const std::string& reason);
+std::string PictureTypeRefusedText(const QString& path);
+
+// The size dialog ("PictureSize", spin boxes "pictureWidth" and
+// "pictureHeight"); empty when it was cancelled.
+std::optional<QSize> AskPictureSize(QWidget* parent, QSize initial);
+
+// The whole command: the file (the file dialog asks before it replaces
+// one, as for every save), the size, the pass onto a copy of the window's state (the view and the boxes
+// as they are, the area of the visible tab) and the write, which either
+// replaces the file whole or leaves it as it was. False when nothing was
+// written; every fault has been shown through ws.prompts.
+bool SavePictureAs(const Workspace& ws, bool view3D, QSize areaSize, QWidget* parent);
+
+}  // namespace curvella

@@ -1,0 +1,94 @@
+#include "app/render_picture.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <memory>
+
+#include "app/render_area.h"
+#include "app/render_png.h"
+#include "app/render_unseen_area.h"
+#include "app/transparent_sheet.h"
+#include "plot/axis_framing.h"
+#include "plot/draw_driver.h"
+#include "platform/qpainter_surface.h"
+
+namespace curvella {
+
+namespace {
+
+// The window's draw path; only the area that is written is painted.
+bool RunPass(Workspace& ws, Surface& written, bool view3D, DrawHooks& hooks) {
+  UnseenArea unseen(QSize(written.Width(), written.Height()));
+  AxisFraming framing(ws.viewSlice());
+  Faults faults;
+  const DrawAreas areas{view3D ? &unseen : &written, view3D ? &written : &unseen, &framing};
+  const bool drawn = DrawOnto(ws.plotSlice(), areas, hooks, faults);
+  ShowFaults(ws.prompts, faults);
+  return drawn;
+}
+
+Picture DrawRaster(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
+  RenderArea area(r.size, r.transparent);
+  if (!area.IsActive()) return {Picture::Status::NoMemory, {}};
+  if (!RunPass(ws, area.surface(), r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
+  std::optional<QByteArray> bytes;
+  if (r.format == PictureFormat::Png) {
+    bytes = EncodePng(area.Picture());
+  } else {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (area.Picture().save(&buffer, "BMP")) bytes = buffer.data();
+  }
+  if (!bytes) return {Picture::Status::NotEncoded, {}};
+  return {Picture::Status::Drawn, *bytes};
+}
+
+std::unique_ptr<QPaintDevice> VectorDevice(const PictureRequest& r, QBuffer& buffer) {
+  if (r.format == PictureFormat::Pdf) {
+    auto writer = std::make_unique<QPdfWriter>(&buffer);
+    writer->setResolution(72);
+    writer->setPageSize(QPageSize(QSizeF(r.size), QPageSize::Point));
+    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return writer;
+  }
+  auto svg = std::make_unique<QSvgGenerator>();
+  svg->setOutputDevice(&buffer);
+  svg->setSize(r.size);
+  svg->setViewBox(QRect(QPoint(0, 0), r.size));
+  svg->setTitle("Curvella");
+  return svg;
+}
+
+Picture DrawVector(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    const std::unique_ptr<QPaintDevice> device = VectorDevice(r, buffer);
+    QPainterSurface onDevice(*device);
+    TransparentSheet sheet(onDevice);
+    if (!RunPass(ws, r.transparent ? static_cast<Surface&>(sheet) : onDevice, r.view3D, hooks))
+      return {Picture::Status::NotDrawn, {}};
+    if (r.transparent) sheet.PaintOnto();
+    onDevice.Finish();
+  }
+  return {Picture::Status::Drawn, buffer.data()};
+}
+
+}  // namespace
+
+std::optional<PictureFormat> PictureFormatOf(const QString& path) {
+  const QString suffix = path.section('.', -1).toLower();
+  if (suffix == "png") return PictureFormat::Png;
+  if (suffix == "bmp") return PictureFormat::Bmp;
+  if (suffix == "svg") return PictureFormat::Svg;
+  if (suffix == "pdf") return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+Picture DrawPicture(Workspace& ws, const PictureRequest& request, DrawHooks& hooks) {
+  const bool raster = request.format == PictureFormat::Png || request.format == PictureFormat::Bmp;
+  return raster ? DrawRaster(ws, request, hooks) : DrawVector(ws, request, hooks);
+}
+
+}  // namespace curvella
