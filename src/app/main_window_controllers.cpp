@@ -62,7 +62,7 @@ void MainWindow::BuildControllers() {
   files_ = std::make_unique<FileController>(ws, *formulaList_, *statusBar(), folders_.user, *this);
   help_ = std::make_unique<HelpController>(*this, *formulaList_, folders_.data, versionText_, *opener_);
   settings_ = std::make_unique<SettingsController>(ws, *this, *central_, *formulaList_, *drawBox_, *drawBox3D_,
-                                                   *opener_);
+                                                   *opener_, folders_.user);
   hooks_ = std::make_unique<GuiDrawHooks>(
       *status_, GuiDrawHooks::Window{[this] {
                                        drawBox_->repaint();

@@ -75,9 +75,9 @@ std::optional<QSize> AskPictureSize(QWidget* parent, QSize initial) {
   return QSize(width->value(), height->value());
 }
 
-bool SavePictureAs(const Workspace& ws, bool view3D, QSize areaSize, QWidget* parent) {
+bool SavePictureAs(const Workspace& ws, bool view3D, QSize areaSize, const std::string& folder, QWidget* parent) {
   Prompts& prompts = ws.prompts;
-  const auto name = prompts.SaveFileName(PictureExportFilter, "", "png");
+  const auto name = prompts.SaveFileName(PictureExportFilter, folder, "png");
   if (!name || name->empty()) return false;
   const QString path = QString::fromStdString(*name);
   const auto format = PictureFormatOf(path);

@@ -29,6 +29,7 @@ std::optional<QSize> AskPictureSize(QWidget* parent, QSize initial);
 // as they are, the area of the visible tab) and the write, which either
 // replaces the file whole or leaves it as it was. False when nothing was
 // written; every fault has been shown through ws.prompts.
-bool SavePictureAs(const Workspace& ws, bool view3D, QSize areaSize, QWidget* parent);
+// The file dialog opens in folder (the user's pictures).
+bool SavePictureAs(const Workspace& ws, bool view3D, QSize areaSize, const std::string& folder, QWidget* parent);
 
 }  // namespace curvella

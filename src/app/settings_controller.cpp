@@ -39,13 +39,15 @@ ColourMarks MarksToShow(const DrawAtt& att) {
 }  // namespace
 
 SettingsController::SettingsController(Workspace& ws, QWidget& window, QWidget& dialogParent, FormulaList& list,
-                                       DrawBox& area2D, DrawBox& area3D, DialogOpener& opener)
+                                       DrawBox& area2D, DrawBox& area3D, DialogOpener& opener,
+                                       const QDir& pictureFolder)
     : ws_(ws),
       window_(window),
       list_(list),
       area2D_(area2D),
       area3D_(area3D),
       opener_(opener),
+      pictureFolder_(pictureFolder.filePath("ScreenShots")),
       panel_(new SettingsPanel(ws.plotSlice(), ws.prompts, &list)),
       axisSetup_(new AxisSetupDialog(ws.viewSlice(), ws.prompts, &dialogParent)),
       axis3DSetup_(new Axis3DDialog(ws.viewSlice(), &dialogParent)),
@@ -152,7 +154,8 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos, bool area3D) {
 void SettingsController::SavePicture(bool area3D) {
   list_.CollectFormulaText();
   const QPainterSurface& area = (area3D ? area3D_ : area2D_).surface();
-  SavePictureAs(ws_, area3D, QSize(area.Width(), area.Height()), &window_);
+  QDir().mkpath(pictureFolder_);
+  SavePictureAs(ws_, area3D, QSize(area.Width(), area.Height()), pictureFolder_.toStdString(), &window_);
 }
 
 void SettingsController::ShowGrids(bool on) {

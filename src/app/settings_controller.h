@@ -2,6 +2,7 @@
 // The draw settings panel and the setup dialogs: the commands that open
 // them, what their changes redraw, the drawing area's pop-up menu and the
 // colour marks of the formula rows.
+#include <QDir>
 #include <QObject>
 #include <QPoint>
 
@@ -28,7 +29,7 @@ class SettingsController : public QObject {
   // The dialogs are children of dialogParent; the pop-up menu and the Zoom
   // Setup dialog belong to window.
   SettingsController(Workspace& ws, QWidget& window, QWidget& dialogParent, FormulaList& list, DrawBox& area2D,
-                     DrawBox& area3D, DialogOpener& opener);
+                     DrawBox& area3D, DialogOpener& opener, const QDir& pictureFolder);
 
   void Run(MenuCommand command);
   SettingsPanel* panel() const { return panel_; }
@@ -69,6 +70,7 @@ class SettingsController : public QObject {
   DrawBox& area2D_;
   DrawBox& area3D_;
   DialogOpener& opener_;
+  QString pictureFolder_;  // where exported pictures go, as the preview's do
   SettingsPanel* panel_;
   AxisSetupDialog* axisSetup_;
   Axis3DDialog* axis3DSetup_;

@@ -149,7 +149,7 @@ TEST_P(ReplaceQuestion, TheFileDialogAsksFirst) {
       dialog.findChild<QSpinBox*>("pictureHeight")->setValue(80);
       static_cast<QDialog&>(dialog).accept();
     });
-  EXPECT_EQ(SavePictureAs(ws, false, QSize(600, 400), nullptr), replace);
+  EXPECT_EQ(SavePictureAs(ws, false, QSize(600, 400), "", nullptr), replace);
   EXPECT_TRUE(question.contains("already exists")) << question.toStdString();
   if (replace)
     EXPECT_EQ(QImage(QString::fromStdString(file.string())).size(), QSize(100, 80));
