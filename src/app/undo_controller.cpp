@@ -22,10 +22,15 @@ namespace {
 // A long history costs memory, not time: each step holds only what it changed.
 constexpr int HistoryLimit = 200;
 
+QList<QKeySequence> UndoKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_Z)}; }
+QList<QKeySequence> RedoKeys() {
+  return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
+}
+
+QKeySequence Pressed(const QKeyEvent* key) { return QKeySequence(key->keyCombination()); }
+
 bool IsHistoryKey(const QKeyEvent* key) {
-  const QKeySequence pressed(key->keyCombination());
-  return pressed == QKeySequence(Qt::CTRL | Qt::Key_Z) || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
-         pressed == QKeySequence(Qt::CTRL | Qt::Key_Y);
+  return UndoKeys().contains(Pressed(key)) || RedoKeys().contains(Pressed(key));
 }
 
 bool IsInput(QEvent::Type type) {
@@ -61,10 +66,10 @@ UndoController::~UndoController() { qApp->removeEventFilter(this); }
 void UndoController::BuildActions() {
   undo_ = new QAction(QStringLiteral("Undo"), &window_);
   undo_->setObjectName(QStringLiteral("UndoAction"));
-  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  undo_->setShortcuts(UndoKeys());
   redo_ = new QAction(QStringLiteral("Redo"), &window_);
   redo_->setObjectName(QStringLiteral("RedoAction"));
-  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  redo_->setShortcuts(RedoKeys());
   for (QAction* action : {undo_, redo_}) {
     action->setEnabled(false);
     window_.addAction(action);
@@ -112,12 +117,10 @@ bool UndoController::eventFilter(QObject* watched, QEvent* event) {
   }
   // No shortcut took the key (the window is not the active one).
   if (historyKey) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Z && !key->modifiers().testFlag(Qt::ShiftModifier)) {
+    if (UndoKeys().contains(Pressed(static_cast<QKeyEvent*>(event))))
       Undo();
-    } else {
+    else
       Redo();
-    }
     return true;
   }
   if (IsInput(event->type())) InputArrived(watched);
