@@ -5,6 +5,7 @@
 
 #include "language/evaluator.h"
 #include "language/numeric_domain.h"
+#include "language/program_jit.h"
 #include "language/program_peephole.h"
 #include "language/token_walk.h"
 
@@ -210,6 +211,7 @@ void FinishProgram(CompiledProgram& p) {
   FuseProductTerms(p);
   CheckWhereNeeded(p);
   UseResultInPlace(p);
+  p.machine = CompileToMachineCode(p);
 }
 
 }  // namespace

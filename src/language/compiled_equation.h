@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "language/eval_scratch.h"
+#include "language/machine_code.h"
 
 namespace curvella {
 
@@ -48,6 +49,7 @@ class CompiledProgram {
 
   // Sets eqError to -1 on failure, as the token walker does.
   double Evaluate(double x, double y, double z, EvalScratch& scratch, std::int16_t& eqError) const {
+    if (machine.entry) return machine.entry(x, y, z, &eqError);
     if (code.size() == 1 && code[0].op == OpCode::RetK) return code[0].k;
     return Run(x, y, z, scratch.Registers(registerCount), eqError);
   }
@@ -55,6 +57,7 @@ class CompiledProgram {
   std::vector<Instruction> code{{OpCode::RetK}};
   std::vector<std::uint16_t> countLists;
   int registerCount = FirstFreeRegister;
+  MachineCode machine;  // made from code by CompileToMachineCode, where it can be
   bool operator==(const CompiledProgram&) const = default;
 };
 

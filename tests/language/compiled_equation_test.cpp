@@ -1,6 +1,7 @@
 // The compiled form against the token walker over many generated
 // equations and points: same bits, same failures; and the same bits again
-// from two threads sharing one compiled equation.
+// from two threads sharing one compiled equation. Each runs both in the
+// interpreter and as machine code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,10 +9,12 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <span>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "support/evaluate.h"
@@ -89,6 +92,29 @@ class EquationGenerator {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+enum class Engine { Interpreter, MachineCode };
+
+std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
+  return info.param == Engine::Interpreter ? "Interpreter" : "MachineCode";
+}
+
+bool IsConstant(const CompiledProgram& p) { return p.code.size() == 1 && p.code[0].op == OpCode::RetK; }
+
+// Drops the machine code, or makes sure every program that is not a
+// constant has some (x86-64 only).
+::testing::AssertionResult RunOn(Engine engine, EqSlot& s) {
+  for (CompiledProgram* p : {&s.Compiled.Left, &s.Compiled.Right, &s.Compiled.Distance}) {
+    if (engine == Engine::Interpreter) {
+      p->machine = {};
+      continue;
+    }
+#if defined(__x86_64__)
+    if (!IsConstant(*p) && !p->machine.entry) return ::testing::AssertionFailure() << "no machine code";
+#endif
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Both sides and the distance at one point, z = -x: the same failure as the
 // token walker and, when none, the same bits. Counts the walker's failures.
 ::testing::AssertionResult SameAsTokenWalker(TestWorkspace& t, double x, double y, int& failures) {
@@ -114,7 +140,9 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
   return ::testing::AssertionSuccess();
 }
 
-TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
+class CompiledEquationOn : public ::testing::TestWithParam<Engine> {};
+
+TEST_P(CompiledEquationOn, MatchesTheTokenWalkerBitForBit) {
   EquationGenerator gen(20261213);
   const double points[] = {0.0,  -0.0, 1,      -1,    0.5,    -0.5,  2,   2.5, -3.5, 0.1, 7, 1e-300, 1e200,
                            -1e155, 3.14159265358979, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
@@ -124,6 +152,7 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
     const std::string eq = gen.Equation();
     t.ws.equations.boxes[0].sourceText = eq;
     if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
+    ASSERT_TRUE(RunOn(GetParam(), t.Slot())) << eq;
     ++compiled;
     for (double x : points)
       for (double y : {0.0, 1.0, -2.0, 0.5, 1e200}) ASSERT_TRUE(SameAsTokenWalker(t, x, y, failures)) << eq;
@@ -138,15 +167,66 @@ TEST(CompiledEquation, MatchesTheTokenWalkerBitForBit) {
 // (1 / inf is 0, atan(inf) is finite, inf ^ 0 is 1).
 struct Shape {
   const char* name;
-  const char* equation;
+  std::string equation;
 };
 
-class CompiledShapes : public ::testing::TestWithParam<Shape> {};
+void PrintTo(const Shape& s, std::ostream* os) { *os << s.name; }
+
+// Operands kept live while the innermost product is worked out: more
+// values than the machine code has xmm registers, with calls in between.
+std::string NestedProducts(int depth, const std::string& innermost) {
+  std::string e = "z=";
+  for (int k = 1; k <= depth; ++k) e += "(" + std::string(k % 2 ? "x" : "y") + "+" + std::to_string(k) + ")*(";
+  return e + innermost + std::string(depth, ')');
+}
+
+std::string FortyProducts() {
+  std::string e = "y=";
+  for (int k = 1; k <= 40; ++k) e += (k == 1 ? "" : k % 2 ? "+" : "-") + std::to_string(k) + "x*y";
+  return e;
+}
+
+const std::vector<Shape>& Shapes() {
+  static const std::vector<Shape> shapes = {
+      {"SumOfSquares", "x^(2)+y^(2)=25"},
+      {"DifferenceOfSquares", "z=x^(2)-y^(2)"},
+      {"SquareOfSum", "z=(x+y)^(2)"},
+      {"ScaledProducts", "z=3x*y-2x*x+x/7"},
+      {"QuotientBySum", "y=1/(x+1)"},
+      {"QuotientByProduct", "z=2/(x*y)"},
+      {"QuotientBySine", "z=1/sin(x*y)"},
+      {"PowerOfSum", "z=(x+y)^(0)"},
+      {"PowerOfProduct", "z=(x*y)^(x-y)"},
+      {"ArctanOfProduct", "z=atan(x*y)"},
+      {"ArctanOfQuotient", "y=atan(x/0.5)"},
+      {"LogOfSum", "y=log(x+1)+ln(x-1)"},
+      {"RootOfDifference", "z=\xD6(x-y)"},
+      {"TangentOfProduct", "z=tan(x*y)"},
+      {"AbsoluteValue", "y=abs(x)"},
+      {"BareVariables", "x=y"},
+      {"RemainderOfProduct", "z=(x*y) mod 7"},
+      // What only machine code can get wrong: values kept in registers
+      // across calls, spills, signed zeros, the fail flag across calls.
+      {"ValuesKeptAcrossCalls", "z=(x*y+1)*sin(x)*cos(y)+(x-y)*atan(x+y)-(x*y+1)"},
+      {"MoreValuesThanRegisters", NestedProducts(18, "x-y")},
+      {"SpillsAcrossCalls", NestedProducts(16, "sin(x)*cos(y)+ln(y)")},
+      {"FortyProducts", FortyProducts()},
+      {"SignedZeroProduct", "z=x*y"},
+      {"SignedZeroRoot", "y=\xD6(x)*y"},
+      {"SignedZeroDifference", "z=x*y-y*x"},
+      {"FailureBeforeCalls", "z=1/x+sin(y)+ln(y)"},
+      {"FailureOfTheOtherSide", "y*sin(x)=1/x"},
+  };
+  return shapes;
+}
+
+class CompiledShapes : public ::testing::TestWithParam<std::tuple<Shape, Engine>> {};
 
 TEST_P(CompiledShapes, FailWhereTheTokenWalkerFails) {
   TestWorkspace t;
-  t.ws.equations.boxes[0].sourceText = GetParam().equation;
+  t.ws.equations.boxes[0].sourceText = std::get<0>(GetParam()).equation;
   ASSERT_TRUE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
+  ASSERT_TRUE(RunOn(std::get<1>(GetParam()), t.Slot()));
   const double edges[] = {0.0, -0.0, 3, -1, 1e155, -1e200, 1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
   int failures = 0;
   for (double x : edges)
@@ -154,18 +234,14 @@ TEST_P(CompiledShapes, FailWhereTheTokenWalkerFails) {
   EXPECT_GT(failures, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NonFiniteValues, CompiledShapes,
-    ::testing::Values(Shape{"SumOfSquares", "x^(2)+y^(2)=25"}, Shape{"DifferenceOfSquares", "z=x^(2)-y^(2)"},
-                      Shape{"SquareOfSum", "z=(x+y)^(2)"}, Shape{"ScaledProducts", "z=3x*y-2x*x+x/7"},
-                      Shape{"QuotientBySum", "y=1/(x+1)"}, Shape{"QuotientByProduct", "z=2/(x*y)"},
-                      Shape{"QuotientBySine", "z=1/sin(x*y)"}, Shape{"PowerOfSum", "z=(x+y)^(0)"},
-                      Shape{"PowerOfProduct", "z=(x*y)^(x-y)"}, Shape{"ArctanOfProduct", "z=atan(x*y)"},
-                      Shape{"ArctanOfQuotient", "y=atan(x/0.5)"}, Shape{"LogOfSum", "y=log(x+1)+ln(x-1)"},
-                      Shape{"RootOfDifference", "z=\xD6(x-y)"}, Shape{"TangentOfProduct", "z=tan(x*y)"},
-                      Shape{"AbsoluteValue", "y=abs(x)"}, Shape{"BareVariables", "x=y"},
-                      Shape{"RemainderOfProduct", "z=(x*y) mod 7"}),
-    [](const ::testing::TestParamInfo<Shape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(NonFiniteValues, CompiledShapes,
+                         ::testing::Combine(::testing::ValuesIn(Shapes()),
+                                            ::testing::Values(Engine::Interpreter, Engine::MachineCode)),
+                         [](const ::testing::TestParamInfo<std::tuple<Shape, Engine>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == Engine::Interpreter ? "OnInterpreter"
+                                                                                  : "OnMachineCode");
+                         });
 
 using Point = std::array<double, 2>;
 
@@ -193,7 +269,7 @@ std::vector<Outcome> EvaluateAt(const EqSlot& s, std::span<const Point> points, 
   return out;
 }
 
-TEST(CompiledEquation, TwoThreadsAtDifferentPointsGetTheSerialBits) {
+TEST_P(CompiledEquationOn, TwoThreadsAtDifferentPointsGetTheSerialBits) {
   std::vector<Point> points;
   for (double x : {0.0, -0.0, 1.0, -1.0, 0.5, 2.5, -3.5, 0.1, 7.0, 1e-300, 1e200, -1e155})
     for (double y : {0.0, 1.0, -2.0, 0.5}) points.push_back({x, y});
@@ -204,6 +280,7 @@ TEST(CompiledEquation, TwoThreadsAtDifferentPointsGetTheSerialBits) {
     const std::string eq = gen.Equation();
     t.ws.equations.boxes[0].sourceText = eq;
     if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
+    ASSERT_TRUE(RunOn(GetParam(), t.Slot())) << eq;
     ++checked;
     const EqSlot& s = t.Slot();
     EvalContext serialContext;
@@ -226,6 +303,9 @@ TEST(CompiledEquation, TwoThreadsAtDifferentPointsGetTheSerialBits) {
     EXPECT_EQ(mismatches[1], 0) << eq;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CompiledEquationOn,
+                         ::testing::Values(Engine::Interpreter, Engine::MachineCode), EngineName);
 
 }  // namespace
 }  // namespace curvella
