@@ -20,10 +20,9 @@ namespace curvella {
 namespace {
 
 // The interpreter's calls with a fixed signature: doubles in xmm0 and xmm1,
-// the fail flag's address in rdi, the result in xmm0.
-double SinOf(double v) { return std::sin(v); }
-double CosOf(double v) { return std::cos(v); }
-double AtanOf(double v) { return std::atan(v); }
+// the fail flag's address in rdi, the result in xmm0. sin, cos and atan are
+// called directly.
+using MathFunction = double (*)(double);
 double PowerOf(double a, double b, bool* fail) { return arith::RaisePower(a, b, *fail); }
 double RemainderOf(double a, double b, bool* fail) { return arith::Remainder(a, b, *fail); }
 template <TokenCode F>
@@ -137,6 +136,27 @@ bool CanFail(OpCode op) {
   }
 }
 
+bool MakesCall(OpCode op) {
+  switch (op) {
+    case OpCode::PowRR:
+    case OpCode::PowRK:
+    case OpCode::PowKR:
+    case OpCode::ModRR:
+    case OpCode::ModRK:
+    case OpCode::ModKR:
+    case OpCode::Sin:
+    case OpCode::Cos:
+    case OpCode::Tan:
+    case OpCode::Asin:
+    case OpCode::Acos:
+    case OpCode::Atan:
+    case OpCode::Log:
+    case OpCode::Ln:
+    case OpCode::Root: return true;
+    default: return false;
+  }
+}
+
 using Xbyak::Xmm;
 
 // Emits the steps in order. Values stay in xmm registers while there is
@@ -144,8 +164,13 @@ using Xbyak::Xmm;
 // which clobber every xmm register.
 class Emitter : public Xbyak::CodeGenerator {
  public:
-  Emitter(const CompiledProgram& p, std::size_t maxSize)
-      : Xbyak::CodeGenerator(maxSize, Xbyak::DontSetProtectRWE), steps_(Steps(p)), values_(p.registerCount) {
+  // A leaf makes no calls: it needs no frame while its values fit in xmm
+  // registers, and keeps the fail flag in r8b and eqError's address in rdi.
+  Emitter(const CompiledProgram& p, std::size_t maxSize, bool leaf)
+      : Xbyak::CodeGenerator(maxSize, Xbyak::DontSetProtectRWE),
+        leaf_(leaf),
+        steps_(Steps(p)),
+        values_(p.registerCount) {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
       reads_.push_back(Reads(steps_[i], p));
       for (int r : reads_.back()) values_[r].lastUse = static_cast<int>(i);
@@ -153,43 +178,47 @@ class Emitter : public Xbyak::CodeGenerator {
     for (const Step& s : steps_) usesFailFlag_ = usesFailFlag_ || CanFail(s.op);
   }
 
-  // False when a program needs a frame larger than is safe without probing.
+  // False when a leaf needs spill slots after all, or a frame would be
+  // larger than is safe without probing the stack.
   bool Emit() {
     // Frame: the fail flag at [rsp], eqError's address at [rsp + 8], spill slots above.
     const std::size_t frameAt = getSize();
-    db(0x48), db(0x81), db(0xEC), dd(0);  // sub rsp, imm32: the size is known at the end
-    mov(qword[rsp + 8], rdi);
-    if (usesFailFlag_) mov(byte[rsp], 0);
+    if (!leaf_) {
+      db(0x48), db(0x81), db(0xEC), dd(0);  // sub rsp, imm32: the size is known at the end
+      mov(qword[rsp + 8], rdi);
+    }
+    if (usesFailFlag_) leaf_ ? mov(r8d, 0) : mov(byte[rsp], 0);
     for (int r = 0; r < CompiledProgram::FirstFreeRegister && r < static_cast<int>(values_.size()); ++r)
       if (values_[r].lastUse >= 0) Hold(r, r);
     for (std::size_t i = 0; i < steps_.size(); ++i) {
       at_ = static_cast<int>(i);
       EmitStep(steps_[i]);
+      if (WritesRegister(steps_[i].op)) neverNegativeZero_[steps_[i].dst] = NeverNegativeZero(steps_[i].op);
       Release(steps_[i]);
     }
     if (usesFailFlag_) {
-      cmp(byte[rsp], 0);
+      leaf_ ? test(r8d, r8d) : cmp(byte[rsp], 0);
       jne(failed_, T_NEAR);
     }
     const int frame = 16 + 8 * slotCount_ + (slotCount_ % 2 == 0 ? 8 : 0);
-    if (frame > 2048) return false;
-    rewrite(frameAt + 3, static_cast<std::uint64_t>(frame), 4);
+    if ((leaf_ && slotCount_ > 0) || frame > 2048) return false;
+    if (!leaf_) rewrite(frameAt + 3, static_cast<std::uint64_t>(frame), 4);
     L(done_);
-    add(rsp, frame);
+    if (!leaf_) add(rsp, frame);
     ret();
     L(failed_);
-    mov(rax, qword[rsp + 8]);
-    mov(word[rax], -1);
+    if (!leaf_) mov(rdi, qword[rsp + 8]);
+    mov(word[rdi], -1);
     jmp(done_, T_NEAR);
     for (auto& [from, back] : failStubs_) {
       L(from);
-      mov(byte[rsp], 1);
+      SetFail();
       jmp(back, T_NEAR);
     }
     for (auto& [from, back, dst] : zeroStubs_) {
       L(from);
       xorpd(dst, dst);
-      mov(byte[rsp], 1);
+      SetFail();
       jmp(back, T_NEAR);
     }
     align(16);
@@ -312,7 +341,7 @@ class Emitter : public Xbyak::CodeGenerator {
 
   // ---- Failure.
 
-  void SetFail() { mov(byte[rsp], 1); }
+  void SetFail() { leaf_ ? mov(r8d, 1) : mov(byte[rsp], 1); }
 
   // fail |= !isfinite(v): v - v is NaN exactly when v is infinite or NaN.
   template <class Operand>
@@ -349,8 +378,45 @@ class Emitter : public Xbyak::CodeGenerator {
 
   // ---- Arithmetic.
 
-  // +0 turns a -0 sum into +0, as the interpreter's sums do.
-  void PositiveZero(const Xmm& x) { addsd(x, Constant(0.0)); }
+  // The +0 that turns a -0 sum into +0, as the interpreter's sums do. In
+  // round to nearest a + b is -0 only when a and b are both -0, and a - b
+  // only when a is -0 and b is +0; where that cannot happen adding +0
+  // changes no bit (not even a NaN's) and is left out.
+  void PositiveZero(const Step& s) {
+    if (SumMayBeNegativeZero(s)) addsd(Xmm(values_[s.dst].xmm), Constant(0.0));
+  }
+
+  bool SumMayBeNegativeZero(const Step& s) const {
+    const auto negativeZero = [](double k) { return k == 0 && std::signbit(k); };
+    const auto positiveZero = [](double k) { return k == 0 && !std::signbit(k); };
+    switch (s.op) {
+      case OpCode::AddRR: return !neverNegativeZero_[s.a] && !neverNegativeZero_[s.b];
+      case OpCode::AddRK: return !neverNegativeZero_[s.a] && negativeZero(s.k);
+      case OpCode::SubRK: return !neverNegativeZero_[s.a] && positiveZero(s.k);
+      case OpCode::SubKR: return negativeZero(s.k);
+      default: return !neverNegativeZero_[s.a];
+    }
+  }
+
+  // Sums, absolute values and squares are never -0.
+  static bool NeverNegativeZero(OpCode op) {
+    switch (op) {
+      case OpCode::AddRR:
+      case OpCode::AddRK:
+      case OpCode::SubRR:
+      case OpCode::SubRK:
+      case OpCode::SubKR:
+      case OpCode::AddMulRRK:
+      case OpCode::SubMulRRK:
+      case OpCode::AddMulRRR:
+      case OpCode::SubMulRRR:
+      case OpCode::AddMulRKR:
+      case OpCode::SubMulRKR:
+      case OpCode::Abs:
+      case OpCode::SquareR: return true;
+      default: return false;
+    }
+  }
 
   template <class Op>
   void Binary(const Step& s, Op op) {
@@ -384,7 +450,7 @@ class Emitter : public Xbyak::CodeGenerator {
       subsd(x, scratch_);
     else
       addsd(x, scratch_);
-    PositiveZero(x);
+    PositiveZero(s);
   }
 
   // Fails with 0 on a zero divisor; the registers are settled before the
@@ -506,9 +572,11 @@ class Emitter : public Xbyak::CodeGenerator {
       case OpCode::ModRR: Call(s, reinterpret_cast<const void*>(&RemainderOf), 2, true); return;
       case OpCode::ModRK: Call(s, reinterpret_cast<const void*>(&RemainderOf), 2, true, false, true); return;
       case OpCode::ModKR: Call(s, reinterpret_cast<const void*>(&RemainderOf), 2, true, true); return;
-      case OpCode::Sin: Call(s, reinterpret_cast<const void*>(&SinOf), 1, false); return;
-      case OpCode::Cos: Call(s, reinterpret_cast<const void*>(&CosOf), 1, false); return;
-      case OpCode::Atan: Call(s, reinterpret_cast<const void*>(&AtanOf), 1, false); return;
+      case OpCode::Sin: Call(s, reinterpret_cast<const void*>(static_cast<MathFunction>(&std::sin)), 1, false); return;
+      case OpCode::Cos: Call(s, reinterpret_cast<const void*>(static_cast<MathFunction>(&std::cos)), 1, false); return;
+      case OpCode::Atan:
+        Call(s, reinterpret_cast<const void*>(static_cast<MathFunction>(&std::atan)), 1, false);
+        return;
       case OpCode::Tan: Call(s, reinterpret_cast<const void*>(&FunctionOf<TokenCode::Tan>), 1, true); return;
       case OpCode::Asin: Call(s, reinterpret_cast<const void*>(&FunctionOf<TokenCode::Asin>), 1, true); return;
       case OpCode::Acos: Call(s, reinterpret_cast<const void*>(&FunctionOf<TokenCode::Acos>), 1, true); return;
@@ -522,23 +590,23 @@ class Emitter : public Xbyak::CodeGenerator {
       }
       case OpCode::AddRR:
         Binary(s, kAdd);
-        PositiveZero(Xmm(values_[s.dst].xmm));
+        PositiveZero(s);
         return;
       case OpCode::SubRR:
         Binary(s, kSub);
-        PositiveZero(Xmm(values_[s.dst].xmm));
+        PositiveZero(s);
         return;
       case OpCode::AddRK:
         WithConstant(s, kAdd);
-        PositiveZero(Xmm(values_[s.dst].xmm));
+        PositiveZero(s);
         return;
       case OpCode::SubRK:
         WithConstant(s, kSub);
-        PositiveZero(Xmm(values_[s.dst].xmm));
+        PositiveZero(s);
         return;
       case OpCode::SubKR:
         ConstantFirst(s, kSub);
-        PositiveZero(Xmm(values_[s.dst].xmm));
+        PositiveZero(s);
         return;
       case OpCode::AddMulRRK:
       case OpCode::AddMulRRR:
@@ -569,9 +637,11 @@ class Emitter : public Xbyak::CodeGenerator {
     Xmm dst;
   };
 
+  const bool leaf_;
   std::vector<Step> steps_;
   std::vector<std::vector<int>> reads_;
   std::vector<Value> values_;
+  std::vector<bool> neverNegativeZero_ = std::vector<bool>(values_.size(), false);
   int holder_[kAllocatable] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   std::vector<int> freeSlots_;
   int slotCount_ = 0;
@@ -589,8 +659,14 @@ MachineCode CompileToMachineCode(const CompiledProgram& p) {
   if (p.code.size() == 1 && p.code[0].op == OpCode::RetK) return {};
   try {
     const std::size_t size = 4096 + 320 * p.code.size() + 48 * p.countLists.size();
-    auto emitter = std::make_shared<Emitter>(p, size);
-    if (!emitter->Emit() || !emitter->setProtectModeRE(false)) return {};
+    const bool leaf = std::ranges::none_of(p.code, [](const Instruction& in) { return MakesCall(in.op); });
+    auto emitter = std::make_shared<Emitter>(p, size, leaf);
+    if (!emitter->Emit()) {
+      if (!leaf) return {};
+      emitter = std::make_shared<Emitter>(p, size, false);
+      if (!emitter->Emit()) return {};
+    }
+    if (!emitter->setProtectModeRE(false)) return {};
     return {emitter->getCode<MachineCode::Entry>(), emitter};
   } catch (const Xbyak::Error&) {
     return {};
