@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -30,7 +31,13 @@ int Render(int argc, char** argv) {
   // libraries) to ask whether it writes the format first.
   QCoreApplication::setLibraryPaths({});
   curvella::StopSignals stopSignals;
-  return curvella::RunRender(*parsed.request, std::cerr, &stopSignals, &std::cout);
+  const int status = curvella::RunRender(*parsed.request, std::cerr, &stopSignals, &std::cout);
+  // The picture is out; tearing down Qt and the libraries' static objects
+  // would change nothing outside the process and takes longer than drawing
+  // an empty picture.
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 int Window(int& argc, char** argv, const std::string& file) {
