@@ -77,6 +77,15 @@ void Symbol(QPainter& p, std::string_view name, double u) {
     p.setBrush(Qt::white);
     p.drawRect(QRectF(3.5 * u, 2 * u, 5 * u, 3 * u));
     if (name == "saveas") Letters(p, u, "...", Qt::white, 0.8);
+  } else if (name == "picture") {
+    p.setBrush(QColor(150, 100, 50));
+    p.drawRect(QRectF(1.5 * u, 2.5 * u, 9 * u, 7 * u));
+    const QRectF sheet(2.7 * u, 3.7 * u, 6.6 * u, 4.6 * u);
+    p.setBrush(Qt::white);
+    p.drawRect(sheet);
+    p.setClipRect(sheet);
+    Curve(p, u, QColor(220, 0, 0));
+    p.setClipping(false);
   } else if (name == "help") {
     Letters(p, u, "?", QColor(20, 80, 200), 1.6);
   } else if (name == "phone") {

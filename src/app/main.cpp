@@ -1,12 +1,14 @@
-#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 #include "app/command_line.h"
-#include "app/main_window.h"
+#include "app/program_folders.h"
 #include "app/render_command.h"
-#include "app/startup_file.h"
-#include "platform/qt_prompts.h"
+#include "app/window_launcher.h"
 
 namespace {
 
@@ -24,20 +26,27 @@ int Render(int argc, char** argv) {
   // Pictures need no display.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
+  // Pictures are written by Qt's own PNG and BMP writers. With plugin folders
+  // to search, the first write would load every image-format plugin (and its
+  // libraries) to ask whether it writes the format first.
+  QCoreApplication::setLibraryPaths({});
   curvella::StopSignals stopSignals;
-  return curvella::RunRender(*parsed.request, std::cerr, &stopSignals, &std::cout);
+  const int status = curvella::RunRender(*parsed.request, std::cerr, &stopSignals, &std::cout);
+  // The picture is out; tearing down Qt and the libraries' static objects
+  // would change nothing outside the process and takes longer than drawing
+  // an empty picture.
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
-int Window(int argc, char** argv, const std::string& file) {
-  QApplication app(argc, argv);
-  curvella::QtPrompts messageBoxes;
-  curvella::StartupFilePrompts prompts(messageBoxes);
-  // The file replaces the sample equation: no timer may type it in later.
-  curvella::MainWindow window(curvella::StartupOptions{.prompts = &prompts, .sampleAtOnce = !file.empty()});
-  messageBoxes.SetParent(&window);
-  window.showMaximized();
-  if (!file.empty()) prompts.OpenStartupFile(window, QString::fromLocal8Bit(file.c_str()));
-  return QApplication::exec();
+int Window(int& argc, char** argv, const std::string& file) {
+  // No application object exists yet to say where the program is.
+  std::error_code unknown;
+  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe", unknown);
+  const curvella::ProgramFolders folders =
+      curvella::FindProgramFolders(QFile::decodeName(program.parent_path().c_str()), QString());
+  return curvella::StartWindow(QFile::encodeName(folders.windowModule).toStdString(), argc, argv, file, std::cerr);
 }
 
 }  // namespace

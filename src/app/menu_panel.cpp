@@ -69,11 +69,8 @@ MenuPanel::MenuPanel(QWidget* parent) : QFrame(parent) {
     row->setSpacing(2);
     for (int k = 0; k < MenuRowLength; ++k) {
       const int b = r * MenuRowLength + k;
-      auto* button = new ImageButton(b, QSize(MenuIconSize, MenuIconSize), rows_[r]);
-      button->setObjectName(QString("MenuButton(%1)").arg(b));
-      WireButton(*button, b);
-      row->addWidget(button);
-      buttons_[b] = button;
+      AddButton(*row, b);
+      if (const auto next = InsertedAfter(b)) AddButton(*row, *next);
     }
     row->addStretch();
     layout->addWidget(rows_[r]);
@@ -88,6 +85,14 @@ MenuPanel::MenuPanel(QWidget* parent) : QFrame(parent) {
   setMouseTracking(true);
   tabs_->setMouseTracking(true);
   SelectTab(0);
+}
+
+void MenuPanel::AddButton(QHBoxLayout& row, int b) {
+  auto* button = new ImageButton(b, QSize(MenuIconSize, MenuIconSize), row.parentWidget());
+  button->setObjectName(QString("MenuButton(%1)").arg(b));
+  WireButton(*button, b);
+  row.addWidget(button);
+  buttons_[b] = button;
 }
 
 void MenuPanel::WireButton(ImageButton& button, int b) {

@@ -41,6 +41,7 @@ class MenuPanel : public QFrame {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void AddButton(QHBoxLayout& row, int b);
   void WireButton(ImageButton& button, int b);
   void ApplyLooks();
 

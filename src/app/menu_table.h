@@ -1,14 +1,14 @@
 #pragma once
-// The image-button menu: four rows of seven buttons under the tabs, and
-// the view buttons over the drawing area. Each command names the part of
-// the window that runs it.
+// The image-button menu: four rows of seven buttons under the tabs, with
+// the picture export added to the File row, and the view buttons over the
+// drawing area. Each command names the part of the window that runs it.
 #include <array>
 #include <optional>
 #include <string_view>
 
 namespace curvella {
 
-inline constexpr int MenuButtonCount = 28;
+inline constexpr int MenuButtonCount = 29;
 inline constexpr int MenuRowLength = 7;
 // Buttons past this one take their pictures from the built-in lists.
 inline constexpr int LastIconFileButton = 20;
@@ -40,6 +40,9 @@ enum class MenuCommand {
   FindValue,
   PolygonArea,
   PointDistance,
+  // After the four rows' empty buttons, so that every older button keeps
+  // its number.
+  SavePicture = 28,
 };
 
 // The part of the window that runs a command.
@@ -81,6 +84,7 @@ inline constexpr std::array<MenuButtonEntry, MenuButtonCount> MenuButtons{{
     {"", "", std::nullopt, MenuHandler::None},
     {"", "", std::nullopt, MenuHandler::None},
     {"", "", std::nullopt, MenuHandler::None},
+    {"picture", "SAVE PICTURE of the graph", MenuCommand::SavePicture, MenuHandler::Settings},
 }};
 
 constexpr int ButtonOf(MenuCommand command) { return static_cast<int>(command); }
@@ -91,6 +95,13 @@ constexpr std::optional<MenuCommand> CommandOfButton(int button) {
 }
 
 constexpr MenuHandler HandlerOf(MenuCommand command) { return MenuButtons[ButtonOf(command)].handler; }
+
+// A button shown right after this one in its row though its number is not
+// the next: the picture export sits in the File row, beside Save As.
+constexpr std::optional<int> InsertedAfter(int button) {
+  if (button == ButtonOf(MenuCommand::SaveFileAs)) return ButtonOf(MenuCommand::SavePicture);
+  return std::nullopt;
+}
 
 // Each command sits on its own button and has a handler; empty buttons have
 // neither.
@@ -104,8 +115,6 @@ constexpr bool CommandsMatchButtons() {
 }
 static_assert(CommandsMatchButtons());
 
-// The built-in pictures of buttons 21-27 are named like the files.
-inline constexpr std::array<std::string_view, 3> IconSuffixes{"_u", "_m", "_d"};
 
 struct TopButtonEntry {
   std::string_view icon;

@@ -8,9 +8,10 @@
 namespace curvella {
 
 struct ProgramFolders {
-  QDir data;            // icons/, sounds/, help/
-  QDir user;            // Doc/, ScreenShots/, printed PDFs
-  QString soundModule;  // the audio module's file, without its suffix
+  QDir data;             // icons/, sounds/, help/
+  QDir user;             // Doc/, ScreenShots/, printed PDFs
+  QString soundModule;   // the audio module's file, without its suffix
+  QString windowModule;  // the window's module file
 };
 
 // programDir: the folder of the running program; documentsDir: the user's

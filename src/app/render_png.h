@@ -7,10 +7,11 @@
 
 namespace curvella {
 
-// The same picture with a palette when it is opaque and has at most 256
-// colours (one byte a pixel, no filter search: several times faster to
-// encode); empty otherwise. Every pixel keeps its colour exactly.
-std::optional<QImage> WithExactPalette(const QImage& picture);
+// Turns the picture into one with a palette, in its own memory, when it is
+// opaque and has at most 256 colours (one byte a pixel, no filter search:
+// several times faster to encode); every pixel keeps its colour exactly.
+// False, and the picture unchanged, otherwise.
+bool ToExactPalette(QImage& picture);
 
 // Empty when encoding failed. Takes the picture, so that a large one is
 // gone before its palette copy is encoded.

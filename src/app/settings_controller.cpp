@@ -105,6 +105,9 @@ void SettingsController::Run(MenuCommand command) {
       axis3DSetup_->adjustSize();
       opener_.FromMenuButton(*axis3DSetup_, command);
       break;
+    case MenuCommand::SavePicture:
+      SavePicture(!area3D_.isHidden());
+      break;
     default:
       break;
   }

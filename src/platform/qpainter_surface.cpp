@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 #include <QPolygon>
+#include <cstdint>
 
 #include "platform/large_image.h"
 
@@ -36,17 +37,22 @@ QImage LargeImage(QSize size, QImage::Format format) {
   const std::size_t depth = QImage::toPixelFormat(format).bitsPerPixel();
   const std::size_t bytesPerLine = (static_cast<std::size_t>(std::max(size.width(), 0)) * depth / 8 + 3) & ~std::size_t{3};
   const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(std::max(size.height(), 0));
-  if (depth % 8 != 0 || bytes < 4 * HugePage) return QImage(size, format);
-  void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // From half a huge page up (an 800x600 picture is 1.9 MB), one fault on
+  // an aligned huge page costs far less than hundreds on small ones.
+  if (depth % 8 != 0 || bytes < HugePage / 2) return QImage(size, format);
+  const std::size_t hugeBytes = (bytes + HugePage - 1) / HugePage * HugePage;
+  const std::size_t mapped = hugeBytes + HugePage;
+  void* start = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (start == MAP_FAILED) return {};
-  madvise(start, bytes, MADV_HUGEPAGE);
+  auto* aligned = reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(start) + HugePage - 1) & ~(HugePage - 1));
+  madvise(aligned, hugeBytes, MADV_HUGEPAGE);
   auto release = [](void* info) {
     const auto* mapping = static_cast<Mapping*>(info);
     munmap(mapping->start, mapping->bytes);
     delete mapping;
   };
-  return QImage(static_cast<uchar*>(start), size.width(), size.height(), static_cast<qsizetype>(bytesPerLine), format,
-                release, new Mapping{start, bytes});
+  return QImage(aligned, size.width(), size.height(), static_cast<qsizetype>(bytesPerLine), format, release,
+                new Mapping{start, mapped});
 }
 
 QPainterSurface::QPainterSurface(QSize size)

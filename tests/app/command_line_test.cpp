@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
+#include "app/program_folders.h"
 #include "app/render_request.h"
 
 namespace curvella {
@@ -76,6 +81,48 @@ INSTANTIATE_TEST_SUITE_P(
                       Run{"BadThreads", {"render", "--eq", "y=x", "-o", "x.png", "--threads", "0"}, 2, "",
                           "bad --threads 0 (give a whole number from 1 to 64)\n" + kRenderHint}),
     [](const ::testing::TestParamInfo<Run>& info) { return std::string(info.param.name); });
+
+struct BrokenModule {
+  const char* name;
+  bool present;  // an empty file stands in for the module
+  const char* why;
+};
+
+void PrintTo(const BrokenModule& m, std::ostream* os) { *os << m.name; }
+
+class WindowModule : public ::testing::TestWithParam<BrokenModule> {};
+
+// The program copied into a bare installed layout: the window's module is
+// missing or cannot be loaded, and the program names its file and fails.
+TEST_P(WindowModule, WhenItCannotBeLoadedTheProgramSaysWhichFile) {
+  QTemporaryDir root;
+  ASSERT_TRUE(QDir(root.path()).mkpath("bin") && QDir(root.path()).mkpath("lib/curvella"));
+  const QString bin = QFileInfo(root.filePath("bin")).canonicalFilePath();
+  ASSERT_TRUE(QFile::copy(CURVELLA_PROGRAM, bin + "/curvella"));
+  const QString module = FindProgramFolders(bin, QString()).windowModule;
+  if (GetParam().present) {
+    QFile empty(module);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  }
+  QProcess program;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("DISPLAY");
+  env.remove("WAYLAND_DISPLAY");
+  program.setProcessEnvironment(env);
+  program.start(bin + "/curvella", {"equations.txt"});
+  ASSERT_TRUE(program.waitForFinished(60000)) << "still running";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 1);
+  EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+  EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()),
+            "Cannot open the window: " + module + ": " + GetParam().why + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Curvella, WindowModule,
+    ::testing::Values(BrokenModule{"Missing", false, "cannot open shared object file: No such file or directory"},
+                      BrokenModule{"NotALibrary", true, "file too short"}),
+    [](const ::testing::TestParamInfo<BrokenModule>& info) { return std::string(info.param.name); });
 
 // Every option render takes is in its help, one line each.
 TEST(RenderHelp, ListsEveryOption) {

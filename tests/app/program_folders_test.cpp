@@ -16,6 +16,7 @@ TEST(ProgramFolders, WithHelpBesideTheProgramEverythingStaysThere) {
   EXPECT_EQ(f.data.absolutePath(), program);
   EXPECT_EQ(f.user.absolutePath(), program);
   EXPECT_EQ(f.soundModule, program + "/curvella_sound");
+  EXPECT_EQ(f.windowModule, program + "/curvella_window.so");
 }
 
 // Installed: read-only data under share/, the user's files under their
@@ -27,6 +28,7 @@ TEST(ProgramFolders, InstalledReadsSharedDataAndWritesUnderDocuments) {
   EXPECT_EQ(f.data.absolutePath(), root.filePath("usr/share/curvella"));
   EXPECT_EQ(f.user.absolutePath(), root.filePath("home/Documents/Curvella"));
   EXPECT_EQ(f.soundModule, root.filePath("usr/lib/curvella/curvella_sound"));
+  EXPECT_EQ(f.windowModule, root.filePath("usr/lib/curvella/curvella_window.so"));
 }
 
 }  // namespace

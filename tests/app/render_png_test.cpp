@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <utility>
+#include <vector>
 
 namespace curvella {
 namespace {
@@ -25,19 +27,35 @@ bool SamePixels(const QImage& a, const QImage& b) {
   return true;
 }
 
+// Long runs with single pixels of other colours at odd places: runs are
+// taken eight pixels at a time, and a run may end anywhere.
+QImage RunsWithStrays() {
+  QImage image(1003, 5, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (const int x : {0, 7, 8, 9, 500, 995, 1001, 1002}) image.setPixel(x, x % 5, qRgb(x % 256, 0, 1));
+  return image;
+}
+
 TEST(RenderPng, APaletteKeepsEveryPixel) {
-  for (const int colours : {1, 2, 255, 256}) {
-    const QImage picture = Stripes(colours);
-    const auto indexed = WithExactPalette(picture);
-    ASSERT_TRUE(indexed) << colours;
-    EXPECT_EQ(indexed->colorCount(), colours);
-    EXPECT_TRUE(SamePixels(*indexed, picture)) << colours;
+  std::vector<std::pair<QImage, int>> pictures{{RunsWithStrays(), 9}};
+  for (const int colours : {1, 2, 255, 256}) pictures.emplace_back(Stripes(colours), colours);
+  for (const auto& [picture, colours] : pictures) {
+    QImage indexed = picture;
+    ASSERT_TRUE(ToExactPalette(indexed)) << colours;
+    EXPECT_EQ(indexed.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(indexed.colorCount(), colours);
+    EXPECT_TRUE(SamePixels(indexed, picture)) << colours;
   }
 }
 
+// The colours are counted before a pixel is touched: a picture that cannot
+// take a palette stays as it was.
 TEST(RenderPng, NoPaletteForMoreColoursOrTransparency) {
-  EXPECT_FALSE(WithExactPalette(Stripes(257)));
-  EXPECT_FALSE(WithExactPalette(Stripes(3, QImage::Format_ARGB32_Premultiplied)));
+  for (QImage picture : {Stripes(257), Stripes(3, QImage::Format_ARGB32_Premultiplied)}) {
+    const QImage before = picture.copy();
+    EXPECT_FALSE(ToExactPalette(picture));
+    EXPECT_EQ(picture, before);
+  }
 }
 
 // Whichever way it is encoded, the file reads back as the picture.

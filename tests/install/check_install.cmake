@@ -14,6 +14,7 @@ set(id io.curvella.Curvella)
 foreach(path
     ${BINDIR}/curvella
     ${MODULEDIR}/curvella_sound.so
+    ${MODULEDIR}/curvella_window.so
     ${DATADIR}/curvella/help/index.html
     ${DATADIR}/curvella/icons/open_u.ico
     ${DATADIR}/curvella/sounds/open.wav
@@ -49,4 +50,11 @@ execute_process(COMMAND ${PREFIX}/${BINDIR}/curvella render --eq "y=x" -o ${PREF
   RESULT_VARIABLE status ERROR_VARIABLE out)
 if(NOT status EQUAL 0 OR NOT EXISTS ${PREFIX}/check.png)
   message(FATAL_ERROR "installed render failed (${status}): ${out}")
+endif()
+# The window's module is found and loads with all it needs: the window gets
+# as far as asking for a display, which here does not exist.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=curvella-none ${PREFIX}/${BINDIR}/curvella
+  WORKING_DIRECTORY ${PREFIX} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT out MATCHES "curvella-none" OR out MATCHES "Cannot open the window")
+  message(FATAL_ERROR "installed window did not start (${status}): ${out}")
 endif()

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cstdint>
 
+#include "platform/large_image.h"
 #include "support/recording_prompts.h"
 #include "view/init_axis_param.h"
 #include "app/workspace.h"
@@ -167,6 +169,44 @@ TEST(QPainterSurfaceScaled, KeepsTheScreenLayoutAtTheDeviceResolution) {
   EXPECT_NEAR(onDeviceText.width(), onScreenText.width() * Scale, 0.1 * onScreenText.width() * Scale);
   EXPECT_NEAR(onDeviceText.left(), 40 + onScreenText.left() * Scale, 2 * Scale);
 }
+
+struct ImageShape {
+  const char* name;
+  QSize size;
+  QImage::Format format;
+};
+
+void PrintTo(const ImageShape& shape, std::ostream* os) { *os << shape.name; }
+
+class LargeImages : public ::testing::TestWithParam<ImageShape> {};
+
+// Any size keeps Qt's row layout and holds every row; from 1 MB up the
+// pixels start on a huge page's boundary, where the system can back them
+// with huge pages.
+TEST_P(LargeImages, HoldEveryRowAndLargeOnesStartOnAHugePage) {
+  const ImageShape& shape = GetParam();
+  QImage image = LargeImage(shape.size, shape.format);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), shape.size);
+  EXPECT_EQ(image.format(), shape.format);
+  EXPECT_EQ(image.bytesPerLine(), QImage(shape.size, shape.format).bytesPerLine());
+  image.fill(0);
+  const int lastRow = shape.size.height() - 1;
+  image.scanLine(lastRow)[image.bytesPerLine() - 1] = 0xAB;
+  EXPECT_EQ(image.constScanLine(lastRow)[image.bytesPerLine() - 1], 0xAB);
+  EXPECT_EQ(image.constScanLine(0)[0], 0);
+  if (image.sizeInBytes() >= (1 << 20))
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(image.constBits()) % (2 << 20), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, LargeImages,
+    ::testing::Values(ImageShape{"Small", QSize(100, 80), QImage::Format_RGB32},
+                      ImageShape{"Picture800x600", QSize(800, 600), QImage::Format_RGB32},
+                      ImageShape{"Palette800x600", QSize(800, 600), QImage::Format_Indexed8},
+                      ImageShape{"PaletteOddWidth", QSize(1601, 1201), QImage::Format_Indexed8},
+                      ImageShape{"Picture4K", QSize(3840, 2160), QImage::Format_RGB32}),
+    [](const ::testing::TestParamInfo<ImageShape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curvella

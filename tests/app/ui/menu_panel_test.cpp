@@ -67,6 +67,25 @@ TEST(MenuPanel, ButtonsWithoutACommandLookLikeEnabledButtons) {
   }
 }
 
+// The picture export came after the four rows of seven; it shows in the File
+// row right after Save As, with a picture of its own.
+TEST(MenuPanel, ThePictureExportSitsInTheFileRowAfterSaveAs) {
+  MenuPanel panel;
+  panel.LoadPictures(QDir(QStringLiteral("no-such-folder")));
+  panel.show();
+  auto* saveAs = panel.findChild<ImageButton*>("MenuButton(3)");
+  auto* picture = panel.findChild<ImageButton*>("MenuButton(28)");
+  auto* help = panel.findChild<ImageButton*>("MenuButton(4)");
+  ASSERT_TRUE(saveAs && picture && help);
+  EXPECT_EQ(picture->parentWidget()->objectName(), "MenuRow(0)");
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_LT(saveAs->x(), picture->x());
+  EXPECT_LT(picture->x(), help->x());
+  MovePointerOver(*picture);
+  EXPECT_EQ(panel.hintLine()->text(), "SAVE PICTURE of the graph");
+  EXPECT_NE(Grabbed(*picture), Grabbed(*help));
+}
+
 struct ButtonCase {
   const char* name;
   int button;
@@ -104,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"Range", 10, MenuCommand::RangeSetup},
         // A tool switch and the last button with a command.
         ButtonCase{"Trace", 14, MenuCommand::TraceGraph}, ButtonCase{"Distance", 22, MenuCommand::PointDistance},
-        ButtonCase{"FirstEmpty", 23, std::nullopt}, ButtonCase{"LastEmpty", 27, std::nullopt}),
+        ButtonCase{"FirstEmpty", 23, std::nullopt}, ButtonCase{"LastEmpty", 27, std::nullopt},
+        ButtonCase{"SavePicture", 28, MenuCommand::SavePicture}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

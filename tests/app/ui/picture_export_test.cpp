@@ -18,6 +18,7 @@
 
 #include "app/draw_box.h"
 #include "app/main_window.h"
+#include "app/menu_table.h"
 #include "app/workspace.h"
 #include "platform/qt_prompts.h"
 #include "document/file_commands.h"
@@ -203,6 +204,24 @@ INSTANTIATE_TEST_SUITE_P(PictureExport, PictureWriteFault,
                              default: return std::string("DiskFull");
                            }
                          });
+
+// The File row's button saves the area on show, at that area's size unless
+// the user changes it.
+TEST(PictureExport, TheFileRowButtonSavesTheVisibleAreaAtItsSize) {
+  testing::ScratchFolder dir;
+  ExportWindow q;
+  const std::string file = (dir / "graph.png").string();
+  q.prompts.fileNames = {file};
+  const testing::WhenOpen sizeDialog(testing::ModalNamed("PictureSize"),
+                                     [](QWidget& dialog) { static_cast<QDialog&>(dialog).accept(); });
+  auto* button = q.window.findChild<QWidget*>(QString("MenuButton(%1)").arg(ButtonOf(MenuCommand::SavePicture)));
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(sizeDialog.acted());
+  const QImage image(QString::fromStdString(file));
+  EXPECT_EQ(image.size(), q.window.drawBox(false)->size());
+  EXPECT_GT(PixelsOf(image, kCurve), 200);
+}
 
 TEST(PictureExport, ANameOfAnotherTypeIsRefused) {
   testing::ScratchFolder dir;
