@@ -165,7 +165,7 @@ using Xbyak::Xmm;
 class Emitter : public Xbyak::CodeGenerator {
  public:
   // A leaf makes no calls: it needs no frame while its values fit in xmm
-  // registers, and keeps the fail flag in r8b and eqError's address in rdi.
+  // registers, and keeps the fail flag in r8d and eqError's address in rdi.
   Emitter(const CompiledProgram& p, std::size_t maxSize, bool leaf)
       : Xbyak::CodeGenerator(maxSize, Xbyak::DontSetProtectRWE),
         leaf_(leaf),
@@ -188,6 +188,20 @@ class Emitter : public Xbyak::CodeGenerator {
       mov(qword[rsp + 8], rdi);
     }
     if (usesFailFlag_) leaf_ ? mov(r8d, 0) : mov(byte[rsp], 0);
+    EmitSteps();
+    const int frame = 16 + 8 * slotCount_ + (slotCount_ % 2 == 0 ? 8 : 0);
+    if ((leaf_ && slotCount_ > 0) || frame > 2048) return false;
+    if (!leaf_) rewrite(frameAt + 3, static_cast<std::uint64_t>(frame), 4);
+    L(done_);
+    if (!leaf_) add(rsp, frame);
+    ret();
+    EmitOutOfLine();
+    return true;
+  }
+
+ private:
+  // x, y and z arrive in xmm0 to xmm2; the result leaves in xmm0.
+  void EmitSteps() {
     for (int r = 0; r < CompiledProgram::FirstFreeRegister && r < static_cast<int>(values_.size()); ++r)
       if (values_[r].lastUse >= 0) Hold(r, r);
     for (std::size_t i = 0; i < steps_.size(); ++i) {
@@ -200,12 +214,10 @@ class Emitter : public Xbyak::CodeGenerator {
       leaf_ ? test(r8d, r8d) : cmp(byte[rsp], 0);
       jne(failed_, T_NEAR);
     }
-    const int frame = 16 + 8 * slotCount_ + (slotCount_ % 2 == 0 ? 8 : 0);
-    if ((leaf_ && slotCount_ > 0) || frame > 2048) return false;
-    if (!leaf_) rewrite(frameAt + 3, static_cast<std::uint64_t>(frame), 4);
-    L(done_);
-    if (!leaf_) add(rsp, frame);
-    ret();
+  }
+
+  // Failure paths, which jump back, and the constants.
+  void EmitOutOfLine() {
     L(failed_);
     if (!leaf_) mov(rdi, qword[rsp + 8]);
     mov(word[rdi], -1);
@@ -228,10 +240,8 @@ class Emitter : public Xbyak::CodeGenerator {
       L(label);
       dq(bits);
     }
-    return true;
   }
 
- private:
   static constexpr int kAllocatable = 14;  // xmm14 and xmm15 are scratch
   const Xmm scratch_ = xmm14;
   const Xmm check_ = xmm15;
