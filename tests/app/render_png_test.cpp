@@ -48,10 +48,14 @@ TEST(RenderPng, APaletteKeepsEveryPixel) {
   }
 }
 
-// The colours are counted before a pixel is touched: a picture that cannot
-// take a palette stays as it was.
+// A picture that cannot take a palette stays as it was.
 TEST(RenderPng, NoPaletteForMoreColoursOrTransparency) {
-  for (QImage picture : {Stripes(257), Stripes(3, QImage::Format_ARGB32_Premultiplied)}) {
+  // The 257th colour in the first row, and at pixel 13 of row 255, after
+  // 255 rows of one colour each: the rows already turned are turned back.
+  QImage rows(20, 300, QImage::Format_RGB32);
+  for (int y = 0; y < rows.height(); ++y)
+    for (int x = 0; x < rows.width(); ++x) rows.setPixel(x, y, qRgb(y % 256, y / 256, x == 13 && y >= 255 ? 9 : 0));
+  for (QImage picture : {Stripes(257), rows, Stripes(3, QImage::Format_ARGB32_Premultiplied)}) {
     const QImage before = picture.copy();
     EXPECT_FALSE(ToExactPalette(picture));
     EXPECT_EQ(picture, before);
@@ -61,10 +65,15 @@ TEST(RenderPng, NoPaletteForMoreColoursOrTransparency) {
 // Whichever way it is encoded, the file reads back as the picture.
 TEST(RenderPng, EncodedPicturesReadBackTheSame) {
   for (const int colours : {4, 300}) {
-    const QImage picture = Stripes(colours);
+    QImage picture = Stripes(colours);
+    picture.setDotsPerMeterX(3780);
+    picture.setDotsPerMeterY(5906);
     const auto bytes = EncodePng(picture);
     ASSERT_TRUE(bytes) << colours;
-    EXPECT_TRUE(SamePixels(QImage::fromData(*bytes, "PNG"), picture)) << colours;
+    const QImage read = QImage::fromData(*bytes, "PNG");
+    EXPECT_TRUE(SamePixels(read, picture)) << colours;
+    EXPECT_EQ(read.dotsPerMeterX(), 3780) << colours;
+    EXPECT_EQ(read.dotsPerMeterY(), 5906) << colours;
   }
 }
 

@@ -195,8 +195,9 @@ TEST_P(LargeImages, HoldEveryRowAndLargeOnesStartOnAHugePage) {
   image.scanLine(lastRow)[image.bytesPerLine() - 1] = 0xAB;
   EXPECT_EQ(image.constScanLine(lastRow)[image.bytesPerLine() - 1], 0xAB);
   EXPECT_EQ(image.constScanLine(0)[0], 0);
-  if (image.sizeInBytes() >= (1 << 20))
+  if (image.sizeInBytes() >= (1 << 20)) {
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(image.constBits()) % (2 << 20), 0u);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
