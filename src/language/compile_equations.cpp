@@ -1,6 +1,8 @@
 #include "language/compile_program.h"
 #include "language/compiler.h"
 
+#include <utility>
+
 namespace curvella {
 
 void ClassifyEquation(EqSlot& s) {
@@ -20,7 +22,7 @@ void CompileSlot(EquationTable& table, EvalContext& eval, int i, bool view3D, Fa
   EqSlot& s = table.boxes[i].equation;
   s.Tok.fill(TokenCode::Number);
   s.Num.fill(0);
-  s.Compiled = {};
+  const CompiledEquation previous = std::exchange(s.Compiled, {});
   NormaliseEquation(table, i, view3D);
   if (s.Text.empty()) {
     s.TokCount = 1;
@@ -31,7 +33,7 @@ void CompileSlot(EquationTable& table, EvalContext& eval, int i, bool view3D, Fa
   ExtractNumbers(s);
   TokeniseEquation(table, eval, i, faults);
   ClassifyEquation(s);
-  if (eval.EqError == 0) s.Compiled = BuildCompiledEquation(s);
+  if (eval.EqError == 0) s.Compiled = BuildCompiledEquation(s, previous);
 }
 
 }  // namespace

@@ -207,36 +207,38 @@ class EmitDomain {
   NumericDomain numeric_{scratch_};
 };
 
-void FinishProgram(CompiledProgram& p) {
+void FinishProgram(CompiledProgram& p, const CompiledProgram& previous) {
   FuseProductTerms(p);
   CheckWhereNeeded(p);
   UseResultInPlace(p);
-  p.machine = CompileToMachineCode(p);
+  // Equal programs compare by their instructions alone.
+  p.machine = p == previous && previous.machine.entry ? previous.machine : CompileToMachineCode(p);
 }
 
 }  // namespace
 
-CompiledProgram BuildCompiledProgram(const EqSlot& slot, int start) {
+CompiledProgram BuildCompiledProgram(const EqSlot& slot, int start, const CompiledProgram& previous) {
   CompiledProgram p;
   EmitDomain d(p);
   int pos = start;
   d.Return(WalkTokens(pos, slot, 0, d));
-  FinishProgram(p);
+  FinishProgram(p, previous);
   return p;
 }
 
-CompiledProgram BuildDistanceProgram(const EqSlot& slot) {
+CompiledProgram BuildDistanceProgram(const EqSlot& slot, const CompiledProgram& previous) {
   CompiledProgram p;
   EmitDomain d(p);
   int left = 1, right = FindRhsStart(slot);
   const auto leftValue = WalkTokens(left, slot, 0, d);
   d.ReturnDistance(leftValue, WalkTokens(right, slot, 0, d));
-  FinishProgram(p);
+  FinishProgram(p, previous);
   return p;
 }
 
-CompiledEquation BuildCompiledEquation(const EqSlot& slot) {
-  return {BuildCompiledProgram(slot, 1), BuildCompiledProgram(slot, FindRhsStart(slot)), BuildDistanceProgram(slot)};
+CompiledEquation BuildCompiledEquation(const EqSlot& slot, const CompiledEquation& previous) {
+  return {BuildCompiledProgram(slot, 1, previous.Left), BuildCompiledProgram(slot, FindRhsStart(slot), previous.Right),
+          BuildDistanceProgram(slot, previous.Distance)};
 }
 
 }  // namespace curvella

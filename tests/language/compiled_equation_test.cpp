@@ -304,6 +304,25 @@ TEST_P(CompiledEquationOn, TwoThreadsAtDifferentPointsGetTheSerialBits) {
   }
 }
 
+// Every draw compiles the ticked boxes again: an unchanged program keeps its
+// machine code, a changed one gets code of its own.
+TEST(CompiledEquation, CompilingAnUnchangedBoxAgainKeepsItsMachineCode) {
+  TestWorkspace t;
+  ASSERT_TRUE(t.CompileBoxes({"X^(2)+Y^(2)=25"}));
+  const CompiledEquation first = t.Slot().Compiled;
+  if (!first.Left.machine.entry) GTEST_SKIP() << "machine code is made on x86-64 only";
+  ASSERT_TRUE(t.CompileBoxes({"X^(2)+Y^(2)=25"}));
+  EXPECT_EQ(t.Slot().Compiled.Left.machine.entry, first.Left.machine.entry);
+  EXPECT_EQ(t.Slot().Compiled.Distance.machine.entry, first.Distance.machine.entry);
+  ASSERT_TRUE(t.CompileBoxes({"X^(2)+Y^(2)=26"}));
+  const CompiledEquation& edited = t.Slot().Compiled;
+  EXPECT_EQ(edited.Left.machine.entry, first.Left.machine.entry);
+  EXPECT_NE(edited.Distance.machine.entry, first.Distance.machine.entry);
+  std::int16_t error = 0;
+  EXPECT_EQ(edited.Distance.Evaluate(3, 4, 0, t.ws.eval.Scratch, error), 1.0);
+  EXPECT_EQ(error, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CompiledEquationOn,
                          ::testing::Values(Engine::Interpreter, Engine::MachineCode), EngineName);
 
