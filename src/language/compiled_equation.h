@@ -29,6 +29,24 @@ enum class OpCode : std::uint8_t {
   Ret, RetK, RetT,  // Ret and RetT fail on a non-finite result
   RetAbsDiffRR, RetAbsDiffRK,  // |a - b|, failing on a non-finite operand
 };
+// Additions and subtractions, with or without a product term.
+constexpr bool IsSum(OpCode op) {
+  switch (op) {
+    case OpCode::AddRR:
+    case OpCode::AddRK:
+    case OpCode::SubRR:
+    case OpCode::SubRK:
+    case OpCode::SubKR:
+    case OpCode::AddMulRRK:
+    case OpCode::SubMulRRK:
+    case OpCode::AddMulRRR:
+    case OpCode::SubMulRRR:
+    case OpCode::AddMulRKR:
+    case OpCode::SubMulRKR: return true;
+    default: return false;
+  }
+}
+
 struct Instruction {
   OpCode op;
   std::uint16_t dst = 0;

@@ -409,24 +409,7 @@ class Emitter : public Xbyak::CodeGenerator {
   }
 
   // Sums, absolute values and squares are never -0.
-  static bool NeverNegativeZero(OpCode op) {
-    switch (op) {
-      case OpCode::AddRR:
-      case OpCode::AddRK:
-      case OpCode::SubRR:
-      case OpCode::SubRK:
-      case OpCode::SubKR:
-      case OpCode::AddMulRRK:
-      case OpCode::SubMulRRK:
-      case OpCode::AddMulRRR:
-      case OpCode::SubMulRRR:
-      case OpCode::AddMulRKR:
-      case OpCode::SubMulRKR:
-      case OpCode::Abs:
-      case OpCode::SquareR: return true;
-      default: return false;
-    }
-  }
+  static bool NeverNegativeZero(OpCode op) { return IsSum(op) || op == OpCode::Abs || op == OpCode::SquareR; }
 
   template <class Op>
   void Binary(const Step& s, Op op) {

@@ -32,19 +32,8 @@ bool LeavesResultUnchecked(OpCode op) {
     case OpCode::DivRR:
     case OpCode::DivRK:
     case OpCode::DivKR:
-    case OpCode::SquareR:
-    case OpCode::AddRR:
-    case OpCode::AddRK:
-    case OpCode::SubRR:
-    case OpCode::SubRK:
-    case OpCode::SubKR:
-    case OpCode::AddMulRRK:
-    case OpCode::SubMulRRK:
-    case OpCode::AddMulRRR:
-    case OpCode::SubMulRRR:
-    case OpCode::AddMulRKR:
-    case OpCode::SubMulRKR: return true;
-    default: return false;
+    case OpCode::SquareR: return true;
+    default: return IsSum(op);
   }
 }
 
