@@ -1,6 +1,7 @@
-// Evaluation speed of one equation side at a point: the token walker, the
-// compiled form, muparser and hand-written C++ on the same expressions and
-// the same points. Run: curvella_bench --benchmark_filter=Eval
+// Evaluation speed at a point of the right side, or for an equation with two
+// sides of right - left, the gap the root search compares: the token walker,
+// the compiled form, muparser and hand-written C++ on the same expressions
+// and the same points. Run: curvella_bench --benchmark_filter=Eval
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -41,7 +42,7 @@ const std::vector<BenchCase>& Cases() {
       {"poly", "Y=1+X+X^(2)+SINX+2(5+1)", {"1+x+x^2+sin(x)+2*(5+1)"},
        [](double x, double) { return 1 + x + x * x + std::sin(x) + 12.0; }},
       {"circle", "X^(2)+Y^(2)=25", {"x^2+y^2", "25"},
-       [](double x, double y) { return (x * x + y * y) + 25.0; }},
+       [](double x, double y) { return 25.0 - (x * x + y * y); }},
       {"sincos", "Z=SIN(X)*COS(Y)", {"sin(x)*cos(y)"}, [](double x, double y) { return std::sin(x) * std::cos(y); }},
       {"mixed", "Z=X*COS(X)-Y*SIN(Y)+\xD6(ABS(X*Y))", {"x*cos(x)-y*sin(y)+sqrt(abs(x*y))"},
        [](double x, double y) { return x * std::cos(x) - y * std::sin(y) + std::sqrt(std::fabs(x * y)); }},
@@ -100,7 +101,7 @@ void EvalTokensBench(benchmark::State& state, const BenchCase* c) {
     double v = EvalTokens(pos, s, 0, e.ws.eval);
     if (e.implicit) {
       pos = 1;
-      v += EvalTokens(pos, s, 0, e.ws.eval);
+      v -= EvalTokens(pos, s, 0, e.ws.eval);
     }
     benchmark::DoNotOptimize(v);
     i = (i + 1) % kPoints;
@@ -116,8 +117,7 @@ void EvalCompiledBench(benchmark::State& state, const BenchCase* c) {
     e.ws.eval.VarX = pts[i][0];
     e.ws.eval.VarY = pts[i][1];
     e.ws.eval.EqError = 0;
-    double v = EvalRightSide(s, e.ws.eval);
-    if (e.implicit) v += EvalLeftSide(s, e.ws.eval);
+    const double v = e.implicit ? EvalGap(s, e.ws.eval) : EvalRightSide(s, e.ws.eval);
     benchmark::DoNotOptimize(v);
     i = (i + 1) % kPoints;
   }
@@ -137,8 +137,8 @@ void EvalMuparserBench(benchmark::State& state, const BenchCase* c) {
   for (auto _ : state) {
     x = pts[i][0];
     y = pts[i][1];
-    double v = 0;
-    for (auto& p : parsers) v += p.Eval();
+    double v = parsers.back().Eval();
+    if (parsers.size() == 2) v -= parsers.front().Eval();
     benchmark::DoNotOptimize(v);
     i = (i + 1) % kPoints;
   }

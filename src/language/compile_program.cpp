@@ -1,6 +1,5 @@
 #include "language/compile_program.h"
 
-#include <cmath>
 #include <vector>
 
 #include "language/evaluator.h"
@@ -79,15 +78,16 @@ class EmitDomain {
     return AddTerms(t.list);
   }
 
-  // |right - left| of the two sides, as the root search compares them.
-  void ReturnDistance(Value left, Value right) {
-    if (left.isConst && right.isConst) return Return(Const(std::fabs(right.c - left.c)));
-    if (left.isConst) std::swap(left, right);
-    const auto a = static_cast<std::uint16_t>(left.reg);
-    if (right.isConst)
-      p_.code.push_back({OpCode::RetAbsDiffRK, 0, a, 0, 0, right.c});
+  // right - left, as the root search compares the sides.
+  void ReturnGap(Value left, Value right) {
+    if (left.isConst && right.isConst) return Return(Const(right.c - left.c));
+    const auto reg = [](Value v) { return static_cast<std::uint16_t>(v.reg); };
+    if (left.isConst)
+      p_.code.push_back({OpCode::RetDiffRK, 0, reg(right), 0, 0, left.c});
+    else if (right.isConst)
+      p_.code.push_back({OpCode::RetDiffKR, 0, reg(left), 0, 0, right.c});
     else
-      p_.code.push_back({OpCode::RetAbsDiffRR, 0, static_cast<std::uint16_t>(right.reg), a});
+      p_.code.push_back({OpCode::RetDiffRR, 0, reg(right), reg(left)});
   }
 
   void Return(Value v) {
@@ -212,6 +212,7 @@ void FinishProgram(CompiledProgram& p, const CompiledProgram& previous) {
   CheckWhereNeeded(p);
   UseResultInPlace(p);
   // Equal programs compare by their instructions alone.
+  if (p.code.size() == 1 && p.code[0].op == OpCode::RetK) p.constant = p.code[0].k;
   p.machine = p == previous && previous.machine.entry ? previous.machine : CompileToMachineCode(p);
 }
 
@@ -226,19 +227,19 @@ CompiledProgram BuildCompiledProgram(const EqSlot& slot, int start, const Compil
   return p;
 }
 
-CompiledProgram BuildDistanceProgram(const EqSlot& slot, const CompiledProgram& previous) {
+CompiledProgram BuildGapProgram(const EqSlot& slot, const CompiledProgram& previous) {
   CompiledProgram p;
   EmitDomain d(p);
   int left = 1, right = FindRhsStart(slot);
   const auto leftValue = WalkTokens(left, slot, 0, d);
-  d.ReturnDistance(leftValue, WalkTokens(right, slot, 0, d));
+  d.ReturnGap(leftValue, WalkTokens(right, slot, 0, d));
   FinishProgram(p, previous);
   return p;
 }
 
 CompiledEquation BuildCompiledEquation(const EqSlot& slot, const CompiledEquation& previous) {
   return {BuildCompiledProgram(slot, 1, previous.Left), BuildCompiledProgram(slot, FindRhsStart(slot), previous.Right),
-          BuildDistanceProgram(slot, previous.Distance)};
+          BuildGapProgram(slot, previous.Gap)};
 }
 
 }  // namespace curvella

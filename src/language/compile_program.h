@@ -12,7 +12,7 @@ CompiledEquation BuildCompiledEquation(const EqSlot& slot, const CompiledEquatio
 // The walk from one start position (1 or FindRhsStart) as a program.
 CompiledProgram BuildCompiledProgram(const EqSlot& slot, int start, const CompiledProgram& previous = {});
 
-// Both walks and |right - left|, failing when either side fails.
-CompiledProgram BuildDistanceProgram(const EqSlot& slot, const CompiledProgram& previous = {});
+// Both walks and right - left, failing when either side fails.
+CompiledProgram BuildGapProgram(const EqSlot& slot, const CompiledProgram& previous = {});
 
 }  // namespace curvella

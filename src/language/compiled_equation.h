@@ -2,6 +2,7 @@
 // A side of an equation as a straight-line register program: the steps the
 // token walker takes, recorded once per compile, with literal runs folded.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "language/eval_scratch.h"
@@ -27,7 +28,9 @@ enum class OpCode : std::uint8_t {
   Check, CheckT,
   FailIfNonZero, CountNonZero,
   Ret, RetK, RetT,  // Ret and RetT fail on a non-finite result
-  RetAbsDiffRR, RetAbsDiffRK,  // |a - b|, failing on a non-finite operand
+  // a - b, a - k, k - a: the gap between the sides, failing on a non-finite
+  // register operand. Plain differences, -0 included.
+  RetDiffRR, RetDiffRK, RetDiffKR,
 };
 // Additions and subtractions, with or without a product term.
 constexpr bool IsSum(OpCode op) {
@@ -68,7 +71,7 @@ class CompiledProgram {
   // Sets eqError to -1 on failure, as the token walker does.
   double Evaluate(double x, double y, double z, EvalScratch& scratch, std::int16_t& eqError) const {
     if (machine.entry) return machine.entry(x, y, z, &eqError);
-    if (code.size() == 1 && code[0].op == OpCode::RetK) return code[0].k;
+    if (constant) return *constant;
     return Run(x, y, z, scratch.Registers(registerCount), eqError);
   }
 
@@ -76,13 +79,18 @@ class CompiledProgram {
   std::vector<std::uint16_t> countLists;
   int registerCount = FirstFreeRegister;
   MachineCode machine;  // made from code by CompileToMachineCode, where it can be
+  // What a program that only returns a constant returns: one side of most
+  // equations is a number, and it is evaluated at every point.
+  std::optional<double> constant;
   bool operator==(const CompiledProgram&) const = default;
 };
 
 struct CompiledEquation {
   CompiledProgram Left;
   CompiledProgram Right;
-  CompiledProgram Distance;  // |right - left|, for the root search
+  // right - left in one run, failing where either side fails: the root
+  // search compares the sides at every sample.
+  CompiledProgram Gap;
   bool operator==(const CompiledEquation&) const = default;
 };
 

@@ -47,7 +47,7 @@ double CompiledProgram::Run(double x, double y, double z, double* regs, std::int
       &&Check, &&CheckT,
       &&FailIfNonZero, &&CountNonZero,
       &&Ret, &&RetK, &&RetT,
-      &&RetAbsDiffRR, &&RetAbsDiffRK,
+      &&RetDiffRR, &&RetDiffRK, &&RetDiffKR,
   };
   const Instruction* ip = code.data();
 #define DISPATCH() goto* kLabels[static_cast<int>(ip->op)]
@@ -189,13 +189,16 @@ RetK:
 RetT:
   FAIL_UNLESS_FINITE(t);
   RETURN(t)
-RetAbsDiffRR:
+RetDiffRR:
   FAIL_UNLESS_FINITE(A);
   FAIL_UNLESS_FINITE(B);
-  RETURN(std::fabs(A - B))
-RetAbsDiffRK:
+  RETURN(A - B)
+RetDiffRK:
   FAIL_UNLESS_FINITE(A);
-  RETURN(std::fabs(A - K))
+  RETURN(A - K)
+RetDiffKR:
+  FAIL_UNLESS_FINITE(A);
+  RETURN(K - A)
 #undef RETURN
 #undef FAIL_UNLESS_FINITE
 #undef SUM

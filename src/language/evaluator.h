@@ -18,6 +18,10 @@ inline double EvalLeftSide(const EqSlot& slot, EvalContext& ctx) {
 inline double EvalRightSide(const EqSlot& slot, EvalContext& ctx) {
   return slot.Compiled.Right.Evaluate(ctx.VarX, ctx.VarY, ctx.VarZ, ctx.Scratch, ctx.EqError);
 }
+// Right side minus left side in one run.
+inline double EvalGap(const EqSlot& slot, EvalContext& ctx) {
+  return slot.Compiled.Gap.Evaluate(ctx.VarX, ctx.VarY, ctx.VarZ, ctx.Scratch, ctx.EqError);
+}
 
 // Index just after the first "=", or TokCount when there is none.
 int FindRhsStart(const EqSlot& slot);

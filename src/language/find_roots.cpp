@@ -18,7 +18,7 @@ struct Search {
   double tol;
 
   double Difference() {
-    const double d = slot.Compiled.Distance.Evaluate(ctx.VarX, ctx.VarY, ctx.VarZ, ctx.Scratch, ctx.EqError);
+    const double d = std::fabs(EvalGap(slot, ctx));
     if (ctx.EqError != 0) {
       ctx.EqError = 0;
       return NoPoint;

@@ -65,8 +65,9 @@ bool WritesRegister(OpCode op) {
     case OpCode::CountNonZero:
     case OpCode::Ret:
     case OpCode::RetK:
-    case OpCode::RetAbsDiffRR:
-    case OpCode::RetAbsDiffRK: return false;
+    case OpCode::RetDiffRR:
+    case OpCode::RetDiffRK:
+    case OpCode::RetDiffKR: return false;
     default: return true;
   }
 }
@@ -96,7 +97,7 @@ std::vector<int> Reads(const Step& s, const CompiledProgram& p) {
     case OpCode::SubRR:
     case OpCode::AddMulRRK:
     case OpCode::SubMulRRK:
-    case OpCode::RetAbsDiffRR: return {s.a, s.b};
+    case OpCode::RetDiffRR: return {s.a, s.b};
     case OpCode::AddMulRRR:
     case OpCode::SubMulRRR:
     case OpCode::AddMulRKR:
@@ -130,8 +131,9 @@ bool CanFail(OpCode op) {
     case OpCode::Check:
     case OpCode::FailIfNonZero:
     case OpCode::CountNonZero:
-    case OpCode::RetAbsDiffRR:
-    case OpCode::RetAbsDiffRK: return true;
+    case OpCode::RetDiffRR:
+    case OpCode::RetDiffRK:
+    case OpCode::RetDiffKR: return true;
     default: return false;
   }
 }
@@ -503,16 +505,20 @@ class Emitter : public Xbyak::CodeGenerator {
         Load(xmm0, s.a);
         CheckFinite(xmm0, failed_);
         return;
-      default:
+      case OpCode::RetDiffKR:
         CheckRegister(s.a);
         Load(scratch_, s.a);
-        if (s.op == OpCode::RetAbsDiffRR) {
-          CheckRegister(s.b);
+        movsd(xmm0, Constant(s.k));
+        subsd(xmm0, scratch_);
+        return;
+      default:
+        CheckRegister(s.a);
+        if (s.op == OpCode::RetDiffRR) CheckRegister(s.b);
+        Load(scratch_, s.a);
+        if (s.op == OpCode::RetDiffRR)
           Src(s.b, [&](const Xbyak::Operand& o) { subsd(scratch_, o); });
-        } else {
+        else
           subsd(scratch_, Constant(s.k));
-        }
-        andpd(scratch_, ptr[rip + absMask_]);
         movapd(xmm0, scratch_);
     }
   }

@@ -17,8 +17,9 @@ bool WritesRegister(OpCode op) {
     case OpCode::Ret:
     case OpCode::RetK:
     case OpCode::RetT:
-    case OpCode::RetAbsDiffRR:
-    case OpCode::RetAbsDiffRK: return false;
+    case OpCode::RetDiffRR:
+    case OpCode::RetDiffRK:
+    case OpCode::RetDiffKR: return false;
     default: return true;
   }
 }
@@ -69,7 +70,7 @@ void ForEachOperand(const Instruction& in, F&& f) {
     case OpCode::SubRK:
     case OpCode::SubKR: f(in.a, Role::Carries); break;
     case OpCode::ModRR:
-    case OpCode::RetAbsDiffRR: f(in.a, Role::Fails), f(in.b, Role::Fails); break;
+    case OpCode::RetDiffRR: f(in.a, Role::Fails), f(in.b, Role::Fails); break;
     case OpCode::ModRK:
     case OpCode::ModKR:
     case OpCode::Asin:
@@ -77,7 +78,8 @@ void ForEachOperand(const Instruction& in, F&& f) {
     case OpCode::Check:
     case OpCode::FailIfNonZero:
     case OpCode::Ret:
-    case OpCode::RetAbsDiffRK: f(in.a, Role::Fails); break;
+    case OpCode::RetDiffRK:
+    case OpCode::RetDiffKR: f(in.a, Role::Fails); break;
     default: break;
   }
 }

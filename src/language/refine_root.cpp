@@ -25,11 +25,10 @@ struct Gap {
   double operator()(double t) {
     var = t;
     ctx.EqError = 0;
-    const double right = EvalRightSide(slot, ctx);
-    const double left = EvalLeftSide(slot, ctx);
+    const double gap = EvalGap(slot, ctx);
     const bool failed = ctx.EqError != 0;
     ctx.EqError = 0;
-    return failed ? NaN : right - left;
+    return failed ? NaN : gap;
   }
 };
 

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the compiler as the text of a formula box. A
 // refused text must say why; a compiled one must evaluate to the same bits
 // and fail in the same cases through the token walker, the two compiled
-// sides and the root search's distance program.
+// sides and the root search's gap program.
 //
 // Bytes after the last NUL (which no equation may hold) are not text: up to
 // three doubles taken from them make one more point to evaluate at.
@@ -83,8 +83,8 @@ void CheckPoint(Workspace& ws, const Point& p) {
   const auto run = [&](const CompiledProgram& program) { return Run(program, p, ws.eval.Scratch); };
   if (!Same(left, run(s.Compiled.Left))) Differ(s.Text, "left side", p, left, run(s.Compiled.Left));
   if (!Same(right, run(s.Compiled.Right))) Differ(s.Text, "right side", p, right, run(s.Compiled.Right));
-  const Outcome distance{std::fabs(right.value - left.value), left.failed || right.failed};
-  if (!Same(distance, run(s.Compiled.Distance))) Differ(s.Text, "distance", p, distance, run(s.Compiled.Distance));
+  const Outcome gap{right.value - left.value, left.failed || right.failed};
+  if (!Same(gap, run(s.Compiled.Gap))) Differ(s.Text, "gap", p, gap, run(s.Compiled.Gap));
 }
 
 // Up to three doubles from the bytes; missing ones are 0.

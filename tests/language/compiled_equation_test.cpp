@@ -103,7 +103,7 @@ bool IsConstant(const CompiledProgram& p) { return p.code.size() == 1 && p.code[
 // Drops the machine code, or makes sure every program that is not a
 // constant has some (x86-64 only).
 ::testing::AssertionResult RunOn(Engine engine, EqSlot& s) {
-  for (CompiledProgram* p : {&s.Compiled.Left, &s.Compiled.Right, &s.Compiled.Distance}) {
+  for (CompiledProgram* p : {&s.Compiled.Left, &s.Compiled.Right, &s.Compiled.Gap}) {
     if (engine == Engine::Interpreter) {
       p->machine = {};
       continue;
@@ -115,19 +115,19 @@ bool IsConstant(const CompiledProgram& p) { return p.code.size() == 1 && p.code[
   return ::testing::AssertionSuccess();
 }
 
-// Both sides and the distance at one point, z = -x: the same failure as the
+// Both sides and the gap at one point, z = -x: the same failure as the
 // token walker and, when none, the same bits. Counts the walker's failures.
 ::testing::AssertionResult SameAsTokenWalker(TestWorkspace& t, double x, double y, int& failures) {
   const auto where = [&] { return " at x=" + std::to_string(x) + " y=" + std::to_string(y); };
   {
-    // The root search's distance program against the two sides.
+    // The root search's gap program against the two sides.
     const auto l = EvalByTokens(t.ws, 0, false, x, y, -x);
     const auto r = EvalByTokens(t.ws, 0, true, x, y, -x);
     std::int16_t error = 0;
-    const double d = t.Slot().Compiled.Distance.Evaluate(x, y, -x, t.ws.eval.Scratch, error);
-    if ((l.failed || r.failed) != (error != 0)) return ::testing::AssertionFailure() << "distance fails" << where();
-    if (error == 0 && std::bit_cast<std::uint64_t>(std::fabs(r.value - l.value)) != std::bit_cast<std::uint64_t>(d))
-      return ::testing::AssertionFailure() << "distance " << d << where();
+    const double d = t.Slot().Compiled.Gap.Evaluate(x, y, -x, t.ws.eval.Scratch, error);
+    if ((l.failed || r.failed) != (error != 0)) return ::testing::AssertionFailure() << "gap fails" << where();
+    if (error == 0 && std::bit_cast<std::uint64_t>(r.value - l.value) != std::bit_cast<std::uint64_t>(d))
+      return ::testing::AssertionFailure() << "gap " << d << where();
   }
   for (bool right : {false, true}) {
     const auto a = EvalByTokens(t.ws, 0, right, x, y, -x);
@@ -257,14 +257,14 @@ Outcome Take(double v, std::int16_t& error) {
   return o;
 }
 
-// Left side, right side and distance at each point, z = -x.
+// Left side, right side and gap at each point, z = -x.
 std::vector<Outcome> EvaluateAt(const EqSlot& s, std::span<const Point> points, EvalContext& ctx) {
   std::vector<Outcome> out;
   for (const auto& [x, y] : points) {
     ctx.VarX = x, ctx.VarY = y, ctx.VarZ = -x, ctx.EqError = 0;
     out.push_back(Take(EvalLeftSide(s, ctx), ctx.EqError));
     out.push_back(Take(EvalRightSide(s, ctx), ctx.EqError));
-    out.push_back(Take(s.Compiled.Distance.Evaluate(x, y, -x, ctx.Scratch, ctx.EqError), ctx.EqError));
+    out.push_back(Take(EvalGap(s, ctx), ctx.EqError));
   }
   return out;
 }
@@ -313,13 +313,13 @@ TEST(CompiledEquation, CompilingAnUnchangedBoxAgainKeepsItsMachineCode) {
   if (!first.Left.machine.entry) GTEST_SKIP() << "machine code is made on x86-64 only";
   ASSERT_TRUE(t.CompileBoxes({"X^(2)+Y^(2)=25"}));
   EXPECT_EQ(t.Slot().Compiled.Left.machine.entry, first.Left.machine.entry);
-  EXPECT_EQ(t.Slot().Compiled.Distance.machine.entry, first.Distance.machine.entry);
+  EXPECT_EQ(t.Slot().Compiled.Gap.machine.entry, first.Gap.machine.entry);
   ASSERT_TRUE(t.CompileBoxes({"X^(2)+Y^(2)=26"}));
   const CompiledEquation& edited = t.Slot().Compiled;
   EXPECT_EQ(edited.Left.machine.entry, first.Left.machine.entry);
-  EXPECT_NE(edited.Distance.machine.entry, first.Distance.machine.entry);
+  EXPECT_NE(edited.Gap.machine.entry, first.Gap.machine.entry);
   std::int16_t error = 0;
-  EXPECT_EQ(edited.Distance.Evaluate(3, 4, 0, t.ws.eval.Scratch, error), 1.0);
+  EXPECT_EQ(edited.Gap.Evaluate(3, 4, 0, t.ws.eval.Scratch, error), 1.0);
   EXPECT_EQ(error, 0);
 }
 
