@@ -1,13 +1,12 @@
 #include "app/render_png.h"
 
-#include <png.h>
 #include <zlib.h>
 
 #include <QBuffer>
 #include <array>
-#include <csetjmp>
 #include <cstring>
 #include <new>
+#include <thread>
 
 namespace curvella {
 
@@ -84,53 +83,151 @@ void RestoreRow(uchar* row, int count, const QList<QRgb>& colours) {
   for (int i = count - 1; i >= 0; --i) pixels[i] = colours[row[i]];
 }
 
-void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
-  try {
-    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data),
-                                                           static_cast<qsizetype>(length));
-  } catch (const std::bad_alloc&) {
-    png_error(png, "out of memory");
+// Rows [first, end) turned with a palette of their own; a full palette
+// stops the turn at row stoppedRow, pixel stoppedAt.
+struct TurnedBand {
+  TurnedBand(int firstRow, int endRow) : first(firstRow), end(endRow) {}
+  int first;
+  int end;
+  int stoppedRow = -1;
+  int stoppedAt = 0;
+  PaletteIndex palette;
+};
+
+void TurnBand(uchar* bits, qsizetype stride, int width, TurnedBand& band) {
+  QRgb previous = 0;
+  int previousEntry = -1;
+  for (int y = band.first; y < band.end; ++y) {
+    const int turned = TurnRow(bits + y * stride, width, previous, previousEntry, band.palette);
+    if (turned == width) continue;
+    band.stoppedRow = y;
+    band.stoppedAt = turned;
+    return;
   }
 }
 
-void FlushNothing(png_structp) {}
+void RestoreBand(uchar* bits, qsizetype stride, int width, const TurnedBand& band) {
+  const int last = band.stoppedRow >= 0 ? band.stoppedRow : band.end - 1;
+  for (int y = last; y >= band.first; --y)
+    RestoreRow(bits + y * stride, y == band.stoppedRow ? band.stoppedAt : width, band.palette.Colours());
+}
 
-// libpng reports faults by a jump out of this function: nothing here may
-// need destroying.
-bool WriteIndexedRows(const QImage& indexed, const png_color* palette, int colours, QByteArray& bytes) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (!png) return false;
-  png_infop info = png_create_info_struct(png);
-  if (!info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
+// The picture's palette lists colours as they first appear, so the lower
+// band's entries are numbered on from the upper band's. False when the two
+// together have more than 256 colours.
+bool JoinBands(uchar* bits, qsizetype stride, int width, TurnedBand& upper, const TurnedBand& lower) {
+  std::array<uchar, 256> renumbered{};
+  bool same = true;
+  const QList<QRgb>& colours = lower.palette.Colours();
+  for (qsizetype i = 0; i < colours.size(); ++i) {
+    const int entry = upper.palette.EntryOf(colours[i]);
+    if (entry < 0) return false;
+    renumbered[i] = static_cast<uchar>(entry);
+    same = same && entry == i;
   }
-  png_set_write_fn(png, &bytes, AppendBytes, FlushNothing);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(indexed.width()), static_cast<png_uint_32>(indexed.height()), 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, palette, colours);
-  if (indexed.dotsPerMeterX() > 0 && indexed.dotsPerMeterY() > 0)
-    png_set_pHYs(png, info, static_cast<png_uint_32>(indexed.dotsPerMeterX()),
-                 static_cast<png_uint_32>(indexed.dotsPerMeterY()), PNG_RESOLUTION_METER);
-  // Run-length deflate on unfiltered rows finds the flat colour of a graph
-  // several times faster than the general levels Qt's writer offers.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_compression_strategy(png, Z_RLE);
-  png_set_compression_level(png, 1);
-  png_write_info(png, info);
-  for (int y = 0; y < indexed.height(); ++y) png_write_row(png, indexed.constScanLine(y));
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
+  if (same) return true;
+  for (int y = lower.first; y < lower.end; ++y) {
+    uchar* row = bits + y * stride;
+    for (int x = 0; x < width; ++x) row[x] = renumbered[row[x]];
+  }
   return true;
 }
 
-bool WritePalettePng(const QImage& indexed, QByteArray& bytes) {
-  std::array<png_color, 256> palette{};
-  const QList<QRgb> colours = indexed.colorTable();
-  for (qsizetype i = 0; i < colours.size(); ++i)
-    palette[i] = {static_cast<png_byte>(qRed(colours[i])), static_cast<png_byte>(qGreen(colours[i])),
-                  static_cast<png_byte>(qBlue(colours[i]))};
-  return WriteIndexedRows(indexed, palette.data(), static_cast<int>(colours.size()), bytes);
+// Raw deflate of rows [first, end), each led by its filter byte (none), as
+// one piece of the picture's zlib stream: the last piece ends the stream,
+// the others end on a byte boundary so that the pieces join.
+struct DeflatedBand {
+  QByteArray bytes;
+  uLong adler = adler32(0, nullptr, 0);
+  uLong length = 0;
+  bool ok = false;
+};
+
+void DeflateBand(const QImage& indexed, int first, int end, bool last, DeflatedBand& out) {
+  z_stream z{};
+  // Run-length matching finds the flat colour of a graph several times
+  // faster than the general levels.
+  if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) return;
+  const int width = indexed.width();
+  out.length = static_cast<uLong>(end - first) * static_cast<uLong>(width + 1);
+  try {
+    // The bound is for one call; a flush adds a few bytes.
+    out.bytes.resize(static_cast<qsizetype>(deflateBound(&z, out.length) + 64));
+  } catch (const std::bad_alloc&) {
+    deflateEnd(&z);
+    return;
+  }
+  z.next_out = reinterpret_cast<Bytef*>(out.bytes.data());
+  z.avail_out = static_cast<uInt>(out.bytes.size());
+  const Bytef noFilter = 0;
+  bool ok = true;
+  for (int y = first; y < end && ok; ++y) {
+    const Bytef* row = indexed.constScanLine(y);
+    out.adler = adler32(adler32(out.adler, &noFilter, 1), row, static_cast<uInt>(width));
+    z.next_in = const_cast<Bytef*>(&noFilter);
+    z.avail_in = 1;
+    ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
+    z.next_in = const_cast<Bytef*>(row);
+    z.avail_in = static_cast<uInt>(width);
+    ok = ok && deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_out > 0;
+  }
+  const int done = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+  out.ok = ok && done == (last ? Z_STREAM_END : Z_OK) && z.avail_out > 0;
+  out.bytes.resize(static_cast<qsizetype>(z.total_out));
+  deflateEnd(&z);
+}
+
+void AppendBigEndian(QByteArray& bytes, quint32 value) {
+  const char b[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                     static_cast<char>(value)};
+  bytes.append(b, 4);
+}
+
+void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
+  AppendBigEndian(png, static_cast<quint32>(data.size()));
+  const qsizetype at = png.size();
+  png.append(type, 4).append(data);
+  AppendBigEndian(png, static_cast<quint32>(crc32(crc32(0, nullptr, 0),
+                                                  reinterpret_cast<const Bytef*>(png.constData() + at),
+                                                  static_cast<uInt>(data.size() + 4))));
+}
+
+// The rows' halves are deflated at once on two threads.
+bool WritePalettePng(const QImage& indexed, QByteArray& png) {
+  const int width = indexed.width(), height = indexed.height();
+  DeflatedBand upper, lower;
+  {
+    std::jthread second([&] { DeflateBand(indexed, height / 2, height, true, lower); });
+    DeflateBand(indexed, 0, height / 2, false, upper);
+  }
+  if (!upper.ok || !lower.ok) return false;
+
+  QByteArray header;
+  AppendBigEndian(header, static_cast<quint32>(width));
+  AppendBigEndian(header, static_cast<quint32>(height));
+  header.append("\x08\x03\x00\x00\x00", 5);  // 8-bit entries of a palette, no interlace
+  QByteArray palette;
+  for (const QRgb colour : indexed.colorTable())
+    palette.append(static_cast<char>(qRed(colour))).append(static_cast<char>(qGreen(colour))).append(
+        static_cast<char>(qBlue(colour)));
+  QByteArray image("\x78\x01", 2);  // zlib header: deflate, 32 KB window, fastest level
+  image.append(upper.bytes).append(lower.bytes);
+  const uLong adler = adler32_combine(upper.adler, lower.adler, static_cast<z_off_t>(lower.length));
+  AppendBigEndian(image, static_cast<quint32>(adler));
+
+  png.append("\x89PNG\r\n\x1a\n", 8);
+  AppendChunk(png, "IHDR", header);
+  AppendChunk(png, "PLTE", palette);
+  if (indexed.dotsPerMeterX() > 0 && indexed.dotsPerMeterY() > 0) {
+    QByteArray resolution;
+    AppendBigEndian(resolution, static_cast<quint32>(indexed.dotsPerMeterX()));
+    AppendBigEndian(resolution, static_cast<quint32>(indexed.dotsPerMeterY()));
+    resolution.append('\x01');  // dots per metre
+    AppendChunk(png, "pHYs", resolution);
+  }
+  AppendChunk(png, "IDAT", image);
+  AppendChunk(png, "IEND", {});
+  return true;
 }
 
 }  // namespace
@@ -139,22 +236,24 @@ bool ToExactPalette(QImage& picture) {
   if (picture.format() != QImage::Format_RGB32) return false;
   const int width = picture.width(), height = picture.height();
   // The picture's own memory takes the entries: no new memory is touched.
+  // The halves are turned at once on two threads.
   uchar* bits = picture.bits();
   const qsizetype stride = picture.bytesPerLine();
-  PaletteIndex palette;
-  QRgb previous = 0;
-  int previousEntry = -1;
-  for (int y = 0; y < height; ++y) {
-    const int turned = TurnRow(bits + y * stride, width, previous, previousEntry, palette);
-    if (turned == width) continue;
+  TurnedBand upper(0, height / 2), lower(height / 2, height);
+  {
+    std::jthread second([&] { TurnBand(bits, stride, width, lower); });
+    TurnBand(bits, stride, width, upper);
+  }
+  if (upper.stoppedRow >= 0 || lower.stoppedRow >= 0 || !JoinBands(bits, stride, width, upper, lower)) {
     // Too many colours: the picture is put back as it was.
-    for (int back = y; back >= 0; --back) RestoreRow(bits + back * stride, back == y ? turned : width, palette.Colours());
+    RestoreBand(bits, stride, width, upper);
+    RestoreBand(bits, stride, width, lower);
     return false;
   }
   auto* owner = new QImage(std::move(picture));
   QImage indexed(owner->bits(), width, height, stride, QImage::Format_Indexed8,
                  [](void* image) { delete static_cast<QImage*>(image); }, owner);
-  indexed.setColorTable(palette.Colours());
+  indexed.setColorTable(upper.palette.Colours());
   indexed.setDotsPerMeterX(owner->dotsPerMeterX());
   indexed.setDotsPerMeterY(owner->dotsPerMeterY());
   picture = std::move(indexed);

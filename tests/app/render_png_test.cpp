@@ -28,7 +28,8 @@ bool SamePixels(const QImage& a, const QImage& b) {
 }
 
 // Long runs with single pixels of other colours at odd places: runs are
-// taken eight pixels at a time, and a run may end anywhere.
+// taken eight pixels at a time, and a run may end anywhere. The lower half
+// of the rows meets its colours in another order than the upper half.
 QImage RunsWithStrays() {
   QImage image(1003, 5, QImage::Format_RGB32);
   image.fill(Qt::white);
@@ -50,11 +51,12 @@ TEST(RenderPng, APaletteKeepsEveryPixel) {
 
 // A picture that cannot take a palette stays as it was.
 TEST(RenderPng, NoPaletteForMoreColoursOrTransparency) {
-  // The 257th colour in the first row, and at pixel 13 of row 255, after
-  // 255 rows of one colour each: the rows already turned are turned back.
+  // The halves of the rows are turned apart. Stripes(257) has too many
+  // colours in each half's first row; rows has 150 colours in each half
+  // and 300 in all. Either way the rows already turned are turned back.
   QImage rows(20, 300, QImage::Format_RGB32);
   for (int y = 0; y < rows.height(); ++y)
-    for (int x = 0; x < rows.width(); ++x) rows.setPixel(x, y, qRgb(y % 256, y / 256, x == 13 && y >= 255 ? 9 : 0));
+    for (int x = 0; x < rows.width(); ++x) rows.setPixel(x, y, qRgb(y % 256, y / 256, 0));
   for (QImage picture : {Stripes(257), rows, Stripes(3, QImage::Format_ARGB32_Premultiplied)}) {
     const QImage before = picture.copy();
     EXPECT_FALSE(ToExactPalette(picture));
@@ -62,18 +64,21 @@ TEST(RenderPng, NoPaletteForMoreColoursOrTransparency) {
   }
 }
 
-// Whichever way it is encoded, the file reads back as the picture.
+// Whichever way it is encoded, the file reads back as the picture: with a
+// palette (halves of the rows deflated apart, one row, one with its own
+// order of colours) or without.
 TEST(RenderPng, EncodedPicturesReadBackTheSame) {
-  for (const int colours : {4, 300}) {
-    QImage picture = Stripes(colours);
+  QImage oneRow(7, 1, QImage::Format_RGB32);
+  oneRow.fill(Qt::blue);
+  for (QImage picture : {Stripes(4), oneRow, RunsWithStrays(), Stripes(300)}) {
     picture.setDotsPerMeterX(3780);
     picture.setDotsPerMeterY(5906);
     const auto bytes = EncodePng(picture);
-    ASSERT_TRUE(bytes) << colours;
+    ASSERT_TRUE(bytes) << picture.width();
     const QImage read = QImage::fromData(*bytes, "PNG");
-    EXPECT_TRUE(SamePixels(read, picture)) << colours;
-    EXPECT_EQ(read.dotsPerMeterX(), 3780) << colours;
-    EXPECT_EQ(read.dotsPerMeterY(), 5906) << colours;
+    EXPECT_TRUE(SamePixels(read, picture)) << picture.width();
+    EXPECT_EQ(read.dotsPerMeterX(), 3780) << picture.width();
+    EXPECT_EQ(read.dotsPerMeterY(), 5906) << picture.width();
   }
 }
 
