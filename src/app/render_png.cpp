@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <QBuffer>
+#include <QtEndian>
 #include <array>
 #include <cstring>
 #include <new>
@@ -81,6 +82,16 @@ int TurnRow(uchar* row, int width, QRgb& previous, int& previousEntry, PaletteIn
 void RestoreRow(uchar* row, int count, const QList<QRgb>& colours) {
   auto* pixels = reinterpret_cast<QRgb*>(row);
   for (int i = count - 1; i >= 0; --i) pixels[i] = colours[row[i]];
+}
+
+enum class Half { Upper, Lower };
+
+// Runs work(half, first, end) on the upper and the lower half of the rows
+// at once, the lower half on a second thread.
+template <class Work>
+void OnBothHalves(int rows, Work work) {
+  std::jthread second([&] { work(Half::Lower, rows / 2, rows); });
+  work(Half::Upper, 0, rows / 2);
 }
 
 // Rows [first, end) turned with a palette of their own; a full palette
@@ -178,9 +189,8 @@ void DeflateBand(const QImage& indexed, int first, int end, bool last, DeflatedB
 }
 
 void AppendBigEndian(QByteArray& bytes, quint32 value) {
-  const char b[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-                     static_cast<char>(value)};
-  bytes.append(b, 4);
+  const quint32 big = qToBigEndian(value);
+  bytes.append(reinterpret_cast<const char*>(&big), 4);
 }
 
 void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
@@ -192,14 +202,13 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
                                                   static_cast<uInt>(data.size() + 4))));
 }
 
-// The rows' halves are deflated at once on two threads.
 bool WritePalettePng(const QImage& indexed, QByteArray& png) {
   const int width = indexed.width(), height = indexed.height();
   DeflatedBand upper, lower;
-  {
-    std::jthread second([&] { DeflateBand(indexed, height / 2, height, true, lower); });
-    DeflateBand(indexed, 0, height / 2, false, upper);
-  }
+  OnBothHalves(height, [&](Half half, int first, int end) {
+    const bool last = half == Half::Lower;
+    DeflateBand(indexed, first, end, last, last ? lower : upper);
+  });
   if (!upper.ok || !lower.ok) return false;
 
   QByteArray header;
@@ -236,14 +245,11 @@ bool ToExactPalette(QImage& picture) {
   if (picture.format() != QImage::Format_RGB32) return false;
   const int width = picture.width(), height = picture.height();
   // The picture's own memory takes the entries: no new memory is touched.
-  // The halves are turned at once on two threads.
   uchar* bits = picture.bits();
   const qsizetype stride = picture.bytesPerLine();
   TurnedBand upper(0, height / 2), lower(height / 2, height);
-  {
-    std::jthread second([&] { TurnBand(bits, stride, width, lower); });
-    TurnBand(bits, stride, width, upper);
-  }
+  OnBothHalves(height,
+               [&](Half half, int, int) { TurnBand(bits, stride, width, half == Half::Upper ? upper : lower); });
   if (upper.stoppedRow >= 0 || lower.stoppedRow >= 0 || !JoinBands(bits, stride, width, upper, lower)) {
     // Too many colours: the picture is put back as it was.
     RestoreBand(bits, stride, width, upper);

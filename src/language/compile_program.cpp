@@ -211,7 +211,7 @@ void FinishProgram(CompiledProgram& p, const CompiledProgram& previous) {
   FuseProductTerms(p);
   CheckWhereNeeded(p);
   UseResultInPlace(p);
-  if (p.code.size() == 1 && p.code[0].op == OpCode::RetK) p.constant = p.code[0].k;
+  if (ReturnsConstant(p)) p.constant = p.code[0].k;
   // Equal programs compare by their instructions alone.
   p.machine = p == previous && previous.machine.entry ? previous.machine : CompileToMachineCode(p);
 }

@@ -85,6 +85,9 @@ class CompiledProgram {
   bool operator==(const CompiledProgram&) const = default;
 };
 
+// A program that only returns a constant, which needs no code.
+inline bool ReturnsConstant(const CompiledProgram& p) { return p.code.size() == 1 && p.code[0].op == OpCode::RetK; }
+
 struct CompiledEquation {
   CompiledProgram Left;
   CompiledProgram Right;

@@ -655,7 +655,7 @@ class Emitter : public Xbyak::CodeGenerator {
 }  // namespace
 
 MachineCode CompileToMachineCode(const CompiledProgram& p) {
-  if (p.code.size() == 1 && p.code[0].op == OpCode::RetK) return {};
+  if (ReturnsConstant(p)) return {};
   try {
     const std::size_t size = 4096 + 320 * p.code.size() + 48 * p.countLists.size();
     const bool leaf = std::ranges::none_of(p.code, [](const Instruction& in) { return MakesCall(in.op); });

@@ -98,8 +98,6 @@ std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
   return info.param == Engine::Interpreter ? "Interpreter" : "MachineCode";
 }
 
-bool IsConstant(const CompiledProgram& p) { return p.code.size() == 1 && p.code[0].op == OpCode::RetK; }
-
 // Drops the machine code, or makes sure every program that is not a
 // constant has some (x86-64 only).
 ::testing::AssertionResult RunOn(Engine engine, EqSlot& s) {
@@ -109,7 +107,7 @@ bool IsConstant(const CompiledProgram& p) { return p.code.size() == 1 && p.code[
       continue;
     }
 #if defined(__x86_64__)
-    if (!IsConstant(*p) && !p->machine.entry) return ::testing::AssertionFailure() << "no machine code";
+    if (!ReturnsConstant(*p) && !p->machine.entry) return ::testing::AssertionFailure() << "no machine code";
 #endif
   }
   return ::testing::AssertionSuccess();
