@@ -10,7 +10,7 @@ RenderArea::RenderArea(QSize size, bool transparent) {
   image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
   image_.fill(Qt::transparent);
   painted_ = std::make_unique<QPainterSurface>(image_);
-  sheet_ = std::make_unique<TransparentSheet>(*painted_);
+  sheet_ = std::make_unique<RecordedSheet>(*painted_, Clearing::LeavesNothing);
 }
 
 Surface& RenderArea::surface() {
@@ -20,7 +20,7 @@ Surface& RenderArea::surface() {
 
 QImage RenderArea::Picture() {
   if (!sheet_) return painted_->TakeComposite();
-  sheet_->PaintOnto();
+  sheet_->PaintOnto(*painted_);
   painted_->Finish();
   return image_;
 }

@@ -6,7 +6,7 @@
 #include <QSize>
 #include <memory>
 
-#include "app/transparent_sheet.h"
+#include "app/recorded_sheet.h"
 #include "platform/qpainter_surface.h"
 
 namespace curvella {
@@ -23,7 +23,7 @@ class RenderArea {
  private:
   QImage image_;  // the transparent picture, painted through painted_
   std::unique_ptr<QPainterSurface> painted_;
-  std::unique_ptr<TransparentSheet> sheet_;
+  std::unique_ptr<RecordedSheet> sheet_;
 };
 
 }  // namespace curvella

@@ -5,10 +5,11 @@
 #include <QSvgGenerator>
 #include <memory>
 
+#include "app/band_painting.h"
 #include "app/render_area.h"
 #include "app/render_png.h"
 #include "app/render_unseen_area.h"
-#include "app/transparent_sheet.h"
+#include "app/recorded_sheet.h"
 #include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
 #include "platform/qpainter_surface.h"
@@ -28,20 +29,38 @@ bool RunPass(Workspace& ws, Surface& written, bool view3D, DrawHooks& hooks) {
   return drawn;
 }
 
-Picture DrawRaster(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
-  RenderArea area(r.size, r.transparent);
-  if (!area.IsActive()) return {Picture::Status::NoMemory, {}};
-  if (!RunPass(ws, area.surface(), r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
-  std::optional<QByteArray> bytes;
-  if (r.format == PictureFormat::Png) {
-    bytes = EncodePng(area.Picture());
-  } else {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (area.Picture().save(&buffer, "BMP")) bytes = buffer.data();
-  }
+std::optional<QByteArray> Encode(QImage picture, PictureFormat format) {
+  if (format == PictureFormat::Png) return EncodePng(std::move(picture));
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!picture.save(&buffer, "BMP")) return std::nullopt;
+  return buffer.data();
+}
+
+Picture Drawn(std::optional<QByteArray> bytes) {
   if (!bytes) return {Picture::Status::NotEncoded, {}};
   return {Picture::Status::Drawn, *bytes};
+}
+
+Picture DrawRaster(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
+  if (r.transparent) {
+    RenderArea area(r.size, true);
+    if (!area.IsActive()) return {Picture::Status::NoMemory, {}};
+    if (!RunPass(ws, area.surface(), r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
+    return Drawn(Encode(area.Picture(), r.format));
+  }
+  // The pass is kept and painted afterwards: a PNG in bands straight into
+  // its palette, anything else whole.
+  UnseenArea measure(r.size);
+  RecordedSheet record(measure, Clearing::Paints);
+  if (!RunPass(ws, record, r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
+  if (r.format == PictureFormat::Png && !record.DrawsOnOverlay())
+    if (const auto indexed = PaintPalettePicture(record, r.size, BandRowsFor(r.size.width())))
+      return Drawn(EncodePalettePng(*indexed));
+  RenderArea area(r.size, false);
+  if (!area.IsActive()) return {Picture::Status::NoMemory, {}};
+  record.PaintOnto(area.surface());
+  return Drawn(Encode(area.Picture(), r.format));
 }
 
 std::unique_ptr<QPaintDevice> VectorDevice(const PictureRequest& r, QBuffer& buffer) {
@@ -66,10 +85,10 @@ Picture DrawVector(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
   {
     const std::unique_ptr<QPaintDevice> device = VectorDevice(r, buffer);
     QPainterSurface onDevice(*device);
-    TransparentSheet sheet(onDevice);
+    RecordedSheet sheet(onDevice, Clearing::LeavesNothing);
     if (!RunPass(ws, r.transparent ? static_cast<Surface&>(sheet) : onDevice, r.view3D, hooks))
       return {Picture::Status::NotDrawn, {}};
-    if (r.transparent) sheet.PaintOnto();
+    if (r.transparent) sheet.PaintOnto(onDevice);
     onDevice.Finish();
   }
   return {Picture::Status::Drawn, buffer.data()};

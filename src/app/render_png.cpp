@@ -1,98 +1,17 @@
 #include "app/render_png.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <QBuffer>
 #include <QtEndian>
-#include <array>
-#include <cstring>
 #include <new>
-#include <thread>
+
+#include "app/palette_turning.h"
 
 namespace curvella {
 
 namespace {
-
-constexpr QRgb Opaque = 0xFF000000u;
-
-// Colour to palette entry, by open addressing in twice the slots of the
-// most colours a palette holds.
-class PaletteIndex {
- public:
-  PaletteIndex() { entryAt_.fill(-1); }
-
-  // The colour's entry, added when new; -1 when the palette is full.
-  int EntryOf(QRgb colour) {
-    unsigned slot = (colour * 2654435761u) >> 23;
-    while (entryAt_[slot] >= 0 && colourAt_[slot] != colour) slot = (slot + 1) % Slots;
-    if (entryAt_[slot] < 0) {
-      if (colours_.size() == 256) return -1;
-      colourAt_[slot] = colour;
-      entryAt_[slot] = static_cast<int>(colours_.size());
-      colours_.append(colour);
-    }
-    return entryAt_[slot];
-  }
-
-  const QList<QRgb>& Colours() const { return colours_; }
-
- private:
-  static constexpr unsigned Slots = 512;
-  std::array<QRgb, Slots> colourAt_{};
-  std::array<int, Slots> entryAt_;
-  QList<QRgb> colours_;
-};
-
-// True when the next eight pixels all have this colour (alpha aside).
-inline bool RunOfEight(const QRgb* in, QRgb colour) {
-  QRgb differ = 0;
-  for (int i = 0; i < 8; ++i) differ |= in[i] ^ colour;
-  return (differ & ~Opaque) == 0;
-}
-
-// Writes each pixel's palette entry over the start of the row, runs of one
-// colour (most of a picture) eight pixels at a time; only a change of colour
-// looks the palette up. An entry's byte never lies beyond the pixel it comes
-// from, so no pixel is overwritten before it is read. Returns how many
-// pixels were turned: fewer than the width when the palette is full.
-int TurnRow(uchar* row, int width, QRgb& previous, int& previousEntry, PaletteIndex& palette) {
-  const auto* in = reinterpret_cast<const QRgb*>(row);
-  int x = 0;
-  while (x < width) {
-    if (previousEntry >= 0 && x + 8 <= width && RunOfEight(in + x, previous)) {
-      std::memset(row + x, previousEntry, 8);
-      x += 8;
-      continue;
-    }
-    const QRgb colour = in[x] | Opaque;
-    if (colour != previous || previousEntry < 0) {
-      const int entry = palette.EntryOf(colour);
-      if (entry < 0) return x;
-      previous = colour;
-      previousEntry = entry;
-    }
-    row[x] = static_cast<uchar>(previousEntry);
-    ++x;
-  }
-  return width;
-}
-
-// Gives the first count pixels of a turned row their colours back; from the
-// end, since pixel i lands on bytes from 4i on, past every entry not yet read.
-void RestoreRow(uchar* row, int count, const QList<QRgb>& colours) {
-  auto* pixels = reinterpret_cast<QRgb*>(row);
-  for (int i = count - 1; i >= 0; --i) pixels[i] = colours[row[i]];
-}
-
-enum class Half { Upper, Lower };
-
-// Runs work(half, first, end) on the upper and the lower half of the rows
-// at once, the lower half on a second thread.
-template <class Work>
-void OnBothHalves(int rows, Work work) {
-  std::jthread second([&] { work(Half::Lower, rows / 2, rows); });
-  work(Half::Upper, 0, rows / 2);
-}
 
 // Rows [first, end) turned with a palette of their own; a full palette
 // stops the turn at row stoppedRow, pixel stoppedAt.
@@ -102,14 +21,14 @@ struct TurnedBand {
   int end;
   int stoppedRow = -1;
   int stoppedAt = 0;
-  PaletteIndex palette;
+  PaletteRun run;
 };
 
+// In the picture's own memory: no new memory is touched.
 void TurnBand(uchar* bits, qsizetype stride, int width, TurnedBand& band) {
-  QRgb previous = 0;
-  int previousEntry = -1;
   for (int y = band.first; y < band.end; ++y) {
-    const int turned = TurnRow(bits + y * stride, width, previous, previousEntry, band.palette);
+    uchar* row = bits + y * stride;
+    const int turned = TurnRow(reinterpret_cast<const QRgb*>(row), row, width, band.run);
     if (turned == width) continue;
     band.stoppedRow = y;
     band.stoppedAt = turned;
@@ -120,28 +39,7 @@ void TurnBand(uchar* bits, qsizetype stride, int width, TurnedBand& band) {
 void RestoreBand(uchar* bits, qsizetype stride, int width, const TurnedBand& band) {
   const int last = band.stoppedRow >= 0 ? band.stoppedRow : band.end - 1;
   for (int y = last; y >= band.first; --y)
-    RestoreRow(bits + y * stride, y == band.stoppedRow ? band.stoppedAt : width, band.palette.Colours());
-}
-
-// The picture's palette lists colours as they first appear, so the lower
-// band's entries are numbered on from the upper band's. False when the two
-// together have more than 256 colours.
-bool JoinBands(uchar* bits, qsizetype stride, int width, TurnedBand& upper, const TurnedBand& lower) {
-  std::array<uchar, 256> renumbered{};
-  bool same = true;
-  const QList<QRgb>& colours = lower.palette.Colours();
-  for (qsizetype i = 0; i < colours.size(); ++i) {
-    const int entry = upper.palette.EntryOf(colours[i]);
-    if (entry < 0) return false;
-    renumbered[i] = static_cast<uchar>(entry);
-    same = same && entry == i;
-  }
-  if (same) return true;
-  for (int y = lower.first; y < lower.end; ++y) {
-    uchar* row = bits + y * stride;
-    for (int x = 0; x < width; ++x) row[x] = renumbered[row[x]];
-  }
-  return true;
+    RestoreRow(bits + y * stride, y == band.stoppedRow ? band.stoppedAt : width, band.run.palette.Colours());
 }
 
 // Raw deflate of rows [first, end), each led by its filter byte (none), as
@@ -174,7 +72,8 @@ void DeflateBand(const QImage& indexed, int first, int end, bool last, DeflatedB
   bool ok = true;
   for (int y = first; y < end && ok; ++y) {
     const Bytef* row = indexed.constScanLine(y);
-    out.adler = adler32(adler32(out.adler, &noFilter, 1), row, static_cast<uInt>(width));
+    out.adler = libdeflate_adler32(libdeflate_adler32(static_cast<quint32>(out.adler), &noFilter, 1), row,
+                                   static_cast<std::size_t>(width));
     z.next_in = const_cast<Bytef*>(&noFilter);
     z.avail_in = 1;
     ok = deflate(&z, Z_NO_FLUSH) == Z_OK;
@@ -202,14 +101,16 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
                                                   static_cast<uInt>(data.size() + 4))));
 }
 
-bool WritePalettePng(const QImage& indexed, QByteArray& png) {
+}  // namespace
+
+std::optional<QByteArray> EncodePalettePng(const QImage& indexed) {
   const int width = indexed.width(), height = indexed.height();
   DeflatedBand upper, lower;
   OnBothHalves(height, [&](Half half, int first, int end) {
     const bool last = half == Half::Lower;
     DeflateBand(indexed, first, end, last, last ? lower : upper);
   });
-  if (!upper.ok || !lower.ok) return false;
+  if (!upper.ok || !lower.ok) return std::nullopt;
 
   QByteArray header;
   AppendBigEndian(header, static_cast<quint32>(width));
@@ -224,7 +125,7 @@ bool WritePalettePng(const QImage& indexed, QByteArray& png) {
   const uLong adler = adler32_combine(upper.adler, lower.adler, static_cast<z_off_t>(lower.length));
   AppendBigEndian(image, static_cast<quint32>(adler));
 
-  png.append("\x89PNG\r\n\x1a\n", 8);
+  QByteArray png("\x89PNG\r\n\x1a\n", 8);
   AppendChunk(png, "IHDR", header);
   AppendChunk(png, "PLTE", palette);
   if (indexed.dotsPerMeterX() > 0 && indexed.dotsPerMeterY() > 0) {
@@ -236,30 +137,30 @@ bool WritePalettePng(const QImage& indexed, QByteArray& png) {
   }
   AppendChunk(png, "IDAT", image);
   AppendChunk(png, "IEND", {});
-  return true;
+  return png;
 }
-
-}  // namespace
 
 bool ToExactPalette(QImage& picture) {
   if (picture.format() != QImage::Format_RGB32) return false;
   const int width = picture.width(), height = picture.height();
-  // The picture's own memory takes the entries: no new memory is touched.
   uchar* bits = picture.bits();
   const qsizetype stride = picture.bytesPerLine();
   TurnedBand upper(0, height / 2), lower(height / 2, height);
   OnBothHalves(height,
                [&](Half half, int, int) { TurnBand(bits, stride, width, half == Half::Upper ? upper : lower); });
-  if (upper.stoppedRow >= 0 || lower.stoppedRow >= 0 || !JoinBands(bits, stride, width, upper, lower)) {
+  const std::optional<Renumbering> renumbering =
+      upper.stoppedRow >= 0 || lower.stoppedRow >= 0 ? std::nullopt : JoinPalettes(upper.run.palette, lower.run.palette);
+  if (!renumbering) {
     // Too many colours: the picture is put back as it was.
     RestoreBand(bits, stride, width, upper);
     RestoreBand(bits, stride, width, lower);
     return false;
   }
+  if (!renumbering->Same()) renumbering->Apply(bits + lower.first * stride, stride, width, lower.end - lower.first);
   auto* owner = new QImage(std::move(picture));
   QImage indexed(owner->bits(), width, height, stride, QImage::Format_Indexed8,
                  [](void* image) { delete static_cast<QImage*>(image); }, owner);
-  indexed.setColorTable(upper.palette.Colours());
+  indexed.setColorTable(upper.run.palette.Colours());
   indexed.setDotsPerMeterX(owner->dotsPerMeterX());
   indexed.setDotsPerMeterY(owner->dotsPerMeterY());
   picture = std::move(indexed);
@@ -267,11 +168,7 @@ bool ToExactPalette(QImage& picture) {
 }
 
 std::optional<QByteArray> EncodePng(QImage picture) {
-  if (ToExactPalette(picture)) {
-    QByteArray bytes;
-    if (!WritePalettePng(picture, bytes)) return std::nullopt;
-    return bytes;
-  }
+  if (ToExactPalette(picture)) return EncodePalettePng(picture);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   // Light compression: pictures are mostly flat colour, and time matters more.

@@ -13,6 +13,11 @@ namespace curvella {
 // False, and the picture unchanged, otherwise.
 bool ToExactPalette(QImage& picture);
 
+// A palette picture (Format_Indexed8, opaque colours) encoded directly:
+// no filter search, run-length deflate, the halves of the rows at once.
+// Empty when encoding failed.
+std::optional<QByteArray> EncodePalettePng(const QImage& indexed);
+
 // Empty when encoding failed. Takes the picture, so that a large one is
 // gone before its palette copy is encoded.
 std::optional<QByteArray> EncodePng(QImage picture);

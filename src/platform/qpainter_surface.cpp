@@ -78,12 +78,23 @@ QPainterSurface::QPainterSurface(QPaintDevice& device, const QRectF& target, QSi
 }
 
 void QPainterSurface::Begin() {
-  picturePainter_.begin(device_);
   qfont_ = CachedFont(font_);
   metrics_.emplace(qfont_, MetricsDevice());
+  BeginPainting();
+}
+
+void QPainterSurface::BeginPainting() {
+  picturePainter_.begin(device_);
   // Hard pixel edges, as the sheet has always had; text stays smooth.
   picturePainter_.setRenderHint(QPainter::Antialiasing, false);
   picturePainter_.setFont(qfont_);
+}
+
+void QPainterSurface::MoveToRows(QImage& picture, int top, int end) {
+  picturePainter_.end();
+  device_ = &picture;
+  BeginPainting();
+  picturePainter_.setClipRect(QRect(0, top, size_.width(), end - top));
 }
 
 QPainter& QPainterSurface::Painter() {

@@ -42,6 +42,10 @@ class QPainterSurface : public Surface {
   // False when the device refused painting (an unwritable file, a printer
   // that failed to start).
   bool IsActive() const { return picturePainter_.isActive(); }
+  // Paints from now on onto another picture of the same size and kind,
+  // which must outlive the surface or the next move, and there only rows
+  // [top, end). Keeps the fonts it has resolved.
+  void MoveToRows(QImage& picture, int top, int end);
   // Lets a frame around the picture of a scaled device reach past its edges.
   void Unclip() { picturePainter_.setClipping(false); }
 
@@ -63,6 +67,7 @@ class QPainterSurface : public Surface {
 
  private:
   void Begin();
+  void BeginPainting();
   // What text is measured against: the device, or for a scaled device a
   // screen picture, so the layout is the one the screen shows.
   const QPaintDevice* MetricsDevice() const;

@@ -1,0 +1,74 @@
+#pragma once
+// Opaque pixels turned into the entries of a palette of at most 256
+// colours, listed as they first appear: one byte a pixel, which PNG
+// encodes several times faster than colour pixels.
+#include <QImage>
+#include <QList>
+#include <array>
+#include <optional>
+#include <thread>
+
+namespace curvella {
+
+// Colour to palette entry, by open addressing in twice the slots of the
+// most colours a palette holds.
+class PaletteIndex {
+ public:
+  PaletteIndex() { entryAt_.fill(-1); }
+
+  // The colour's entry, added when new; -1 when the palette is full.
+  int EntryOf(QRgb colour);
+  const QList<QRgb>& Colours() const { return colours_; }
+
+ private:
+  static constexpr unsigned Slots = 512;
+  std::array<QRgb, Slots> colourAt_{};
+  std::array<int, Slots> entryAt_;
+  QList<QRgb> colours_;
+};
+
+// Rows turned one after another with one palette.
+struct PaletteRun {
+  PaletteIndex palette;
+  QRgb previous = 0;
+  int previousEntry = -1;  // of previous; -1 before the first pixel
+};
+
+// Writes each pixel's palette entry to out, which may be the row's own
+// memory: an entry's byte never lies beyond the pixel it comes from, so no
+// pixel is overwritten before it is read. Returns how many pixels were
+// turned: fewer than the width when the palette is full.
+int TurnRow(const QRgb* in, uchar* out, int width, PaletteRun& run);
+
+// Gives the first count pixels of a row turned in place their colours back.
+void RestoreRow(uchar* row, int count, const QList<QRgb>& colours);
+
+// Entries of one palette to those of another.
+class Renumbering {
+ public:
+  explicit Renumbering(const std::array<uchar, 256>& entries) : entries_(entries) {}
+  // True when every entry keeps its number.
+  bool Same() const;
+  void Apply(uchar* bits, qsizetype stride, int width, int rows) const;
+
+ private:
+  std::array<uchar, 256> entries_;
+};
+
+// The upper palette takes the lower one's new colours after its own, so
+// that the picture's palette lists colours as they first appear; returns
+// how the lower one's entries are numbered in it. Empty when the two
+// together have more than 256 colours.
+std::optional<Renumbering> JoinPalettes(PaletteIndex& upper, const PaletteIndex& lower);
+
+enum class Half { Upper, Lower };
+
+// Runs work(half, first, end) on the upper and the lower half of the rows
+// at once, the lower half on a second thread.
+template <class Work>
+void OnBothHalves(int rows, Work work) {
+  std::jthread second([&] { work(Half::Lower, rows / 2, rows); });
+  work(Half::Upper, 0, rows / 2);
+}
+
+}  // namespace curvella
