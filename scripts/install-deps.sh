@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
-  libxkbcommon-dev zlib1g-dev libdeflate-dev fonts-dejavu-core fonts-dejavu-extra
+  libxkbcommon-dev zlib1g-dev libisal-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev libxbyak-dev
   desktop-file-utils appstream poppler-utils
 )

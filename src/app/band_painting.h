@@ -1,9 +1,10 @@
 #pragma once
-// A recorded opaque picture painted a band of rows at a time, the upper and
-// the lower half on two threads, each band turned into palette entries
-// while it is still in the cache. The colour picture is never made whole:
-// at 3840x2160 it would be 33 MB to fault in, fill and read again.
-#include <QImage>
+// A recorded opaque picture painted into a PNG a band of rows at a time,
+// the upper and the lower half on two threads, each band turned into
+// palette entries and deflated while it is still in the cache. No picture
+// of the whole is ever made: at 3840x2160 it would be 33 MB to fault in,
+// fill and read again.
+#include <QByteArray>
 #include <QSize>
 #include <optional>
 
@@ -11,14 +12,15 @@
 
 namespace curvella {
 
-// Rows in a band of about a megabyte, which stays in the cache while it is
-// painted and turned.
+// Rows in a band of about a megabyte: both halves' bands together fit in
+// one huge page.
 int BandRowsFor(int width);
 
-// The picture as a palette picture (Format_Indexed8), each pixel the colour
-// painting the record onto a white picture of that size gives. Empty when
-// it has more than 256 colours or there is no memory for it. The record's
-// overlay is not painted.
-std::optional<QImage> PaintPalettePicture(const RecordedSheet& record, QSize size, int bandRows);
+// The PNG of a palette picture whose every pixel has the colour painting
+// the record's persistent layer onto a white picture of that size gives;
+// its palette lists colours as they first appear, the upper half's before
+// the lower half's. Empty when the picture has more than 256 colours, or
+// when there is no memory for it.
+std::optional<QByteArray> PaintPalettePng(const RecordedSheet& record, QSize size, int bandRows);
 
 }  // namespace curvella

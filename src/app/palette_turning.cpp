@@ -55,13 +55,6 @@ int TurnRow(const QRgb* in, uchar* out, int width, PaletteRun& run) {
   return x;
 }
 
-// From the end, since pixel i lands on bytes from 4i on, past every entry
-// not yet read.
-void RestoreRow(uchar* row, int count, const QList<QRgb>& colours) {
-  auto* pixels = reinterpret_cast<QRgb*>(row);
-  for (int i = count - 1; i >= 0; --i) pixels[i] = colours[row[i]];
-}
-
 bool Renumbering::Same() const {
   for (int i = 0; i < 256; ++i)
     if (entries_[i] != i) return false;

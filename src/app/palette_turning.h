@@ -40,15 +40,13 @@ struct PaletteRun {
 // turned: fewer than the width when the palette is full.
 int TurnRow(const QRgb* in, uchar* out, int width, PaletteRun& run);
 
-// Gives the first count pixels of a row turned in place their colours back.
-void RestoreRow(uchar* row, int count, const QList<QRgb>& colours);
-
 // Entries of one palette to those of another.
 class Renumbering {
  public:
   explicit Renumbering(const std::array<uchar, 256>& entries) : entries_(entries) {}
   // True when every entry keeps its number.
   bool Same() const;
+  int Of(int entry) const { return entries_[static_cast<std::size_t>(entry)]; }
   void Apply(uchar* bits, qsizetype stride, int width, int rows) const;
 
  private:

@@ -29,8 +29,8 @@ bool RunPass(Workspace& ws, Surface& written, bool view3D, DrawHooks& hooks) {
   return drawn;
 }
 
-std::optional<QByteArray> Encode(QImage picture, PictureFormat format) {
-  if (format == PictureFormat::Png) return EncodePng(std::move(picture));
+std::optional<QByteArray> Encode(const QImage& picture, PictureFormat format) {
+  if (format == PictureFormat::Png) return EncodePng(picture);
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!picture.save(&buffer, "BMP")) return std::nullopt;
@@ -55,8 +55,7 @@ Picture DrawRaster(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
   RecordedSheet record(measure, Clearing::Paints);
   if (!RunPass(ws, record, r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
   if (r.format == PictureFormat::Png && !record.DrawsOnOverlay())
-    if (const auto indexed = PaintPalettePicture(record, r.size, BandRowsFor(r.size.width())))
-      return Drawn(EncodePalettePng(*indexed));
+    if (auto png = PaintPalettePng(record, r.size, BandRowsFor(r.size.width()))) return Drawn(std::move(png));
   RenderArea area(r.size, false);
   if (!area.IsActive()) return {Picture::Status::NoMemory, {}};
   record.PaintOnto(area.surface());

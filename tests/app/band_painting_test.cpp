@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/render_unseen_area.h"
 #include "platform/qpainter_surface.h"
@@ -19,11 +21,16 @@ QImage PaintedWhole(QSize size, const Drawing& draw) {
   return whole.TakeComposite();
 }
 
+// The PNG read back; empty when none was made.
 std::optional<QImage> PaintedInBands(QSize size, int bandRows, const Drawing& draw) {
   UnseenArea measure(size);
   RecordedSheet record(measure, Clearing::Paints);
   draw(record);
-  return PaintPalettePicture(record, size, bandRows);
+  const std::optional<QByteArray> png = PaintPalettePng(record, size, bandRows);
+  if (!png) return std::nullopt;
+  QImage read = QImage::fromData(*png, "PNG");
+  EXPECT_FALSE(read.isNull()) << "unreadable PNG";
+  return read;
 }
 
 // Slanted lines that cross many bands and the picture's edges, thin and
@@ -62,25 +69,55 @@ TEST(BandPainting, EveryBandHeightGivesTheWholePicture) {
   }
 }
 
-// A picture that starts white stays white where nothing is drawn; the
-// palette lists colours as they first appear, the lower half's after.
+// A picture that starts white stays white where nothing is drawn. The
+// palette lists colours as they first appear, band by band, the upper
+// half's before the lower half's: here the lower half meets green while the
+// upper half meets red, so its entries are numbered anew, and both meet
+// blue in the same pair of bands.
 TEST(BandPainting, PaletteInOrderOfFirstAppearance) {
   const auto draw = [](Surface& s) {
-    s.Line(0, 30, 9, 30, MakeColour(0, 255, 0));
-    s.Line(0, 8, 9, 8, MakeColour(255, 0, 0));
+    s.Line(0, 21, 9, 21, MakeColour(0, 255, 0));
+    s.Line(0, 1, 9, 1, MakeColour(255, 0, 0));
+    s.Line(0, 34, 9, 34, MakeColour(0, 0, 255));
+    s.Line(0, 35, 9, 35, MakeColour(255, 0, 0));
+    s.Line(0, 12, 9, 12, MakeColour(0, 0, 255));
   };
   const std::optional<QImage> banded = PaintedInBands(QSize(10, 40), 3, draw);
   ASSERT_TRUE(banded);
-  EXPECT_EQ(banded->colorTable(), (QList<QRgb>{0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00}));
-  EXPECT_EQ(banded->pixel(5, 30), 0xFF00FF00);
+  EXPECT_EQ(banded->colorTable(), (QList<QRgb>{0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF}));
+  for (const auto& [y, colour] : std::vector<std::pair<int, QRgb>>{
+           {0, 0xFFFFFFFF}, {1, 0xFFFF0000}, {12, 0xFF0000FF}, {21, 0xFF00FF00}, {34, 0xFF0000FF}, {35, 0xFFFF0000}})
+    EXPECT_EQ(banded->pixel(5, y), colour) << y;
 }
 
-// More than 256 colours: no palette picture.
-TEST(BandPainting, TooManyColoursGivesNone) {
-  const auto draw = [](Surface& s) {
-    for (int c = 0; c < 300; ++c) s.Dot(c % 20, c / 20, static_cast<Colour>(c * 0x010203));
+// 150 colours in each half: with 300 in all there is no palette picture;
+// with the same 150 in both halves there is. A picture of one row has no
+// upper half.
+TEST(BandPainting, ColoursCountedOverBothHalves) {
+  const auto stripes = [](int lowerShift) {
+    return [=](Surface& s) {
+      for (int c = 0; c < 150; ++c) {
+        s.Dot(c, 1, MakeColour(c, 7, 1));
+        s.Dot(c, 30, MakeColour(c, 7, 1 + lowerShift));
+      }
+    };
   };
-  EXPECT_FALSE(PaintedInBands(QSize(20, 15), 4, draw));
+  EXPECT_FALSE(PaintedInBands(QSize(150, 40), 4, stripes(1)));
+  const std::optional<QImage> shared = PaintedInBands(QSize(150, 40), 4, stripes(0));
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->colorCount(), 151);
+  EXPECT_EQ(shared->pixel(149, 30), qRgb(149, 7, 1));
+
+  const std::optional<QImage> oneRow = PaintedInBands(QSize(7, 1), 4, [](Surface& s) { s.Clear(MakeColour(0, 0, 255)); });
+  ASSERT_TRUE(oneRow);
+  EXPECT_EQ(oneRow->pixel(6, 0), qRgb(0, 0, 255));
+}
+
+// The file carries a picture's usual resolution.
+TEST(BandPainting, KeepsTheResolution) {
+  const std::optional<QImage> read = PaintedInBands(QSize(5, 5), 4, [](Surface&) {});
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->dotsPerMeterX(), QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX());
 }
 
 }  // namespace
