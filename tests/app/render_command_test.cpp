@@ -12,7 +12,9 @@
 #include <optional>
 #include <tuple>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "plot/axis_framing.h"
 #include "platform/qpainter_surface.h"
@@ -141,6 +143,26 @@ TEST(RenderCommand, DrawsWhatTheAreaWouldShow) {
   EXPECT_TRUE(ColourNear(image, PixelOf(-1.5, 2), QColor(0, 0, 255)));  // slot 0's default colour
   EXPECT_TRUE(ColourNear(image, PixelOf(2.5, -3), QColor(255, 0, 0)));  // slot 1's
   EXPECT_EQ(image.pixelColor(PixelOf(-1.5, 1.5)), QColor(Qt::white));
+}
+
+// A PNG is painted in bands straight into its palette, a BMP as one whole
+// picture: both show the same pixels, in 2D and in 3D.
+TEST(RenderCommand, PngAndBmpShowTheSamePixels) {
+  QTemporaryDir dir;
+  for (const std::vector<std::string>& equations :
+       {std::vector<std::string>{"y=x/3+sin(x)", "x^2+y^2=9"}, std::vector<std::string>{"z=x*y/5"}}) {
+    std::map<std::string, QImage> read;
+    for (const char* name : {"a.png", "a.bmp"}) {
+      RenderRequest r;
+      r.equations = equations;
+      r.output = dir.filePath(name).toStdString();
+      const Rendered result = Render(r);
+      ASSERT_EQ(result.code, 0) << name << result.err;
+      read[name] = QImage(QString::fromStdString(r.output)).convertToFormat(QImage::Format_RGB32);
+    }
+    ASSERT_EQ(read["a.png"].size(), QSize(800, 600));
+    EXPECT_EQ(read["a.png"], read["a.bmp"]) << equations[0];
+  }
 }
 
 TEST(RenderCommand, VectorFormatsAndTheThreeDArea) {
