@@ -4,6 +4,7 @@
 #include <array>
 #include <barrier>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "app/palette_turning.h"
@@ -53,11 +54,17 @@ class HalfPainter {
     views_[painted_] = BandView(band_, top_, size_);
     surface_.MoveToRows(views_[painted_], top_, bandEnd_);
     record_.PaintRows(surface_, top_, bandEnd_);
+    const int width = size_.width();
     for (int y = 0; y < bandEnd_ - top_; ++y) {
-      const QRgb* pixels = band_ + static_cast<std::ptrdiff_t>(y) * size_.width();
+      const QRgb* pixels = band_ + static_cast<std::ptrdiff_t>(y) * width;
       uchar* row = rows_.data() + y * Stride();
       row[0] = 0;  // filter: none
-      if (TurnRow(pixels, row + 1, size_.width(), run_) < size_.width()) return false;
+      // Most rows of a graph repeat the one above; comparing is far quicker
+      // than turning, and a repeated row leaves the palette as it was.
+      if (y > 0 && std::memcmp(pixels, pixels - width, static_cast<std::size_t>(width) * 4) == 0)
+        std::memcpy(row + 1, row + 1 - Stride(), static_cast<std::size_t>(width));
+      else if (TurnRow(pixels, row + 1, width, run_) < width)
+        return false;
     }
     return true;
   }
@@ -99,7 +106,7 @@ class HalfPainter {
 
 }  // namespace
 
-int BandRowsFor(int width) { return std::max(16, (1 << 18) / std::max(width, 1)); }
+int BandRowsFor(int width) { return std::max(16, (1 << 16) / std::max(width, 1)); }
 
 std::optional<QByteArray> PaintPalettePng(const RecordedSheet& record, QSize size, int bandRows) {
   const int middle = size.height() / 2;

@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 #include <QPolygon>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/large_image.h"
@@ -95,6 +97,7 @@ void QPainterSurface::MoveToRows(QImage& picture, int top, int end) {
   device_ = &picture;
   BeginPainting();
   picturePainter_.setClipRect(QRect(0, top, size_.width(), end - top));
+  rows_.emplace(top, end);
 }
 
 QPainter& QPainterSurface::Painter() {
@@ -187,6 +190,16 @@ void QPainterSurface::Dot(double x, double y, Colour colour) {
 }
 
 void QPainterSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
+  if (rows_ && x1 == x2 && std::isfinite(y1) && std::isfinite(y2)) {
+    // Qt steps along the whole of a line however little of it is shown; a
+    // vertical one shows the same pixels when it ends a few rows past the
+    // ones painted, wide pens and caps included.
+    const double margin = penWidth_ + 4;
+    const double top = rows_->first - margin, bottom = rows_->second + margin;
+    if (std::max(y1, y2) < top || std::min(y1, y2) > bottom) return;
+    y1 = std::clamp(y1, top, bottom);
+    y2 = std::clamp(y2, top, bottom);
+  }
   QPainter& p = Painter();
   p.setPen(PenOf(colour));
   p.drawLine(QPointF(x1, y1), QPointF(x2, y2));

@@ -93,6 +93,8 @@ class QPainterSurface : public Surface {
   FontSpec font_;
   QFont qfont_;
   std::vector<std::pair<FontSpec, QFont>> fonts_;
+  // The rows painted, once kept to some: [first, second).
+  std::optional<std::pair<int, int>> rows_;
   std::optional<QFontMetricsF> metrics_;  // of qfont_ on MetricsDevice()
 };
 

@@ -44,8 +44,11 @@ void Scene(Surface& s) {
     s.Line(100 + 300 * std::cos(a), 90 + 300 * std::sin(a), 100 - 170 * std::cos(a), 90 - 170 * std::sin(a), 0x808080);
   }
   s.Line(-1e6, -3e5, 2e6, 7e5, 0x0000FF);
+  s.Line(17, -50, 17, 300, 0x00FFFF);  // upright lines, cut short in bands
+  s.Line(23.5, 170.4, 23.5, 3.6, 0x00FFFF);
   s.SetPenWidth(3);
   s.Line(3.3, 170.7, 197.2, 2.1, 0xFF0000);
+  s.Line(190, 177.5, 190, 9.2, 0xFF00FF);
   s.Dot(50.5, 63.5, 0x00FF00);
   s.Polygon({{20, 20}, {180, 40}, {60, 170}}, true, 0x20C020, 0x004000);
   s.SetPenWidth(1);
