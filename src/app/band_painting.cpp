@@ -106,7 +106,7 @@ class HalfPainter {
 
 }  // namespace
 
-int BandRowsFor(int width) { return std::max(16, (1 << 16) / std::max(width, 1)); }
+int BandRowsFor(int width) { return std::max(16, (1 << 18) / std::max(width, 1)); }
 
 std::optional<QByteArray> PaintPalettePng(const RecordedSheet& record, QSize size, int bandRows) {
   const int middle = size.height() / 2;
