@@ -64,8 +64,9 @@ void RecordedSheet::Polygon(const std::vector<PixelPoint>& corners, bool filled,
 }
 
 void RecordedSheet::Text(double x, double y, const std::string& text, Colour colour) {
-  // Accents and descenders may reach past the line's height.
-  const double height = target_.MeasureText(text).height;
+  // Accents and descenders may reach past the line's height, which is the
+  // font's whatever the text.
+  const double height = target_.MeasureText({}).height;
   Keep(y - height, y + 2 * height, [=](Surface& s) { s.Text(x, y, text, colour); });
 }
 

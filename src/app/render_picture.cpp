@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "app/band_painting.h"
+#include "app/recorded_sheet.h"
 #include "app/render_area.h"
 #include "app/render_png.h"
 #include "app/render_unseen_area.h"
-#include "app/recorded_sheet.h"
 #include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
 #include "platform/qpainter_surface.h"
