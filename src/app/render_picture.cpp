@@ -5,7 +5,7 @@
 #include <QSvgGenerator>
 #include <memory>
 
-#include "app/band_painting.h"
+#include "app/palette_png.h"
 #include "app/recorded_sheet.h"
 #include "app/render_area.h"
 #include "app/render_png.h"
@@ -30,7 +30,10 @@ bool RunPass(Workspace& ws, Surface& written, bool view3D, DrawHooks& hooks) {
 }
 
 std::optional<QByteArray> Encode(const QImage& picture, PictureFormat format) {
-  if (format == PictureFormat::Png) return EncodePng(picture);
+  if (format == PictureFormat::Png) {
+    if (auto png = EncodePalettePng(picture, BandRowsFor(picture.width()))) return png;
+    return EncodePng(picture);
+  }
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   if (!picture.save(&buffer, "BMP")) return std::nullopt;
@@ -42,23 +45,25 @@ Picture Drawn(std::optional<QByteArray> bytes) {
   return {Picture::Status::Drawn, *bytes};
 }
 
-Picture DrawRaster(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
-  if (r.transparent) {
-    RenderArea area(r.size, true);
-    if (!area.IsActive()) return {Picture::Status::NoMemory, {}};
-    if (!RunPass(ws, area.surface(), r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
-    return Drawn(Encode(area.Picture(), r.format));
-  }
-  // The pass is kept and painted afterwards: a PNG in bands straight into
-  // its palette, anything else whole.
+// A large PNG: the pass is kept and painted afterwards in bands, straight
+// into its palette, or whole when it has too many colours.
+Picture DrawLargePng(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
   UnseenArea measure(r.size);
   RecordedSheet record(measure, Clearing::Paints);
   if (!RunPass(ws, record, r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
-  if (r.format == PictureFormat::Png && !record.DrawsOnOverlay())
+  if (!record.DrawsOnOverlay())
     if (auto png = PaintPalettePng(record, r.size, BandRowsFor(r.size.width()))) return Drawn(std::move(png));
   RenderArea area(r.size, false);
   if (!area.IsActive()) return {Picture::Status::NoMemory, {}};
   record.PaintOnto(area.surface());
+  return Drawn(EncodePng(area.Picture()));
+}
+
+Picture DrawRaster(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
+  if (r.format == PictureFormat::Png && !r.transparent && PaintsInBands(r.size)) return DrawLargePng(ws, r, hooks);
+  RenderArea area(r.size, r.transparent);
+  if (!area.IsActive()) return {Picture::Status::NoMemory, {}};
+  if (!RunPass(ws, area.surface(), r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
   return Drawn(Encode(area.Picture(), r.format));
 }
 

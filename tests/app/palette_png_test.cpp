@@ -1,4 +1,4 @@
-#include "app/band_painting.h"
+#include "app/palette_png.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,23 @@ QImage PaintedWhole(QSize size, const Drawing& draw) {
 }
 
 // The PNG read back; empty when none was made.
-std::optional<QImage> PaintedInBands(QSize size, int bandRows, const Drawing& draw) {
-  UnseenArea measure(size);
-  RecordedSheet record(measure, Clearing::Paints);
-  draw(record);
-  const std::optional<QByteArray> png = PaintPalettePng(record, size, bandRows);
+std::optional<QImage> Read(const std::optional<QByteArray>& png) {
   if (!png) return std::nullopt;
   QImage read = QImage::fromData(*png, "PNG");
   EXPECT_FALSE(read.isNull()) << "unreadable PNG";
   return read;
+}
+
+std::optional<QImage> PaintedInBands(QSize size, int bandRows, const Drawing& draw) {
+  UnseenArea measure(size);
+  RecordedSheet record(measure, Clearing::Paints);
+  draw(record);
+  return Read(PaintPalettePng(record, size, bandRows));
+}
+
+// The same drawing painted whole, then encoded band by band.
+std::optional<QImage> EncodedInBands(QSize size, int bandRows, const Drawing& draw) {
+  return Read(EncodePalettePng(PaintedWhole(size, draw), bandRows));
 }
 
 // Slanted lines that cross many bands and the picture's edges, thin and
@@ -59,17 +67,20 @@ void Scene(Surface& s) {
   s.Text(150, 160, "edges", 0x800000);
 }
 
-TEST(BandPainting, EveryBandHeightGivesTheWholePicture) {
+TEST(PalettePng, EveryBandHeightGivesTheWholePicture) {
   const QSize size(201, 181);
   const QImage whole = PaintedWhole(size, Scene);
-  for (const int bandRows : {1, 7, 64, 1000}) {
-    const std::optional<QImage> banded = PaintedInBands(size, bandRows, Scene);
-    ASSERT_TRUE(banded) << bandRows;
-    ASSERT_EQ(banded->format(), QImage::Format_Indexed8);
-    for (int y = 0; y < size.height(); ++y)
-      for (int x = 0; x < size.width(); ++x)
-        ASSERT_EQ(banded->pixel(x, y), whole.pixel(x, y)) << "bands of " << bandRows << " at " << x << "," << y;
-  }
+  for (const int bandRows : {1, 7, 64, 1000})
+    for (const bool painted : {true, false}) {
+      const std::optional<QImage> banded =
+          painted ? PaintedInBands(size, bandRows, Scene) : EncodedInBands(size, bandRows, Scene);
+      const char* way = painted ? "painted" : "encoded";
+      ASSERT_TRUE(banded) << way << " in bands of " << bandRows;
+      ASSERT_EQ(banded->format(), QImage::Format_Indexed8);
+      for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+          ASSERT_EQ(banded->pixel(x, y), whole.pixel(x, y)) << way << " in bands of " << bandRows << " at " << x << "," << y;
+    }
 }
 
 // A picture that starts white stays white where nothing is drawn. The
@@ -77,7 +88,7 @@ TEST(BandPainting, EveryBandHeightGivesTheWholePicture) {
 // half's before the lower half's: here the lower half meets green while the
 // upper half meets red, so its entries are numbered anew, and both meet
 // blue in the same pair of bands.
-TEST(BandPainting, PaletteInOrderOfFirstAppearance) {
+TEST(PalettePng, PaletteInOrderOfFirstAppearance) {
   const auto draw = [](Surface& s) {
     s.Line(0, 21, 9, 21, MakeColour(0, 255, 0));
     s.Line(0, 1, 9, 1, MakeColour(255, 0, 0));
@@ -85,18 +96,19 @@ TEST(BandPainting, PaletteInOrderOfFirstAppearance) {
     s.Line(0, 35, 9, 35, MakeColour(255, 0, 0));
     s.Line(0, 12, 9, 12, MakeColour(0, 0, 255));
   };
-  const std::optional<QImage> banded = PaintedInBands(QSize(10, 40), 3, draw);
-  ASSERT_TRUE(banded);
-  EXPECT_EQ(banded->colorTable(), (QList<QRgb>{0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF}));
-  for (const auto& [y, colour] : std::vector<std::pair<int, QRgb>>{
-           {0, 0xFFFFFFFF}, {1, 0xFFFF0000}, {12, 0xFF0000FF}, {21, 0xFF00FF00}, {34, 0xFF0000FF}, {35, 0xFFFF0000}})
-    EXPECT_EQ(banded->pixel(5, y), colour) << y;
+  for (const std::optional<QImage>& banded : {PaintedInBands(QSize(10, 40), 3, draw), EncodedInBands(QSize(10, 40), 3, draw)}) {
+    ASSERT_TRUE(banded);
+    EXPECT_EQ(banded->colorTable(), (QList<QRgb>{0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF}));
+    for (const auto& [y, colour] : std::vector<std::pair<int, QRgb>>{
+             {0, 0xFFFFFFFF}, {1, 0xFFFF0000}, {12, 0xFF0000FF}, {21, 0xFF00FF00}, {34, 0xFF0000FF}, {35, 0xFFFF0000}})
+      EXPECT_EQ(banded->pixel(5, y), colour) << y;
+  }
 }
 
 // 150 colours in each half: with 300 in all there is no palette picture;
 // with the same 150 in both halves there is. A picture of one row has no
 // upper half.
-TEST(BandPainting, ColoursCountedOverBothHalves) {
+TEST(PalettePng, ColoursCountedOverBothHalves) {
   const auto stripes = [](int lowerShift) {
     return [=](Surface& s) {
       for (int c = 0; c < 150; ++c) {
@@ -106,6 +118,7 @@ TEST(BandPainting, ColoursCountedOverBothHalves) {
     };
   };
   EXPECT_FALSE(PaintedInBands(QSize(150, 40), 4, stripes(1)));
+  EXPECT_FALSE(EncodedInBands(QSize(150, 40), 4, stripes(1)));
   const std::optional<QImage> shared = PaintedInBands(QSize(150, 40), 4, stripes(0));
   ASSERT_TRUE(shared);
   EXPECT_EQ(shared->colorCount(), 151);
@@ -116,11 +129,21 @@ TEST(BandPainting, ColoursCountedOverBothHalves) {
   EXPECT_EQ(oneRow->pixel(6, 0), qRgb(0, 0, 255));
 }
 
-// The file carries a picture's usual resolution.
-TEST(BandPainting, KeepsTheResolution) {
-  const std::optional<QImage> read = PaintedInBands(QSize(5, 5), 4, [](Surface&) {});
-  ASSERT_TRUE(read);
-  EXPECT_EQ(read->dotsPerMeterX(), QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX());
+// The file carries the picture's resolution: a new picture's, or the
+// finished one's. A picture with an alpha channel takes no palette.
+TEST(PalettePng, KeepsTheResolution) {
+  const std::optional<QImage> painted = PaintedInBands(QSize(5, 5), 4, [](Surface&) {});
+  ASSERT_TRUE(painted);
+  EXPECT_EQ(painted->dotsPerMeterX(), QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX());
+
+  QImage picture(5, 5, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  picture.setDotsPerMeterX(3780);
+  picture.setDotsPerMeterY(5906);
+  const std::optional<QImage> encoded = Read(EncodePalettePng(picture, 2));
+  ASSERT_TRUE(encoded);
+  EXPECT_EQ(encoded->dotsPerMeterY(), 5906);
+  EXPECT_FALSE(EncodePalettePng(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), 2));
 }
 
 }  // namespace
