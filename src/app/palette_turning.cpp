@@ -31,8 +31,9 @@ int PaletteIndex::EntryOf(QRgb colour) {
 }
 
 // Runs of one colour (most of a picture) go sixteen pixels at a time; only
-// a change of colour looks the palette up. A pixel whose alpha is not
-// opaque never ends a run early: it takes the pixel-by-pixel way.
+// a change of colour looks the palette up. The alpha byte of these pictures
+// is 0xFF; a pixel with another one goes the pixel-by-pixel way, which
+// ignores it.
 int TurnRow(const QRgb* in, uchar* out, int width, PaletteRun& run) {
   QRgb previous = run.previous;
   int entry = run.previousEntry;

@@ -1,7 +1,6 @@
 #pragma once
 // Opaque pixels turned into the entries of a palette of at most 256
-// colours, listed as they first appear: one byte a pixel, which PNG
-// encodes several times faster than colour pixels.
+// colours, listed as they first appear.
 #include <QImage>
 #include <QList>
 #include <array>
@@ -34,9 +33,7 @@ struct PaletteRun {
   int previousEntry = -1;  // of previous; -1 before the first pixel
 };
 
-// Writes each pixel's palette entry to out, which may be the row's own
-// memory: an entry's byte never lies beyond the pixel it comes from, so no
-// pixel is overwritten before it is read. Returns how many pixels were
+// Writes each pixel's palette entry to out. Returns how many pixels were
 // turned: fewer than the width when the palette is full.
 int TurnRow(const QRgb* in, uchar* out, int width, PaletteRun& run);
 
