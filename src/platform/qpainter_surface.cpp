@@ -87,6 +87,7 @@ void QPainterSurface::Begin() {
 
 void QPainterSurface::BeginPainting() {
   picturePainter_.begin(device_);
+  picturePen_.reset();
   // Hard pixel edges, as the sheet has always had; text stays smooth.
   picturePainter_.setRenderHint(QPainter::Antialiasing, false);
   picturePainter_.setFont(qfont_);
@@ -176,6 +177,16 @@ void QPainterSurface::SetFont(const FontSpec& font) {
   if (overlayPainter_.isActive()) overlayPainter_.setFont(qfont_);
 }
 
+void QPainterSurface::UsePen(QPainter& p, Colour colour) {
+  // Most drawing repeats the pen before it; making a pen costs more than
+  // drawing a short line with it.
+  std::optional<PenInUse>& inUse = &p == &picturePainter_ ? picturePen_ : overlayPen_;
+  const PenInUse wanted{colour, penWidth_};
+  if (inUse == wanted) return;
+  p.setPen(PenOf(colour));
+  inUse = wanted;
+}
+
 QPen QPainterSurface::PenOf(Colour colour) const {
   QPen pen(QColorOf(colour), penWidth_);
   pen.setCapStyle(Qt::RoundCap);
@@ -185,7 +196,7 @@ QPen QPainterSurface::PenOf(Colour colour) const {
 
 void QPainterSurface::Dot(double x, double y, Colour colour) {
   QPainter& p = Painter();
-  p.setPen(PenOf(colour));
+  UsePen(p, colour);
   p.drawPoint(QPointF(x, y));
 }
 
@@ -201,7 +212,7 @@ void QPainterSurface::Line(double x1, double y1, double x2, double y2, Colour co
     y2 = std::clamp(y2, top, bottom);
   }
   QPainter& p = Painter();
-  p.setPen(PenOf(colour));
+  UsePen(p, colour);
   p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
@@ -210,7 +221,7 @@ void QPainterSurface::Polygon(const std::vector<PixelPoint>& corners, bool fille
   polygon.reserve(static_cast<int>(corners.size()));
   for (const PixelPoint& c : corners) polygon << QPoint(c.x, c.y);
   QPainter& p = Painter();
-  p.setPen(PenOf(outline));
+  UsePen(p, outline);
   p.setBrush(filled ? QBrush(QColorOf(fill)) : QBrush(Qt::NoBrush));
   p.drawPolygon(polygon);
 }
@@ -218,6 +229,7 @@ void QPainterSurface::Polygon(const std::vector<PixelPoint>& corners, bool fille
 void QPainterSurface::Text(double x, double y, const std::string& text, Colour colour) {
   QPainter& p = Painter();
   p.setPen(QColorOf(colour));
+  (&p == &picturePainter_ ? picturePen_ : overlayPen_).reset();
   p.drawText(QPointF(x, y + metrics_->ascent()), QString::fromStdString(text));
 }
 

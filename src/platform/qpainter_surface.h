@@ -77,6 +77,8 @@ class QPainterSurface : public Surface {
   // The overlay is made on its first use: most surfaces never draw on it.
   QPainter& Painter();
   QPen PenOf(Colour colour) const;
+  // Sets p's pen to the colour in the current width.
+  void UsePen(QPainter& p, Colour colour);
   // Resolving a font asks the system's font configuration: once per font.
   const QFont& CachedFont(const FontSpec& font);
 
@@ -93,6 +95,13 @@ class QPainterSurface : public Surface {
   FontSpec font_;
   QFont qfont_;
   std::vector<std::pair<FontSpec, QFont>> fonts_;
+  // The pen each painter has, when one of ours.
+  struct PenInUse {
+    Colour colour;
+    int width;
+    bool operator==(const PenInUse&) const = default;
+  };
+  std::optional<PenInUse> picturePen_, overlayPen_;
   // The rows painted, once kept to some: [first, second).
   std::optional<std::pair<int, int>> rows_;
   std::optional<QFontMetricsF> metrics_;  // of qfont_ on MetricsDevice()
