@@ -102,6 +102,23 @@ TEST(QPainterSurfaceTake, HandsOverWhatTheCompositeShows) {
   }
 }
 
+// A line keeps its own colour and width whatever was drawn before it:
+// text sets the painter's pen too, and a new width needs a new pen though
+// the colour stays.
+TEST(QPainterSurfacePen, EachLineHasItsOwnColourAndWidth) {
+  QPainterSurface surface(QSize(120, 80));
+  surface.Clear(0xFFFFFF);
+  surface.Line(10, 10, 110, 10, 0x0000FF);
+  surface.Text(10, 30, "text", 0x00FF00);
+  surface.Line(10, 50, 110, 50, 0x0000FF);
+  surface.SetPenWidth(5);
+  surface.Line(10, 65, 110, 65, 0x0000FF);
+  const QImage picture = surface.TakeComposite();
+  EXPECT_EQ(PixelAt(picture, 60, 50), 0x0000FFu);
+  EXPECT_EQ(PixelAt(picture, 60, 49), 0xFFFFFFu);
+  EXPECT_EQ(PixelAt(picture, 60, 63), 0x0000FFu);
+}
+
 TEST(QPainterSurfaceExport, AxisFrameIntoAPdf) {
   QTemporaryDir dir;
   const QString path = dir.filePath("axes.pdf");
