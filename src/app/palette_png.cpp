@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/palette_turning.h"
@@ -16,6 +17,22 @@
 namespace curvella {
 
 namespace {
+
+enum class Half { Upper, Lower };
+
+// Runs work(half, first, end) on the upper and the lower half of the rows
+// at once, the lower half on a second thread.
+template <class Work>
+void OnBothHalves(int rows, Work work) {
+  std::jthread second([&] { work(Half::Lower, rows / 2, rows); });
+  work(Half::Upper, 0, rows / 2);
+}
+
+// Rows in each band: at most bandRows, at least one, and no more than the
+// lower (the larger) half holds.
+int RowsPerBand(QSize size, int bandRows) {
+  return std::max(1, std::min(bandRows, size.height() - size.height() / 2));
+}
 
 // A picture of the whole size whose memory holds only rows from top on:
 // the band's memory, taken as if it started top rows earlier. Painting kept
@@ -33,9 +50,6 @@ class BandPainter {
  public:
   BandPainter(const RecordedSheet& record, QSize size, int first, QRgb* band)
       : record_(record), size_(size), band_(band), views_{BandView(band, first, size)}, surface_(views_[0]) {}
-  ~BandPainter() { surface_.Finish(); }
-  BandPainter(const BandPainter&) = delete;
-  BandPainter& operator=(const BandPainter&) = delete;
 
   // Rows [top, end), one after another.
   const QRgb* Rows(int top, int end) {
@@ -122,7 +136,7 @@ class HalfEncoder {
 template <class MakeSource>
 std::optional<QByteArray> InBands(QSize size, int bandRows, QSize dotsPerMeter, MakeSource makeSource) {
   const int middle = size.height() / 2;
-  const int rows = std::max(1, std::min(bandRows, size.height() - middle));
+  const int rows = RowsPerBand(size, bandRows);
   const int bandCount = (size.height() - middle + rows - 1) / rows;
   std::optional<HalfEncoder> encoders[2];
   bool full[2] = {false, false};
@@ -165,7 +179,7 @@ int BandRowsFor(int width) { return std::max(16, (1 << 18) / std::max(width, 1))
 bool PaintsInBands(QSize size) { return size.height() > 2 * BandRowsFor(size.width()); }
 
 std::optional<QByteArray> PaintPalettePng(const RecordedSheet& record, QSize size, int bandRows) {
-  const int rows = std::max(1, std::min(bandRows, size.height() - size.height() / 2));
+  const int rows = RowsPerBand(size, bandRows);
   QImage bands = LargeImage(QSize(size.width(), 2 * rows), QImage::Format_RGB32);
   if (bands.isNull()) return std::nullopt;
   uchar* const memory = bands.bits();

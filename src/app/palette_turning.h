@@ -5,7 +5,6 @@
 #include <QList>
 #include <array>
 #include <optional>
-#include <thread>
 
 namespace curvella {
 
@@ -55,15 +54,5 @@ class Renumbering {
 // how the lower one's entries are numbered in it. Empty when the two
 // together have more than 256 colours.
 std::optional<Renumbering> JoinPalettes(PaletteIndex& upper, const PaletteIndex& lower);
-
-enum class Half { Upper, Lower };
-
-// Runs work(half, first, end) on the upper and the lower half of the rows
-// at once, the lower half on a second thread.
-template <class Work>
-void OnBothHalves(int rows, Work work) {
-  std::jthread second([&] { work(Half::Lower, rows / 2, rows); });
-  work(Half::Upper, 0, rows / 2);
-}
 
 }  // namespace curvella

@@ -79,7 +79,8 @@ TEST(PalettePng, EveryBandHeightGivesTheWholePicture) {
       ASSERT_EQ(banded->format(), QImage::Format_Indexed8);
       for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
-          ASSERT_EQ(banded->pixel(x, y), whole.pixel(x, y)) << way << " in bands of " << bandRows << " at " << x << "," << y;
+          ASSERT_EQ(banded->pixel(x, y), whole.pixel(x, y))
+              << way << " in bands of " << bandRows << " at " << x << "," << y;
     }
 }
 
@@ -96,7 +97,8 @@ TEST(PalettePng, PaletteInOrderOfFirstAppearance) {
     s.Line(0, 35, 9, 35, MakeColour(255, 0, 0));
     s.Line(0, 12, 9, 12, MakeColour(0, 0, 255));
   };
-  for (const std::optional<QImage>& banded : {PaintedInBands(QSize(10, 40), 3, draw), EncodedInBands(QSize(10, 40), 3, draw)}) {
+  for (const std::optional<QImage>& banded :
+       {PaintedInBands(QSize(10, 40), 3, draw), EncodedInBands(QSize(10, 40), 3, draw)}) {
     ASSERT_TRUE(banded);
     EXPECT_EQ(banded->colorTable(), (QList<QRgb>{0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF}));
     for (const auto& [y, colour] : std::vector<std::pair<int, QRgb>>{
@@ -124,7 +126,8 @@ TEST(PalettePng, ColoursCountedOverBothHalves) {
   EXPECT_EQ(shared->colorCount(), 151);
   EXPECT_EQ(shared->pixel(149, 30), qRgb(149, 7, 1));
 
-  const std::optional<QImage> oneRow = PaintedInBands(QSize(7, 1), 4, [](Surface& s) { s.Clear(MakeColour(0, 0, 255)); });
+  const std::optional<QImage> oneRow =
+      PaintedInBands(QSize(7, 1), 4, [](Surface& s) { s.Clear(MakeColour(0, 0, 255)); });
   ASSERT_TRUE(oneRow);
   EXPECT_EQ(oneRow->pixel(6, 0), qRgb(0, 0, 255));
 }
