@@ -8,7 +8,7 @@
 #include <QSize>
 #include <memory>
 
-#include "app/render_picture.h"
+#include "app/render/render_picture.h"
 #include "app/workspace.h"
 #include "plot/draw_hooks.h"
 

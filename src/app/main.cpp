@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/command_line.h"
+#include "app/render/command_line.h"
 #include "app/program_folders.h"
-#include "app/render_command.h"
+#include "app/render/render_command.h"
 #include "app/window_launcher.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/program_folders.h"
 
-#include "app/help_topics.h"
+#include "app/window/help/help_topics.h"
 
 namespace curvella {
 

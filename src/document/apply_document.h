@@ -3,7 +3,7 @@
 // save out of it.
 #include "document/equation_document.h"
 #include "document/document_slice.h"
-#include "plot/draw_att.h"
+#include "plot/style_schemes.h"
 
 namespace curvella {
 

@@ -1,6 +1,6 @@
 #include "document/document_snapshot.h"
 
-#include "plot/draw_att.h"
+#include "plot/style_schemes.h"
 
 namespace curvella {
 

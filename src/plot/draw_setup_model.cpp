@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "plot/draw_att.h"
+#include "plot/style_schemes.h"
 
 namespace curvella {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Colour of one point of a gradient-coloured graph.
 #include "base/colour.h"
-#include "plot/draw_att.h"
+#include "plot/style_schemes.h"
 #include "plot/pen_colours.h"
 #include "view/mapping.h"
 

@@ -4,7 +4,7 @@
 #include "language/calculation_modes.h"
 #include "language/eq_slot.h"
 #include "language/eval_context.h"
-#include "plot/draw_att.h"
+#include "plot/style_schemes.h"
 #include "plot/draw_pass_state.h"
 #include "plot/pen_colours.h"
 #include "view/axis_settings.h"

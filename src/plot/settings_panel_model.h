@@ -8,7 +8,7 @@
 
 #include "base/colour.h"
 #include "base/prompts.h"
-#include "plot/draw_att.h"
+#include "plot/style_schemes.h"
 #include "plot/draw_setup_model.h"
 #include "plot/plot_slice.h"
 

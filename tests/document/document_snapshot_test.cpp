@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "plot/draw_att.h"
+#include "plot/style_schemes.h"
 #include "support/workspace_fixture.h"
 
 namespace curvella {

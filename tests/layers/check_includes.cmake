@@ -1,18 +1,20 @@
 # Fails when a source file includes a header of a higher layer, or when a
 # file below app names the Workspace (the owner of all state). Run with
 # -DSRC=<src folder>. Folders rank low to high; a file may include its own
-# rank and below. Qt-freeness of the core is enforced by the build itself:
-# the core targets do not see Qt's headers.
+# rank and below. platform and picture are Qt code, for Qt code only: a
+# layer's ui/ folder, app, or each other. Qt-freeness of the core is
+# enforced by the build itself: the core targets do not see Qt's headers.
 set(RANK_base 0)
-set(RANK_platform 0)
-set(RANK_language 1)
-set(RANK_view 2)
-set(RANK_plot 3)
-set(RANK_tools 4)
-set(RANK_document 4)
-set(RANK_editor 4)
-set(RANK_print 5)
-set(RANK_app 6)
+set(RANK_platform 1)
+set(RANK_picture 2)
+set(RANK_language 3)
+set(RANK_view 4)
+set(RANK_plot 5)
+set(RANK_tools 6)
+set(RANK_document 6)
+set(RANK_editor 7)
+set(RANK_print 8)
+set(RANK_app 9)
 
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(violations "")
@@ -39,13 +41,14 @@ foreach(source IN LISTS sources)
       list(APPEND violations "${source}: ${header} is in no layer")
     elseif(RANK_${to} GREATER RANK_${from})
       list(APPEND violations "${source}: ${header} is in a higher layer (${to} above ${from})")
-    elseif(to STREQUAL "platform" AND NOT (from STREQUAL "platform" OR source MATCHES "/ui/" OR RANK_${from} GREATER_EQUAL 4))
-      list(APPEND violations "${source}: ${header} is Qt platform code, for the window only")
+    elseif((to STREQUAL "platform" OR to STREQUAL "picture")
+           AND NOT (from MATCHES "^(platform|picture|app)$" OR source MATCHES "/ui/"))
+      list(APPEND violations "${source}: ${header} is Qt code, for Qt code only")
     endif()
   endforeach()
 endforeach()
 list(LENGTH violations count)
 if(count GREATER 0)
   list(JOIN violations "\n  " lines)
-  message(FATAL_ERROR "${count} includes break the layers (base, platform < language < view < plot < tools, document, editor < print < app):\n  ${lines}")
+  message(FATAL_ERROR "${count} includes break the layers (base < platform < picture < language < view < plot < tools, document < editor < print < app):\n  ${lines}")
 endif()

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plot/draw_att.h"
+#include "plot/style_schemes.h"
 #include "support/workspace_fixture.h"
 
 namespace curvella {

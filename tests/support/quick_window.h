@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "document/box_markup.h"
-#include "document/ui/formula_list.h"
-#include "editor/formula_box.h"
+#include "editor/ui/formula_list.h"
+#include "editor/ui/formula_box.h"
 #include "support/recording_prompts.h"
 
 namespace curvella::testing {

@@ -5,7 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "plot/draw_att.h"
+#include "plot/style_schemes.h"
 #include "platform/qpainter_surface.h"
 
 namespace curvella {

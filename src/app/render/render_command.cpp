@@ -1,0 +1,166 @@
+#include "app/render/render_command.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "base/file_writer.h"
+#include "document/apply_document.h"
+#include "document/equation_file_io.h"
+#include "plot/draw_hooks.h"
+#include "platform/code_page.h"
+#include "app/render/render_picture.h"
+#include "plot/pass_view.h"
+#include "app/render/render_settings.h"
+#include "app/workspace.h"
+
+namespace curvella {
+
+namespace {
+
+// Messages go to the error stream; the command fails if any was shown.
+class StreamPrompts : public Prompts {
+ public:
+  explicit StreamPrompts(std::ostream& err) : err_(err) {}
+  PromptAnswer Message(const std::string& text, const std::string&, PromptIcon, PromptButtons) override {
+    err_ << FromCodePage(text).toStdString() << "\n";
+    shown_ = true;
+    return PromptAnswer::Ok;
+  }
+  bool shown() const { return shown_; }
+
+ private:
+  std::ostream& err_;
+  bool shown_ = false;
+};
+
+// Compile text as typed on a command line: √ is the root sign, π is p.
+std::string EquationText(const std::string& utf8) {
+  QString text = QString::fromUtf8(utf8);
+  text.replace(QChar(0x221A), QChar(0xD6)).replace(QChar(0x03C0), QChar('p'));
+  return ToCodePage(text);
+}
+
+// False when the input file cannot be opened. Options that a dialog
+// refuses are shown as its faults.
+bool Configure(Workspace& ws, const RenderRequest& r) {
+  if (!r.input.empty()) {
+    const OpenResult opened = OpenEquationFile(std::filesystem::path(r.input));
+    if (!opened.Ok()) return false;
+    ApplyDocument(ws.documentSlice(), opened.Document);
+  }
+  for (std::size_t i = 0; i < r.equations.size(); ++i) {
+    ws.equations.boxes[i].sourceText = EquationText(r.equations[i]);
+    ws.equations.boxes[i].ticked = true;
+  }
+  if (r.calc2D) ws.modes.Mode2D = *r.calc2D;
+  if (r.calc3D) ws.modes.Mode3D = *r.calc3D;
+  if (r.scanHorizontally) ws.modes.ScanHorizontally = *r.scanHorizontally;
+  if (r.scanVertically) ws.modes.ScanVertically = *r.scanVertically;
+  Faults faults;
+  if (!ApplyRenderOptions(ws, r, faults)) ShowFaults(ws.prompts, faults);
+  return true;
+}
+
+// The pass stops at its next yield once the time is up or a stop signal
+// came, through the same flag as the window's Cancel.
+class BoundedHooks : public DrawHooks {
+ public:
+  BoundedHooks(std::optional<double> timeoutSeconds, const StopSignals* stopSignals)
+      : timeout_(timeoutSeconds), signals_(stopSignals) {}
+
+  // The flag of the workspace whose pass runs next.
+  void Watch(bool& stopDrawing) { stopDrawing_ = &stopDrawing; }
+
+  void Yield() override {
+    if (!signal_ && !timedOut_) {
+      signal_ = signals_ ? signals_->Caught() : 0;
+      timedOut_ = !signal_ && timeout_ && std::chrono::duration<double>(Clock::now() - start_).count() >= *timeout_;
+    }
+    // Set again each time: a new pass clears the flag when it starts.
+    if ((signal_ || timedOut_) && stopDrawing_) *stopDrawing_ = true;
+  }
+  int Signal() const { return signal_; }
+  bool TimedOut() const { return timedOut_; }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  bool* stopDrawing_ = nullptr;
+  std::optional<double> timeout_;
+  const StopSignals* signals_;
+  Clock::time_point start_ = Clock::now();
+  int signal_ = 0;
+  bool timedOut_ = false;
+};
+
+// The exit code of a pass that was stopped, after its message; 0 when the
+// pass ran to its end.
+int StoppedCode(const BoundedHooks& hooks, const RenderRequest& r, std::ostream& err) {
+  if (const int signal = hooks.Signal()) {
+    err << "Render stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << "; nothing was written.\n";
+    return 128 + signal;
+  }
+  if (hooks.TimedOut()) {
+    err << "Render timed out after " << *r.timeoutSeconds << " s; nothing was written.\n";
+    return TimedOutExit;
+  }
+  return 0;
+}
+
+// Pictures are made in memory and handed over whole, so no failed write
+// can go unnoticed inside a Qt stream and leave a cut-off file.
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+  const std::string_view whole(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return !WriteFileAtomically(std::filesystem::path(path.toStdU16String()), whole);
+}
+
+bool WriteStream(std::ostream& out, const QByteArray& bytes) {
+  out.write(bytes.constData(), bytes.size());
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignals, std::ostream* out) {
+  StreamPrompts prompts(err);
+  auto ws = std::make_unique<Workspace>(prompts);
+  if (!Configure(*ws, r)) {
+    err << "Error Opening File!\n";
+    return 1;
+  }
+  if (prompts.shown()) return 1;  // a dialog refused an option; its message is out
+  const QString path = QString::fromStdString(r.output);
+  const bool toStream = r.output == StandardOutput;
+  // The request's parser took only suffixes of pictures.
+  const PictureFormat format = toStream ? PictureFormat::Png : PictureFormatOf(path).value_or(PictureFormat::Png);
+  const bool view3D = r.view3D.value_or(PassEndsIn3D(ws->equations, ws->eval));
+  BoundedHooks hooks(r.timeoutSeconds, stopSignals);
+  hooks.Watch(ws->draw.StopDrawing);
+  const Picture picture = DrawPicture(*ws, {QSize(r.width, r.height), view3D, format, r.transparent}, hooks);
+  if (picture.status == Picture::Status::NoMemory) {
+    err << "Not enough memory for a " << r.width << "x" << r.height << " picture.\n";
+    return 1;
+  }
+  const bool drawn = picture.status != Picture::Status::NotDrawn && !prompts.shown();
+  // Only writing is left: a signal now takes its usual course, and a file
+  // being saved is then never committed.
+  if (stopSignals) stopSignals->Release();
+  hooks.Yield();  // a stop that came after the pass's last yield
+  if (const int code = StoppedCode(hooks, r, err)) return code;
+  if (!drawn) {
+    if (!prompts.shown()) err << "Nothing was drawn.\n";
+    return 1;
+  }
+  if (picture.status != Picture::Status::Drawn ||
+      !(toStream ? WriteStream(out ? *out : std::cout, picture.bytes) : WriteBytes(path, picture.bytes))) {
+    err << "Error Saving File!\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace curvella

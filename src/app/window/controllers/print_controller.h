@@ -1,0 +1,52 @@
+#pragma once
+// Print Preview and Print: the preview window, opened anew each time, and
+// the print options dialog, kept while the program runs.
+#include <QPointer>
+
+#include "app/window/panels/menu_table.h"
+#include "print/ui/print_picture.h"
+
+class QDir;
+class QWidget;
+
+namespace curvella {
+
+class DialogOpener;
+class DrawBox;
+class FormulaList;
+class Preview;
+class PrinterForm;
+class TextDialog;
+struct Workspace;
+
+class PrintController {
+ public:
+  // The windows belong to window; printed pictures come from the area of
+  // the current mode.
+  // The preview's passes compile the formula texts as list holds them.
+  PrintController(Workspace& ws, QWidget& window, FormulaList& list, const QDir& programFolder, DrawBox& area2D,
+                  DrawBox& area3D, DialogOpener& opener);
+
+  void Run(MenuCommand command);
+
+ private:
+  DrawBox& CurrentArea() const;
+  // The current area, drawn anew by the renderer onto the printer.
+  PrintPicture AreaPicture();
+  void OpenPreview();
+  // The preview's own dialogs open centred over it.
+  void PlaceOverPreview(QWidget& dialog);
+
+  Workspace& ws_;
+  QWidget& window_;
+  FormulaList& list_;
+  const QDir& programFolder_;
+  DrawBox& area2D_;
+  DrawBox& area3D_;
+  DialogOpener& opener_;
+  PrinterForm* printer_;
+  TextDialog* textDialog_;
+  QPointer<Preview> preview_;
+};
+
+}  // namespace curvella

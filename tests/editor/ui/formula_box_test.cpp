@@ -1,0 +1,310 @@
+#include "editor/ui/formula_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace curvella {
+namespace {
+
+// Types text through real key events; '\r' stands for the Enter key.
+void Type(FormulaBox& box, const std::string& keys) {
+  for (char c : keys) {
+    if (c == '\r') {
+      QTest::keyClick(&box, Qt::Key_Return);
+    } else {
+      QTest::keyClicks(&box, QString(QChar(c)));
+    }
+  }
+}
+
+std::string RaisedMask(const FormulaBox& box) {
+  std::string mask;
+  for (const BoxChar& c : box.formulaChars()) mask += c.Raised ? '^' : ' ';
+  return mask;
+}
+
+struct TypingCase {
+  const char* name;
+  const char* keys;
+  const char* shown;    // UTF-8
+  const char* compile;  // code page
+  const char* markup;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
+
+class FormulaTypingTest : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(FormulaTypingTest, TypesLikeTheCalculatorDisplay) {
+  const TypingCase& c = GetParam();
+  FormulaBox box(0);
+  Type(box, c.keys);
+  EXPECT_EQ(box.toPlainText(), QString::fromUtf8(c.shown));
+  const CollectedText texts = CollectFormulaText(EquationBox{box.formulaChars()});
+  EXPECT_EQ(texts.SourceText, c.compile);
+  EXPECT_EQ(texts.StoredLine, c.markup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Box, FormulaTypingTest,
+    ::testing::Values(TypingCase{"Sin", "s", "sin", "sin", "sin"},
+                      TypingCase{"Asin", "as", "asin", "asin", "asin"},
+                      TypingCase{"Acos", "ac", "acos", "acos", "acos"},
+                      TypingCase{"Abs", "ab", "abs", "abs", "abs"},
+                      TypingCase{"Ln", "ln", "ln", "ln", "ln"},
+                      TypingCase{"Log", "log", "log", "log", "log"},
+                      TypingCase{"Mod", "xmy", "xmody", "xmody", "xmody"},
+                      TypingCase{"Pi", "y=2p", "y=2\u03C0", "y=2p", "y=2p"},
+                      TypingCase{"Root", "y=rx", "y=\u221Ax", "y=\xD6x", "y=\xD6x"},
+                      TypingCase{"SpaceIgnored", "y = x", "y=x", "y=x", "y=x"},
+                      TypingCase{"Square", "y=x^2\r+1", "y=x2+1", "y=x^(2)+1", "y=x^2|+1"},
+                      TypingCase{"RaisedSin", "y=e^s\rx", "y=esinx", "y=e^(sin)x", "y=e^sin|x"},
+                      TypingCase{"CaretInsidePower", "y=2^x^2\r", "y=2x^2", "y=2^(x^2)", "y=2^x^2|"},
+                      TypingCase{"RunAtEnd", "y=x^3", "y=x3", "y=x^(3)", "y=x^3|"}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+
+TEST(FormulaBox, PowerModeRaisesGreenAndEnterLeavesItBlack) {
+  FormulaBox box(0);
+  QSignalSpy entered(&box, &FormulaBox::powerModeEntered);
+  QSignalSpy left(&box, &FormulaBox::powerModeLeft);
+  QSignalSpy commands(&box, &FormulaBox::commandRequested);
+  Type(box, "x^2");
+  EXPECT_TRUE(box.inPowerMode());
+  EXPECT_EQ(entered.count(), 1);
+  QTextCursor c = box.textCursor();
+  EXPECT_EQ(c.charFormat().foreground().color(), QColor(0, 200, 0));
+  EXPECT_DOUBLE_EQ(c.charFormat().fontPointSize(), box.normalFontSize() - 2);
+  Type(box, "\r");
+  EXPECT_FALSE(box.inPowerMode());
+  EXPECT_EQ(left.count(), 1);
+  EXPECT_EQ(commands.count(), 0);  // Enter in power mode does not draw
+  c.setPosition(2);
+  EXPECT_EQ(c.charFormat().foreground().color(), QColor(Qt::black));
+  Type(box, "\r");
+  ASSERT_EQ(commands.count(), 1);
+  EXPECT_EQ(commands[0][1].value<BoxCommand>(), BoxCommand::Draw);
+  EXPECT_EQ(box.toPlainText(), "x2");
+  EXPECT_EQ(RaisedMask(box), " ^");
+}
+
+TEST(FormulaBox, TableBoxTypesEveryKeyUnchanged) {
+  FormulaBox box(0);
+  box.setTableBox(true);
+  Type(box, "sp r");
+  EXPECT_EQ(box.toPlainText(), "sp r");
+}
+
+TEST(FormulaBox, ControlKeysAreCommandsAndNotTyped) {
+  FormulaBox box(0);
+  Type(box, "y=x");
+  box.selectAll();
+  QSignalSpy commands(&box, &FormulaBox::commandRequested);
+  QTest::keyClick(&box, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(&box, Qt::Key_Escape);
+  QTest::keyClick(&box, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+  ASSERT_EQ(commands.count(), 3);
+  EXPECT_EQ(commands[0][1].value<BoxCommand>(), BoxCommand::AxisCenter);
+  EXPECT_EQ(commands[1][1].value<BoxCommand>(), BoxCommand::StopDrawing);
+  EXPECT_EQ(commands[2][1].value<BoxCommand>(), BoxCommand::ZoomIn);
+  EXPECT_EQ(box.toPlainText(), "y=x");  // Ctrl+X did not cut
+}
+
+struct ZoomKeyCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  BoxCommand command;
+};
+
+void PrintTo(const ZoomKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class ZoomKeys : public ::testing::TestWithParam<ZoomKeyCase> {};
+
+// The main keyboard zooms like the keypad; none of the keys is typed.
+TEST_P(ZoomKeys, ZoomWithoutTyping) {
+  const ZoomKeyCase& c = GetParam();
+  FormulaBox box(0);
+  Type(box, "y=x");
+  QSignalSpy commands(&box, &FormulaBox::commandRequested);
+  QTest::keyClick(&box, c.key, c.modifiers);
+  ASSERT_EQ(commands.count(), 1);
+  EXPECT_EQ(commands[0][1].value<BoxCommand>(), c.command);
+  EXPECT_EQ(box.toPlainText(), "y=x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormulaBox, ZoomKeys,
+    ::testing::Values(ZoomKeyCase{"KeypadPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, BoxCommand::ZoomIn},
+                      ZoomKeyCase{"KeypadMinus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier,
+                                  BoxCommand::ZoomOut},
+                      ZoomKeyCase{"EqualKey", Qt::Key_Equal, Qt::ControlModifier, BoxCommand::ZoomIn},
+                      // + on the main keyboard needs Shift on most layouts.
+                      ZoomKeyCase{"ShiftedPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier,
+                                  BoxCommand::ZoomIn},
+                      ZoomKeyCase{"PlusKey", Qt::Key_Plus, Qt::ControlModifier, BoxCommand::ZoomIn},
+                      ZoomKeyCase{"MinusKey", Qt::Key_Minus, Qt::ControlModifier, BoxCommand::ZoomOut}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormulaBox, PlusMinusAndEqualsWithoutCtrlAreTyped) {
+  FormulaBox box(0);
+  Type(box, "y=x+1-2");
+  EXPECT_EQ(box.toPlainText(), "y=x+1-2");
+  QSignalSpy commands(&box, &FormulaBox::commandRequested);
+  // Shift with another modifier than Ctrl is no shortcut either.
+  QTest::keyClick(&box, Qt::Key_Minus, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(commands.count(), 0);
+}
+
+TEST(FormulaBox, MarkupFillsRaisedRunsAndSymbols) {
+  FormulaBox box(0);
+  box.setBoxChars(EquationFromMarkup("y=\xD6x^2|+p"));
+  EXPECT_EQ(box.toPlainText(), QString::fromUtf8("y=\u221Ax2+\u03C0"));
+  EXPECT_EQ(RaisedMask(box), "    ^  ");
+  EXPECT_EQ(EquationMarkup(box.formulaChars()), "y=\xD6x^2|+p");
+}
+
+TEST(FormulaBox, SourceTextFollowsEveryEditInTheCodePage) {
+  FormulaBox box(3);
+  std::string source;
+  QObject::connect(&box, &FormulaBox::sourceTextChanged, [&](int i, const std::string& text) {
+    EXPECT_EQ(i, 3);
+    source = text;
+  });
+  Type(box, "y=rx^2");
+  EXPECT_EQ(source, "y=\xD6x2");
+  QTest::keyClick(&box, Qt::Key_Backspace);
+  EXPECT_EQ(source, "y=\xD6x");
+}
+
+TEST(FormulaBox, CopyAndPasteUsePlainTextOnOneLine) {
+  FormulaBox box(0);
+  Type(box, "y=p");
+  box.selectAll();
+  box.copyToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("y=\u03C0"));
+  QApplication::clipboard()->setText(QString::fromUtf8("\u221Ax\n+1"));
+  box.pasteFromClipboard();
+  EXPECT_EQ(box.toPlainText(), QString::fromUtf8("\u221Ax +1"));
+  EXPECT_EQ(EquationCompileText(box.formulaChars()), "\xD6x +1");
+}
+
+// The keys and the edit menu that copy, cut and paste.
+enum class ClipAction { CopyKeys, CopyInsertKeys, CutKeys, CopyMenu, PasteKeys, PasteInsertKeys, PasteMenu };
+
+void Apply(FormulaBox& box, ClipAction action) {
+  switch (action) {
+    case ClipAction::CopyKeys: QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier); break;
+    case ClipAction::CopyInsertKeys: QTest::keyClick(&box, Qt::Key_Insert, Qt::ControlModifier); break;
+    case ClipAction::CutKeys: QTest::keyClick(&box, Qt::Key_Delete, Qt::ShiftModifier); break;
+    case ClipAction::CopyMenu: box.findChild<QAction*>("CopyMenu")->trigger(); break;
+    case ClipAction::PasteKeys: QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier); break;
+    case ClipAction::PasteInsertKeys: QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case ClipAction::PasteMenu: box.findChild<QAction*>("PasteMenu")->trigger(); break;
+  }
+}
+
+struct ClipboardCase {
+  const char* name;
+  ClipAction copy;
+  ClipAction paste;
+};
+
+void PrintTo(const ClipboardCase& c, std::ostream* os) { *os << c.name; }
+
+class RaisedRunsThroughTheClipboard : public ::testing::TestWithParam<ClipboardCase> {};
+
+// x²+y²+z²=9 pasted as x2+y2+z2=9 would draw a plane without a word.
+TEST_P(RaisedRunsThroughTheClipboard, PasteGivesBackTheSameEquation) {
+  const ClipboardCase& c = GetParam();
+  FormulaBox from(0), to(1);
+  from.setBoxChars(EquationFromMarkup("x^2|+y^2|+z^2|=9"));
+  from.selectAll();
+  Apply(from, c.copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), "x^(2)+y^(2)+z^(2)=9");
+  Type(to, "y=");
+  Apply(to, c.paste);
+  EXPECT_EQ(EquationMarkup(to.formulaChars()), "y=x^2|+y^2|+z^2|=9");
+  EXPECT_FALSE(to.inPowerMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RaisedRunsThroughTheClipboard,
+    ::testing::Values(ClipboardCase{"CtrlCThenCtrlV", ClipAction::CopyKeys, ClipAction::PasteKeys},
+                      ClipboardCase{"CtrlInsertThenShiftInsert", ClipAction::CopyInsertKeys, ClipAction::PasteInsertKeys},
+                      ClipboardCase{"ShiftDeleteThenCtrlV", ClipAction::CutKeys, ClipAction::PasteKeys},
+                      ClipboardCase{"EditMenu", ClipAction::CopyMenu, ClipAction::PasteMenu}),
+    [](const ::testing::TestParamInfo<ClipboardCase>& info) { return std::string(info.param.name); });
+
+TEST(FormulaBox, CopyOfPartOfARunCarriesOnlyWhatIsSelected) {
+  FormulaBox box(0);
+  box.setBoxChars(EquationFromMarkup("y=x^23|+1"));
+  QTextCursor c = box.textCursor();
+  c.setPosition(4);
+  c.setPosition(7, QTextCursor::KeepAnchor);  // "3+1", the 3 raised
+  box.setTextCursor(c);
+  box.copyToClipboard();
+  EXPECT_EQ(QApplication::clipboard()->text(), "^(3)+1");
+}
+
+TEST(FormulaBox, PlainTextFromElsewhereRaisesItsBracketedRuns) {
+  FormulaBox box(0);
+  QApplication::clipboard()->setText(QString::fromUtf8("y=2^(x+1)·π^(2)"));
+  box.pasteFromClipboard();
+  EXPECT_EQ(RaisedMask(box), "   ^^^  ^");
+  EXPECT_EQ(EquationCompileText(box.formulaChars()), "y=2^(x+1)\xB7p^(2)");
+}
+
+TEST(FormulaBox, ExactFormatKeepsRunsThatBracketsCannotShow) {
+  FormulaBox from(0), to(1);
+  // A raised closing bracket: the plain text form cannot tell where the run ends.
+  from.setBoxChars(EquationFromMarkup("y=(x^)|+1"));
+  from.selectAll();
+  from.copyToClipboard();
+  ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasText());
+  to.pasteFromClipboard();
+  EXPECT_EQ(EquationMarkup(to.formulaChars()), "y=(x^)|+1");
+}
+
+TEST(FormulaBox, PasteInPowerModeStaysRaised) {
+  FormulaBox box(0);
+  Type(box, "y=x^");
+  QApplication::clipboard()->setText("2+1");
+  box.pasteFromClipboard();
+  EXPECT_TRUE(box.inPowerMode());
+  EXPECT_EQ(EquationMarkup(box.formulaChars()), "y=x^2+1|");
+}
+
+TEST(FormulaBox, TableBoxRefusesNameSeparatorsTypedOrPasted) {
+  FormulaBox box(4);
+  box.setTableBox(true);
+  box.setPlainBoxText("Run 1");
+  QSignalSpy refused(&box, &FormulaBox::tableNameRefused);
+  Type(box, ": (pts)");
+  ASSERT_EQ(refused.count(), 3);
+  EXPECT_EQ(refused[0][0].toInt(), 4);
+  EXPECT_EQ(refused[0][1].value<char>(), ':');
+  EXPECT_EQ(refused[1][1].value<char>(), '(');
+  EXPECT_EQ(refused[2][1].value<char>(), ')');
+  EXPECT_EQ(box.toPlainText(), "Run 1 pts");
+  // A paste holding a separator is refused whole: no part of it is dropped.
+  QApplication::clipboard()->setText("Data, v2");
+  box.pasteFromClipboard();
+  ASSERT_EQ(refused.count(), 4);
+  EXPECT_EQ(refused[3][1].value<char>(), ',');
+  EXPECT_EQ(box.toPlainText(), "Run 1 pts");
+  QApplication::clipboard()->setText(" ^(2)");
+  box.pasteFromClipboard();
+  EXPECT_EQ(refused.count(), 5);
+  QApplication::clipboard()->setText(" v2");
+  box.pasteFromClipboard();
+  EXPECT_EQ(box.toPlainText(), "Run 1 pts v2");
+}
+
+}  // namespace
+}  // namespace curvella

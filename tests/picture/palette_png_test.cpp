@@ -1,0 +1,153 @@
+#include "picture/palette_png.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "picture/null_surface.h"
+#include "platform/qpainter_surface.h"
+
+namespace curvella {
+namespace {
+
+using Drawing = std::function<void(Surface&)>;
+
+QImage PaintedWhole(QSize size, const Drawing& draw) {
+  QPainterSurface whole(size);
+  draw(whole);
+  return whole.TakeComposite();
+}
+
+// The PNG read back; empty when none was made.
+std::optional<QImage> Read(const std::optional<QByteArray>& png) {
+  if (!png) return std::nullopt;
+  QImage read = QImage::fromData(*png, "PNG");
+  EXPECT_FALSE(read.isNull()) << "unreadable PNG";
+  return read;
+}
+
+std::optional<QImage> PaintedInBands(QSize size, int bandRows, const Drawing& draw) {
+  UnseenArea measure(size);
+  RecordedSheet record(measure, Clearing::Paints);
+  draw(record);
+  return Read(PaintPalettePng(record, size, bandRows));
+}
+
+// The same drawing painted whole, then encoded band by band.
+std::optional<QImage> EncodedInBands(QSize size, int bandRows, const Drawing& draw) {
+  return Read(EncodePalettePng(PaintedWhole(size, draw), bandRows));
+}
+
+// Slanted lines that cross many bands and the picture's edges, thin and
+// wide, dots, polygons and text across band edges: Qt rounds a line cut by
+// an edge differently, so a band that cut lines at its own rows would shift
+// them by a pixel.
+void Scene(Surface& s) {
+  s.Clear(0xF0F0E0);
+  for (int i = 0; i < 40; ++i) {
+    const double a = i * 0.157;
+    s.Line(100 + 300 * std::cos(a), 90 + 300 * std::sin(a), 100 - 170 * std::cos(a), 90 - 170 * std::sin(a), 0x808080);
+  }
+  s.Line(-1e6, -3e5, 2e6, 7e5, 0x0000FF);
+  s.Line(17, -50, 17, 300, 0x00FFFF);  // upright lines, cut short in bands
+  s.Line(23.5, 170.4, 23.5, 3.6, 0x00FFFF);
+  s.SetPenWidth(3);
+  s.Line(3.3, 170.7, 197.2, 2.1, 0xFF0000);
+  s.Line(190, 177.5, 190, 9.2, 0xFF00FF);
+  s.Dot(50.5, 63.5, 0x00FF00);
+  s.Polygon({{20, 20}, {180, 40}, {60, 170}}, true, 0x20C020, 0x004000);
+  s.SetPenWidth(1);
+  s.Polygon({{150, 100}, {190, 180}, {120, 175}}, false, 0, 0x000080);
+  s.SetFont(FontSpec{"DejaVu Sans", 14, true});
+  s.Text(110, 2, "Band", 0x000000);
+  s.SetFont(FontSpec{});
+  s.Text(150, 160, "edges", 0x800000);
+}
+
+TEST(PalettePng, EveryBandHeightGivesTheWholePicture) {
+  const QSize size(201, 181);
+  const QImage whole = PaintedWhole(size, Scene);
+  for (const int bandRows : {1, 7, 64, 1000})
+    for (const bool painted : {true, false}) {
+      const std::optional<QImage> banded =
+          painted ? PaintedInBands(size, bandRows, Scene) : EncodedInBands(size, bandRows, Scene);
+      const char* way = painted ? "painted" : "encoded";
+      ASSERT_TRUE(banded) << way << " in bands of " << bandRows;
+      ASSERT_EQ(banded->format(), QImage::Format_Indexed8);
+      for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+          ASSERT_EQ(banded->pixel(x, y), whole.pixel(x, y))
+              << way << " in bands of " << bandRows << " at " << x << "," << y;
+    }
+}
+
+// A picture that starts white stays white where nothing is drawn. The
+// palette lists colours as they first appear, band by band, the upper
+// half's before the lower half's: here the lower half meets green while the
+// upper half meets red, so its entries are numbered anew, and both meet
+// blue in the same pair of bands.
+TEST(PalettePng, PaletteInOrderOfFirstAppearance) {
+  const auto draw = [](Surface& s) {
+    s.Line(0, 21, 9, 21, MakeColour(0, 255, 0));
+    s.Line(0, 1, 9, 1, MakeColour(255, 0, 0));
+    s.Line(0, 34, 9, 34, MakeColour(0, 0, 255));
+    s.Line(0, 35, 9, 35, MakeColour(255, 0, 0));
+    s.Line(0, 12, 9, 12, MakeColour(0, 0, 255));
+  };
+  for (const std::optional<QImage>& banded :
+       {PaintedInBands(QSize(10, 40), 3, draw), EncodedInBands(QSize(10, 40), 3, draw)}) {
+    ASSERT_TRUE(banded);
+    EXPECT_EQ(banded->colorTable(), (QList<QRgb>{0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF}));
+    for (const auto& [y, colour] : std::vector<std::pair<int, QRgb>>{
+             {0, 0xFFFFFFFF}, {1, 0xFFFF0000}, {12, 0xFF0000FF}, {21, 0xFF00FF00}, {34, 0xFF0000FF}, {35, 0xFFFF0000}})
+      EXPECT_EQ(banded->pixel(5, y), colour) << y;
+  }
+}
+
+// 150 colours in each half: with 300 in all there is no palette picture;
+// with the same 150 in both halves there is. A picture of one row has no
+// upper half.
+TEST(PalettePng, ColoursCountedOverBothHalves) {
+  const auto stripes = [](int lowerShift) {
+    return [=](Surface& s) {
+      for (int c = 0; c < 150; ++c) {
+        s.Dot(c, 1, MakeColour(c, 7, 1));
+        s.Dot(c, 30, MakeColour(c, 7, 1 + lowerShift));
+      }
+    };
+  };
+  EXPECT_FALSE(PaintedInBands(QSize(150, 40), 4, stripes(1)));
+  EXPECT_FALSE(EncodedInBands(QSize(150, 40), 4, stripes(1)));
+  const std::optional<QImage> shared = PaintedInBands(QSize(150, 40), 4, stripes(0));
+  ASSERT_TRUE(shared);
+  EXPECT_EQ(shared->colorCount(), 151);
+  EXPECT_EQ(shared->pixel(149, 30), qRgb(149, 7, 1));
+
+  const std::optional<QImage> oneRow =
+      PaintedInBands(QSize(7, 1), 4, [](Surface& s) { s.Clear(MakeColour(0, 0, 255)); });
+  ASSERT_TRUE(oneRow);
+  EXPECT_EQ(oneRow->pixel(6, 0), qRgb(0, 0, 255));
+}
+
+// The file carries the picture's resolution: a new picture's, or the
+// finished one's. A picture with an alpha channel takes no palette.
+TEST(PalettePng, KeepsTheResolution) {
+  const std::optional<QImage> painted = PaintedInBands(QSize(5, 5), 4, [](Surface&) {});
+  ASSERT_TRUE(painted);
+  EXPECT_EQ(painted->dotsPerMeterX(), QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX());
+
+  QImage picture(5, 5, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  picture.setDotsPerMeterX(3780);
+  picture.setDotsPerMeterY(5906);
+  const std::optional<QImage> encoded = Read(EncodePalettePng(picture, 2));
+  ASSERT_TRUE(encoded);
+  EXPECT_EQ(encoded->dotsPerMeterY(), 5906);
+  EXPECT_FALSE(EncodePalettePng(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied), 2));
+}
+
+}  // namespace
+}  // namespace curvella
