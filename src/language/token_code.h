@@ -14,6 +14,4 @@ enum class TokenCode : std::uint8_t {
 // The code as the system writes it in messages ("S", "As", "Log", "" ...).
 std::string_view TokenText(TokenCode code);
 
-constexpr bool IsFunction(TokenCode c) { return c >= TokenCode::Sin; }
-
 }  // namespace curvella

@@ -1,8 +1,9 @@
 #pragma once
-// A drawing area that keeps its drawing as steps in order, to be painted
-// later: onto a picture that starts transparent, where clearing leaves
-// nothing rather than a colour, or band by band onto the rows of an opaque
-// picture, where clearing paints the colour. Either way a clear takes back
+// A recording of drawing steps: a drawing area that keeps its drawing as
+// steps in order, to be painted later: onto a picture that starts
+// transparent, where clearing leaves nothing rather than a colour, or band
+// by band onto the rows of an opaque picture, where clearing paints the
+// colour. Either way a clear takes back
 // all persistent drawing before it, since it covers it.
 #include <functional>
 #include <vector>
@@ -13,12 +14,12 @@ namespace curvella {
 
 enum class Clearing { LeavesNothing, Paints };
 
-class RecordedSheet : public Surface {
+class DrawingRecord : public Surface {
  public:
   // The target measures text and holds the pen and font; nothing is
   // painted on it. An opaque sheet is white until cleared, as a new
   // picture is.
-  RecordedSheet(Surface& target, Clearing clearing);
+  DrawingRecord(Surface& target, Clearing clearing);
 
   // Paints what is left of the drawing, each layer's part on that layer;
   // onto keeps its own pen, font and layer.

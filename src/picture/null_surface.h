@@ -1,7 +1,8 @@
 #pragma once
-// The drawing area a render does not write: the pass frames and draws on it
-// as on the other, so it keeps the size, pen, font and layer and measures
-// text as a picture of that size would, but it paints nothing.
+// A surface that draws nothing, for the drawing area a render does not
+// write: the pass frames and draws on it as on the other, so it keeps the
+// size, pen, font and layer and measures text as a picture of that size
+// would, but it paints nothing.
 #include <QSize>
 
 #include "base/surface.h"
@@ -9,9 +10,9 @@
 
 namespace curvella {
 
-class UnseenArea : public Surface {
+class NullSurface : public Surface {
  public:
-  explicit UnseenArea(QSize size) : size_(size) {}
+  explicit NullSurface(QSize size) : size_(size) {}
 
   int Width() const override { return size_.width(); }
   int Height() const override { return size_.height(); }

@@ -34,7 +34,7 @@ int PaletteIndex::EntryOf(QRgb colour) {
 // a change of colour looks the palette up. The alpha byte of these pictures
 // is 0xFF; a pixel with another one goes the pixel-by-pixel way, which
 // ignores it.
-int TurnRow(const QRgb* in, uchar* out, int width, PaletteRun& run) {
+int IndexRow(const QRgb* in, uchar* out, int width, PaletteRun& run) {
   QRgb previous = run.previous;
   int entry = run.previousEntry;
   int x = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Opaque pixels turned into the entries of a palette of at most 256
+// Opaque pixels indexed: each becomes the entry of a palette of at most 256
 // colours, listed as they first appear.
 #include <QImage>
 #include <QList>
@@ -25,7 +25,7 @@ class PaletteIndex {
   QList<QRgb> colours_;
 };
 
-// Rows turned one after another with one palette.
+// Rows indexed one after another with one palette.
 struct PaletteRun {
   PaletteIndex palette;
   QRgb previous = 0;
@@ -33,8 +33,8 @@ struct PaletteRun {
 };
 
 // Writes each pixel's palette entry to out. Returns how many pixels were
-// turned: fewer than the width when the palette is full.
-int TurnRow(const QRgb* in, uchar* out, int width, PaletteRun& run);
+// indexed: fewer than the width when the palette is full.
+int IndexRow(const QRgb* in, uchar* out, int width, PaletteRun& run);
 
 // Entries of one palette to those of another.
 class Renumbering {

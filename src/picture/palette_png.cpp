@@ -48,7 +48,7 @@ QImage BandView(QRgb* band, int top, QSize size) {
 // The pixels of a half's bands, painted from a record into band memory.
 class BandPainter {
  public:
-  BandPainter(const RecordedSheet& record, QSize size, int first, QRgb* band)
+  BandPainter(const DrawingRecord& record, QSize size, int first, QRgb* band)
       : record_(record), size_(size), band_(band), views_{BandView(band, first, size)}, surface_(views_[0]) {}
 
   // Rows [top, end), one after another.
@@ -63,7 +63,7 @@ class BandPainter {
   }
 
  private:
-  const RecordedSheet& record_;
+  const DrawingRecord& record_;
   QSize size_;
   QRgb* band_;
   std::array<QImage, 2> views_;
@@ -81,7 +81,7 @@ class PictureRows {
   const QImage& picture_;
 };
 
-// One half's rows turned into palette entries and deflated, band by band.
+// One half's rows indexed into palette entries and deflated, band by band.
 class HalfEncoder {
  public:
   HalfEncoder(int width, int rows, int bandRows, bool last)
@@ -89,18 +89,18 @@ class HalfEncoder {
         rows_(static_cast<std::size_t>(bandRows) * static_cast<std::size_t>(Stride())),
         piece_(qsizetype{rows} * Stride(), last) {}
 
-  // Turns rows of pixels (one after another; none at all for no rows) into
+  // Indexes rows of pixels (one after another; none at all for no rows) into
   // entries, in rows as PNG lays them out. False when the palette is full.
-  bool Turn(const QRgb* pixels, int rows) {
+  bool Index(const QRgb* pixels, int rows) {
     rowCount_ = rows;
     for (int y = 0; y < rows; ++y, pixels += width_) {
       uchar* row = rows_.data() + y * Stride();
       row[0] = 0;  // filter: none
       // Most rows of a graph repeat the one above; comparing is far quicker
-      // than turning, and a repeated row leaves the palette as it was.
+      // than indexing, and a repeated row leaves the palette as it was.
       if (y > 0 && std::memcmp(pixels, pixels - width_, static_cast<std::size_t>(width_) * 4) == 0)
         std::memcpy(row + 1, row + 1 - Stride(), static_cast<std::size_t>(width_));
-      else if (TurnRow(pixels, row + 1, width_, run_) < width_)
+      else if (IndexRow(pixels, row + 1, width_, run_) < width_)
         return false;
     }
     return true;
@@ -159,7 +159,7 @@ std::optional<QByteArray> InBands(QSize size, int bandRows, QSize dotsPerMeter, 
     for (int i = 0; i < bandCount; ++i) {
       const int top = std::min(first + i * rows, end), bandEnd = std::min(top + rows, end);
       // A half with no band left still takes part in the joins.
-      full[at] = !encoder.Turn(top < bandEnd ? source->Rows(top, bandEnd) : nullptr, bandEnd - top);
+      full[at] = !encoder.Index(top < bandEnd ? source->Rows(top, bandEnd) : nullptr, bandEnd - top);
       joined.arrive_and_wait();
       if (stop) break;
       if (half == Half::Lower && !renumbering->Same()) encoder.Renumber(*renumbering);
@@ -178,7 +178,7 @@ int BandRowsFor(int width) { return std::max(16, (1 << 18) / std::max(width, 1))
 
 bool PaintsInBands(QSize size) { return size.height() > 2 * BandRowsFor(size.width()); }
 
-std::optional<QByteArray> PaintPalettePng(const RecordedSheet& record, QSize size, int bandRows) {
+std::optional<QByteArray> PaintPalettePng(const DrawingRecord& record, QSize size, int bandRows) {
   const int rows = RowsPerBand(size, bandRows);
   QImage bands = LargeImage(QSize(size.width(), 2 * rows), QImage::Format_RGB32);
   if (bands.isNull()) return std::nullopt;

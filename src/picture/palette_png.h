@@ -1,7 +1,7 @@
 #pragma once
 // PNG files of opaque pictures with at most 256 colours (pictures of graphs
 // rarely have more than a few dozen), made a band of rows at a time, the
-// upper and the lower half on two threads: each band is turned into
+// upper and the lower half on two threads: each band is indexed into
 // palette entries and deflated while it is still in the cache.
 #include <QByteArray>
 #include <QImage>
@@ -30,7 +30,7 @@ bool PaintsInBands(QSize size);
 
 // The picture that painting the record's persistent layer onto a white
 // picture of that size gives; the whole of it is never made.
-std::optional<QByteArray> PaintPalettePng(const RecordedSheet& record, QSize size, int bandRows);
+std::optional<QByteArray> PaintPalettePng(const DrawingRecord& record, QSize size, int bandRows);
 
 // A finished picture (Format_RGB32).
 std::optional<QByteArray> EncodePalettePng(const QImage& picture, int bandRows);

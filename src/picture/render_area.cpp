@@ -10,7 +10,7 @@ RenderArea::RenderArea(QSize size, bool transparent) {
   image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
   image_.fill(Qt::transparent);
   painted_ = std::make_unique<QPainterSurface>(image_);
-  sheet_ = std::make_unique<RecordedSheet>(*painted_, Clearing::LeavesNothing);
+  sheet_ = std::make_unique<DrawingRecord>(*painted_, Clearing::LeavesNothing);
 }
 
 Surface& RenderArea::surface() {

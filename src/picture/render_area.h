@@ -23,7 +23,7 @@ class RenderArea {
  private:
   QImage image_;  // the transparent picture, painted through painted_
   std::unique_ptr<QPainterSurface> painted_;
-  std::unique_ptr<RecordedSheet> sheet_;
+  std::unique_ptr<DrawingRecord> sheet_;
 };
 
 }  // namespace curvella

@@ -17,7 +17,6 @@ class MatrixEditor {
   // identity and saves it.
   MatrixEditor(TransformState& transform, int dim);
 
-  int Dim() const { return dim_; }
   // Row-major dim x dim, as the labels show it.
   std::array<double, 9> Displayed() const;
 

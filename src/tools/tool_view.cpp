@@ -11,12 +11,6 @@ VisibleRange ToolVisibleRange(const ViewState& view, const AxisSettings& axis) {
   return EquationVisibleRange(view, ToolCentre(axis));
 }
 
-std::optional<double> ToolSamplingStep(const ViewState& view, const AxisSettings& axis, const DrawAtt& current) {
-  if (current.Quality == 0) return std::nullopt;
-  const VisibleRange v = ToolVisibleRange(view, axis);
-  return (v.xMax - v.xMin) / current.Quality;
-}
-
 PixelPos ToolToPixel(const ViewState& view, const AxisSettings& axis, double x, double y) {
   return WorldToPixel2D(view, ToolCentre(axis), x, y);
 }

@@ -13,10 +13,6 @@ namespace curvella {
 WorldPoint3 ToolCentre(const AxisSettings& axis);
 VisibleRange ToolVisibleRange(const ViewState& view, const AxisSettings& axis);
 
-// The visible x span over the Quality of the equation drawn last (the
-// style the driver left current); empty before any draw.
-std::optional<double> ToolSamplingStep(const ViewState& view, const AxisSettings& axis, const DrawAtt& current);
-
 PixelPos ToolToPixel(const ViewState& view, const AxisSettings& axis, double x, double y);
 PixelPos ToolToWorld(const ViewState& view, const AxisSettings& axis, double px, double py);
 

@@ -7,11 +7,6 @@
 
 namespace curvella {
 
-void ResetTransform(TransformState& t) {
-  t.M = IdentityMatrix;
-  RecomputeTransformFlags(t);
-}
-
 void RecomputeTransformFlags(TransformState& t) {
   const auto& m = t.M;
   t.Transform2DOn = (m[0] == 1 && m[1] == 0 && m[3] == 0 && m[4] == 1) ? 0 : -1;

@@ -11,8 +11,6 @@ namespace curvella {
 
 inline constexpr std::array<double, 9> IdentityMatrix{1, 0, 0, 0, 1, 0, 0, 0, 1};
 
-void ResetTransform(TransformState& t);
-
 // Both flags from the matrix; called only when a dialog confirms.
 void RecomputeTransformFlags(TransformState& t);
 

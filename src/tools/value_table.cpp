@@ -75,10 +75,6 @@ std::optional<int> ValueTableGridRows(const ValueTableRequest& r, Faults& faults
   return std::nullopt;
 }
 
-std::array<std::string, 3> ValueTableHeader(bool mode3d) {
-  return {"X-Value", "Y-Value", mode3d ? "Z-Value" : ""};
-}
-
 ValueTableSweep::ValueTableSweep(const ValueTableInputs& in, const ValueTableRequest& r, int slot)
     : equations_(in.equations),
       eval_(in.eval),

@@ -61,8 +61,6 @@ double ValueTableSteps(double from, double to, double step);
 // "too large" fault, when the grid cannot hold them.
 std::optional<int> ValueTableGridRows(const ValueTableRequest& r, Faults& faults);
 
-std::array<std::string, 3> ValueTableHeader(bool mode3d);
-
 // The rows of a table in order; a value that cannot be evaluated shows "-".
 class ValueTableSweep {
  public:

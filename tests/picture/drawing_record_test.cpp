@@ -15,9 +15,9 @@ using testing::RecordingSurface;
 
 // Nothing reaches the target before PaintOnto, and a clear takes back all
 // persistent drawing before it: a frame drawn twice shows once.
-TEST(RecordedSheet, AClearTakesBackWhatItCovers) {
+TEST(DrawingRecord, AClearTakesBackWhatItCovers) {
   RecordingSurface target;
-  RecordedSheet sheet(target, Clearing::LeavesNothing);
+  DrawingRecord sheet(target, Clearing::LeavesNothing);
   sheet.Line(0, 0, 10, 10, 0x0000FF);
   sheet.Clear(0xFFFFFF);
   sheet.SetPenWidth(3);
@@ -35,9 +35,9 @@ TEST(RecordedSheet, AClearTakesBackWhatItCovers) {
 
 // Each step is painted in the pen, font and layer it was drawn with; the
 // overlay is cleared on its own.
-TEST(RecordedSheet, KeepsPenFontAndLayerOfEachStep) {
+TEST(DrawingRecord, KeepsPenFontAndLayerOfEachStep) {
   RecordingSurface target;
-  RecordedSheet sheet(target, Clearing::LeavesNothing);
+  DrawingRecord sheet(target, Clearing::LeavesNothing);
   FontSpec big;
   big.size = 16.5;
   sheet.SetFont(big);
@@ -64,7 +64,7 @@ TEST(RecordedSheet, KeepsPenFontAndLayerOfEachStep) {
   EXPECT_EQ(target.CurrentLayer(), Layer::Persistent);
 
   RecordingSurface fonts;
-  RecordedSheet again(fonts, Clearing::LeavesNothing);
+  DrawingRecord again(fonts, Clearing::LeavesNothing);
   again.SetFont(big);
   again.Text(0, 0, "big", 0);
   again.SetFont(FontSpec{});
@@ -78,9 +78,9 @@ TEST(RecordedSheet, KeepsPenFontAndLayerOfEachStep) {
 // On an opaque sheet a clear paints its colour and is kept; a band is
 // given the persistent steps that may reach its rows, a step whose rows
 // cannot be known (not a number) every band.
-TEST(RecordedSheet, BandsGetTheStepsThatReachThem) {
+TEST(DrawingRecord, BandsGetTheStepsThatReachThem) {
   RecordingSurface target;
-  RecordedSheet sheet(target, Clearing::Paints);
+  DrawingRecord sheet(target, Clearing::Paints);
   sheet.Line(0, 0, 10, 10, 1);
   sheet.Clear(0xFFFFFF);
   sheet.Line(0, 50, 10, 52, 2);

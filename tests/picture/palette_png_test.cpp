@@ -30,8 +30,8 @@ std::optional<QImage> Read(const std::optional<QByteArray>& png) {
 }
 
 std::optional<QImage> PaintedInBands(QSize size, int bandRows, const Drawing& draw) {
-  UnseenArea measure(size);
-  RecordedSheet record(measure, Clearing::Paints);
+  NullSurface measure(size);
+  DrawingRecord record(measure, Clearing::Paints);
   draw(record);
   return Read(PaintPalettePng(record, size, bandRows));
 }

@@ -20,10 +20,10 @@ namespace {
 
 // The window's draw path; only the area that is written is painted.
 bool RunPass(Workspace& ws, Surface& written, bool view3D, DrawHooks& hooks) {
-  UnseenArea unseen(QSize(written.Width(), written.Height()));
+  NullSurface unwritten(QSize(written.Width(), written.Height()));
   AxisFraming framing(ws.viewSlice());
   Faults faults;
-  const DrawAreas areas{view3D ? &unseen : &written, view3D ? &written : &unseen, &framing};
+  const DrawAreas areas{view3D ? &unwritten : &written, view3D ? &written : &unwritten, &framing};
   const bool drawn = DrawOnto(ws.plotSlice(), areas, hooks, faults);
   ShowFaults(ws.prompts, faults);
   return drawn;
@@ -48,8 +48,8 @@ Picture Drawn(std::optional<QByteArray> bytes) {
 // A large PNG: the pass is kept and painted afterwards in bands, straight
 // into its palette, or whole when it has too many colours.
 Picture DrawLargePng(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
-  UnseenArea measure(r.size);
-  RecordedSheet record(measure, Clearing::Paints);
+  NullSurface measure(r.size);
+  DrawingRecord record(measure, Clearing::Paints);
   if (!RunPass(ws, record, r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
   if (!record.DrawsOnOverlay())
     if (auto png = PaintPalettePng(record, r.size, BandRowsFor(r.size.width()))) return Drawn(std::move(png));
@@ -89,7 +89,7 @@ Picture DrawVector(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
   {
     const std::unique_ptr<QPaintDevice> device = VectorDevice(r, buffer);
     QPainterSurface onDevice(*device);
-    RecordedSheet sheet(onDevice, Clearing::LeavesNothing);
+    DrawingRecord sheet(onDevice, Clearing::LeavesNothing);
     if (!RunPass(ws, r.transparent ? static_cast<Surface&>(sheet) : onDevice, r.view3D, hooks))
       return {Picture::Status::NotDrawn, {}};
     if (r.transparent) sheet.PaintOnto(onDevice);

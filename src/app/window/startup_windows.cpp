@@ -69,7 +69,6 @@ ResWarn::ResWarn(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &ResWarn::Ok);
 }
 
-bool ResWarn::dontShowAgain() const { return check_->isChecked(); }
 
 void ResWarn::Ok() {
   if (check_->isChecked()) {

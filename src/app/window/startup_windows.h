@@ -26,7 +26,6 @@ class ResWarn : public QDialog {
   Q_OBJECT
  public:
   explicit ResWarn(QWidget* parent = nullptr);
-  bool dontShowAgain() const;
 
  private:
   // OK: a ticked box leaves the marker in the current directory.

@@ -32,11 +32,4 @@ QChar CodePageToBoxChar(char c) {
   return FromCodePage(std::string(1, c)).front();
 }
 
-QString CodePageToBoxText(const std::string& text) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(text.size()));
-  for (char c : text) out.append(CodePageToBoxChar(c));
-  return out;
-}
-
 }  // namespace curvella

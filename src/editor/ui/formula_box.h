@@ -23,7 +23,6 @@ class FormulaBox : public QTextEdit {
 
   // A table box types every key unchanged and accepts blanks.
   void setTableBox(bool table) { table_ = table; }
-  bool isTableBox() const { return table_; }
 
   // The caret's formatting is raised.
   bool inPowerMode() const;

@@ -172,7 +172,6 @@ void FormulaList::onFocused(int eq) {
 
 void FormulaList::onTicked(int eq, bool ticked) {
   if (SetTick(list_, eq, ticked)) rows_[eq]->box()->setFocus();
-  emit tickChanged(eq, ticked);
 }
 
 void FormulaList::insertFunction(const QString& name) {
@@ -232,7 +231,6 @@ void FormulaList::UnmarkAllBoxes() {
   syncBackgrounds();
 }
 
-void FormulaList::FillText() { currentBox()->setBoxChars({}); }
 
 void FormulaList::ClearEquationList() {
   for (FormulaRow* row : rows_) {

@@ -34,7 +34,6 @@ class FormulaList : public QGroupBox {
   int DeleteCurrentEquation();
   void MarkAllBoxes();
   void UnmarkAllBoxes();
-  void FillText();
   void ArrangeFormulaFrames();
   // Hides, empties and unticks every row (New and Open; the caller resets
   // the draw attributes).
@@ -83,7 +82,6 @@ class FormulaList : public QGroupBox {
   void clickSoundRequested();
   // Enter ended a raised run: the message line gets a line break.
   void powerModeLeft(int eq);
-  void tickChanged(int eq, bool ticked);
   // Table box eq refused a character its name cannot hold.
   void tableNameRefused(int eq, char c);
 

@@ -74,7 +74,6 @@ class Preview : public QMainWindow {
   QPainterSurface& page() { return *page_; }
   const PreviewLabels& labels() const { return labels_; }
   QLabel* labelWidget(int index) const { return labelWidgets_[index]; }
-  int selectedLabel() const { return selected_; }
   bool moving() const { return moving_; }
   bool refreshing() const { return refreshing_; }
 

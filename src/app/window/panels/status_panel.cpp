@@ -79,9 +79,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QFrame(parent) {
   }
   lampRow->addStretch();
   grid->addLayout(lampRow, 3, 1, Qt::AlignRight);
-  const SpeedLampColours unlit{0x008000, 0x00C0C0, 0x000080};
-  lampColours_ = {unlit.green, unlit.yellow, unlit.red};
-  for (int i = 0; i < 3; ++i) static_cast<Lamp*>(lamps_[i])->setColour(lampColours_[i]);
+  LightLamps({0x008000, 0x00C0C0, 0x000080});
   perc_ = new ProgressBar(this);
   perc_->setFixedHeight(14);
   digital_ = new QLabel("0%", this);
@@ -131,9 +129,12 @@ void StatusPanel::FadeTick(int k) {
 
 void StatusPanel::ShowSpeed(double speed) {
   info_[4]->setText(QString::fromStdString(SpeedLine(speed)));
-  const SpeedLampColours lamps = SpeedLamps(speed);
-  lampColours_ = {lamps.green, lamps.yellow, lamps.red};
-  for (int i = 0; i < 3; ++i) static_cast<Lamp*>(lamps_[i])->setColour(lampColours_[i]);
+  LightLamps(SpeedLamps(speed));
+}
+
+void StatusPanel::LightLamps(const SpeedLampColours& colours) {
+  const std::array<Colour, 3> lit{colours.green, colours.yellow, colours.red};
+  for (int i = 0; i < 3; ++i) static_cast<Lamp*>(lamps_[i])->setColour(lit[i]);
 }
 
 }  // namespace curvella

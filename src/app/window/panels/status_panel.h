@@ -12,6 +12,8 @@ class QLabel;
 
 namespace curvella {
 
+struct SpeedLampColours;
+
 struct Workspace;
 
 // The progress bar: a green bar growing from the left.
@@ -43,7 +45,6 @@ class StatusPanel : public QFrame {
 
   QLabel* info(int line) const;
   QWidget* lamp(int i) const { return lamps_[i]; }
-  Colour lampColour(int i) const { return lampColours_[i]; }
   ProgressBar* perc() const { return perc_; }
   QLabel* digital() const { return digital_; }
 
@@ -52,10 +53,10 @@ class StatusPanel : public QFrame {
   static constexpr std::array<int, 3> FadeLines{0, 1, 3};
   void FadeTick(int k);
   void SetLine(int k, const std::string& text);
+  void LightLamps(const SpeedLampColours& colours);
 
   std::array<QLabel*, 5> info_{};
   std::array<QWidget*, 3> lamps_{};
-  std::array<Colour, 3> lampColours_{};
   std::array<QTimer, 3> fadeTimers_;
   std::array<int, 3> fadeCounters_{};
   ProgressBar* perc_;
