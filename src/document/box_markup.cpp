@@ -44,6 +44,11 @@ bool StoreCoordinate(std::string_view text, std::size_t index, TableBox& table, 
 
 }  // namespace
 
+std::string BoxMarkup(const BoxContent& box) {
+  if (const auto* table = std::get_if<TableBox>(&box)) return TableMarkup(*table);
+  return EquationMarkup(std::get<EquationBox>(box).Chars);
+}
+
 std::string EquationMarkup(const BoxText& chars) {
   std::string markup;
   AppendEquationForms(chars, nullptr, &markup);

@@ -20,6 +20,7 @@ struct CollectedText {
 CollectedText CollectFormulaText(const BoxContent& box);
 
 // Markup without the compile text.
+std::string BoxMarkup(const BoxContent& box);
 std::string EquationMarkup(const BoxText& chars);
 std::string EquationCompileText(const BoxText& chars);
 std::string TableMarkup(const TableBox& table);

@@ -26,9 +26,9 @@ struct DocumentSnapshot {
   bool operator==(const DocumentSnapshot&) const = default;
 };
 
-// Reads each box's storedLine, so CollectFormulaText runs first. Hidden
-// boxes count only as hidden; a named colour scheme counts by its name,
-// since showing a style fills in the scheme's colours.
+// Reads each box's storedLine as the record holds it. Hidden boxes count
+// only as hidden; a named colour scheme counts by its name, since showing a
+// style fills in the scheme's colours.
 DocumentSnapshot TakeDocumentSnapshot(const DocumentSlice& slice);
 
 }  // namespace curvella

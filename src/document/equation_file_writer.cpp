@@ -28,7 +28,7 @@ bool IsStorableTable(const TableBox& table) {
 
 std::optional<std::string> StoredLineOf(const BoxContent& box) {
   if (const auto* table = std::get_if<TableBox>(&box); table && !IsStorableTable(*table)) return std::nullopt;
-  std::string line = CollectFormulaText(box).StoredLine;
+  std::string line = BoxMarkup(box);
   if (std::holds_alternative<EquationBox>(box) && !line.empty() && line.front() == '#') return std::nullopt;
   if (line == DrawAttStart || line == AxisSetupStart || !IsStorableLine(line)) return std::nullopt;
   return line;

@@ -38,10 +38,9 @@ inline constexpr const char* ExitTitle = "Exit";
 std::string FileNamePanelText(std::string_view name);
 
 // What Save writes: every shown box in index order, read back from its
-// StoredLine (so CollectFormulaText runs first), with its 2D and 3D styles,
-// and the axis setup list (a fresh OK snapshot of the axis settings when
-// none was ever taken). Empty when a shown box's line does not read back
-// as a box.
+// storedLine, with its 2D and 3D styles, and the axis setup list (a fresh
+// OK snapshot of the axis settings when none was ever taken). Empty when a
+// shown box's line does not read back as a box.
 std::optional<EquationDocument> CollectEquationDocument(const DocumentSlice& slice);
 
 // An opened AXIS_SETUP block: the values read replace entries 0.. of the

@@ -46,6 +46,8 @@ struct EqSlot {
 
 struct BoxRecord {
   EqSlot equation;
+  // The box's texts; the formula panel stores them on every change of the
+  // box, and a table's line on every change of its points.
   std::string sourceText;  // compile form
   std::string storedLine;  // file form
   std::string loadLine;    // as read from a file, before the box shows it

@@ -18,7 +18,8 @@ void ClassifyEquation(EqSlot& s) {
 
 namespace {
 
-void CompileSlot(EquationTable& table, EvalContext& eval, int i, bool view3D, Faults* faults) {
+// Builds the programs only when asked: the type is known without them.
+void CompileSlot(EquationTable& table, EvalContext& eval, int i, bool view3D, Faults* faults, bool build) {
   EqSlot& s = table.boxes[i].equation;
   s.Tok.fill(TokenCode::Number);
   s.Num.fill(0);
@@ -33,20 +34,28 @@ void CompileSlot(EquationTable& table, EvalContext& eval, int i, bool view3D, Fa
   ExtractNumbers(s);
   TokeniseEquation(table, eval, i, faults);
   ClassifyEquation(s);
-  if (eval.EqError == 0) s.Compiled = BuildCompiledEquation(s, previous);
+  if (build && eval.EqError == 0) s.Compiled = BuildCompiledEquation(s, previous);
+}
+
+bool CompileSlots(EquationTable& table, EvalContext& eval, bool view3D, Faults* faults, bool build) {
+  eval.EqError = 0;
+  for (int i = 0; i <= FormulaBoxCount; ++i) {
+    if (!SlotTicked(table, i) || table.boxes[i].equation.EqType == EqTable) continue;
+    CompileSlot(table, eval, i, view3D, faults, build);
+    if (eval.EqError != 0) return false;
+  }
+  table.LastScanned = FormulaBoxCount + 1;
+  return true;
 }
 
 }  // namespace
 
 bool CompileEquations(EquationTable& table, EvalContext& eval, bool view3D, Faults* faults) {
-  eval.EqError = 0;
-  for (int i = 0; i <= FormulaBoxCount; ++i) {
-    if (!SlotTicked(table, i) || table.boxes[i].equation.EqType == EqTable) continue;
-    CompileSlot(table, eval, i, view3D, faults);
-    if (eval.EqError != 0) return false;
-  }
-  table.LastScanned = FormulaBoxCount + 1;
-  return true;
+  return CompileSlots(table, eval, view3D, faults, true);
+}
+
+bool ClassifyEquations(EquationTable& table, EvalContext& eval, bool view3D) {
+  return CompileSlots(table, eval, view3D, nullptr, false);
 }
 
 }  // namespace curvella

@@ -13,6 +13,10 @@ namespace curvella {
 // fault. view3D: a text without "=" is read as z= rather than y=. With a
 // sink, the fault's message is appended to it; without, it is only flagged.
 bool CompileEquations(EquationTable& table, EvalContext& eval, bool view3D, Faults* faults);
+// The same slots read up to their tokens and types, with the same result
+// and EqError, but no programs built to evaluate them (they are left
+// empty): a look at the types before the compile that draws.
+bool ClassifyEquations(EquationTable& table, EvalContext& eval, bool view3D);
 
 void NormaliseEquation(EquationTable& table, int slot, bool view3D);
 void BracketPowers(EquationTable& table, EvalContext& eval, int slot, Faults* faults);

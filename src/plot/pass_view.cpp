@@ -9,7 +9,7 @@ namespace curvella {
 bool PassEndsIn3D(const EquationTable& equations, const EvalContext& eval) {
   auto table = std::make_unique<EquationTable>(equations);
   auto context = std::make_unique<EvalContext>(eval);
-  if (!CompileEquations(*table, *context, false, nullptr)) return false;
+  if (!ClassifyEquations(*table, *context, false)) return false;
   for (int slot = FormulaBoxCount - 1; slot >= 0; --slot) {
     const BoxRecord& box = table->boxes[slot];
     if (!box.ticked || box.equation.EqType == EqUnclassified) continue;

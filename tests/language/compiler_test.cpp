@@ -192,6 +192,32 @@ TEST(Compiler, MoreThan2000TokensIsASyntaxFault) {
             "Error in equation 1: The equation is too long! An equation may hold at most 2000 tokens.");
 }
 
+// A render picks its view from the types before the pass compiles: they,
+// the fault flag and the tokens are the compile's, with no program built.
+TEST(Compiler, ClassifyingReadsAsTheCompileWithoutPrograms) {
+  const std::vector<std::vector<std::string>> cases{
+      {"y=x", "z=x*y", "x^2+y^2+z^2=9", "", "x^2+y^2=4", "x*y"},
+      {"z=x*y", "y=x;", "y=x"},
+  };
+  for (const std::vector<std::string>& boxes : cases) {
+    TestWorkspace compiled, classified;
+    const bool compiledOk = compiled.CompileBoxes(boxes);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      classified.ws.equations.boxes[i].sourceText = boxes[i];
+      classified.ws.equations.boxes[i].ticked = true;
+    }
+    EXPECT_EQ(ClassifyEquations(classified.ws.equations, classified.ws.eval, false), compiledOk);
+    EXPECT_EQ(classified.ws.eval.EqError, compiled.ws.eval.EqError);
+    EXPECT_EQ(classified.ws.equations.LastScanned, compiled.ws.equations.LastScanned);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EqSlot& slot = classified.Slot(static_cast<int>(i));
+      EXPECT_EQ(slot.Compiled, CompiledEquation{}) << boxes[i];
+      slot.Compiled = compiled.Slot(static_cast<int>(i)).Compiled;
+      EXPECT_EQ(slot, compiled.Slot(static_cast<int>(i))) << boxes[i];
+    }
+  }
+}
+
 // The compile reads SourceText as the caller left it and never shows a
 // message: a fault is flagged, and handed over only when a sink is given.
 TEST(Compiler, FaultsGoToTheSinkOnly) {

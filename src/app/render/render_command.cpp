@@ -137,7 +137,7 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
   const bool toStream = r.output == StandardOutput;
   // The request's parser took only suffixes of pictures.
   const PictureFormat format = toStream ? PictureFormat::Png : PictureFormatOf(path).value_or(PictureFormat::Png);
-  const bool view3D = r.view3D.value_or(PassEndsIn3D(ws->equations, ws->eval));
+  const bool view3D = r.view3D ? *r.view3D : PassEndsIn3D(ws->equations, ws->eval);
   BoundedHooks hooks(r.timeoutSeconds, stopSignals);
   hooks.Watch(ws->draw.StopDrawing);
   const Picture picture = DrawPicture(*ws, {QSize(r.width, r.height), view3D, format, r.transparent}, hooks);

@@ -85,7 +85,6 @@ void MainWindow::DrawButtonClicked() {
     return;
   }
   SetDrawCaption("Cancel");
-  formulaList_->CollectFormulaText();
   QApplication::setOverrideCursor(Qt::BusyCursor);
   drawBox_->holdSurface(true);
   drawBox3D_->holdSurface(true);

@@ -75,8 +75,7 @@ void MainWindow::BuildControllers() {
                                            *sounds_);
   tools_ = std::make_unique<ToolController>(ws, *this, *formulaList_, *drawBox_, *drawBox3D_, *hooks_, *view_,
                                             *menu_, *opener_, *centreMarker_, options_.quick);
-  print_ = std::make_unique<PrintController>(ws, *this, *formulaList_, folders_.user, *drawBox_, *drawBox3D_,
-                                             *opener_);
+  print_ = std::make_unique<PrintController>(ws, *this, folders_.user, *drawBox_, *drawBox3D_, *opener_);
   tutorial_ = std::make_unique<TutorialController>(ws.prompts, *this, *menu_, *formulaList_, options_.quick);
   BuildUndo();
 }

@@ -204,6 +204,7 @@ void TableEditor::OkCommand() {
     return;
   }
   equations_.boxes[slot_].equation.Points = std::move(read.Points);
+  emit pointsStored(slot_);
   accept();
 }
 

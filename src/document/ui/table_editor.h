@@ -45,6 +45,10 @@ class TableEditor : public QDialog {
   void OkCommand();
   void CancelCommand();
 
+ signals:
+  // OK stored the grid as the slot's points.
+  void pointsStored(int slot);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

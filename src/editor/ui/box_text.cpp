@@ -18,13 +18,6 @@ char BoxCharToCodePage(QChar c) {
   return ToCodePage(QString(c)).front();
 }
 
-std::string BoxTextToCodePage(const QString& text) {
-  std::string out;
-  out.reserve(static_cast<std::size_t>(text.size()));
-  for (QChar c : text) out.push_back(BoxCharToCodePage(c));
-  return out;
-}
-
 QChar CodePageToBoxChar(char c) {
   // Either case of p is the constant pi in an equation.
   if (c == PiChar || c == 'P') return kPi;

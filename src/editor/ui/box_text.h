@@ -7,7 +7,6 @@
 namespace curvella {
 
 char BoxCharToCodePage(QChar c);
-std::string BoxTextToCodePage(const QString& text);
 QChar CodePageToBoxChar(char c);
 
 }  // namespace curvella

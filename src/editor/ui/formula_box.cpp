@@ -93,9 +93,6 @@ FormulaBox::FormulaBox(int index, QWidget* parent)
   copy->setObjectName(QStringLiteral("CopyMenu"));
   QAction* paste = editMenu_->addAction(QStringLiteral("Paste"), this, &FormulaBox::pasteFromClipboard);
   paste->setObjectName(QStringLiteral("PasteMenu"));
-
-  connect(this, &QTextEdit::textChanged, this,
-          [this] { emit sourceTextChanged(index_, BoxTextToCodePage(toPlainText())); });
 }
 
 bool FormulaBox::inPowerMode() const { return currentCharFormat().baselineOffset() > 0; }
@@ -137,8 +134,11 @@ void FormulaBox::setBoxChars(const BoxText& chars) {
   QTextCursor cursor = textCursor();
   const QTextCharFormat normal = normalFormat();
   const QTextCharFormat raised = raisedFormat(Qt::black);
+  // One edit, so the box reports one change, not one per character.
+  cursor.beginEditBlock();
   for (const BoxChar& c : chars)
     cursor.insertText(QString(CodePageToBoxChar(c.Char)), c.Raised ? raised : normal);
+  cursor.endEditBlock();
   setTextCursor(cursor);
 }
 

@@ -59,8 +59,6 @@ class FormulaBox : public QTextEdit {
   void focused(int index);
   void doubleClicked(int index);
   void hovered(int index);
-  // Plain text (raised characters included) in the code page of the core.
-  void sourceTextChanged(int index, const std::string& text);
   // A table box refused a character its name cannot hold (code page).
   void tableNameRefused(int index, char c);
 

@@ -127,8 +127,8 @@ void FormulaList::connectBox(FormulaBox* b) {
     syncBackgrounds();
   });
   connect(b, &FormulaBox::tableNameRefused, this, &FormulaList::tableNameRefused);
-  connect(b, &FormulaBox::sourceTextChanged, this,
-          [this](int i, const std::string& text) { list_.equations.boxes[i].sourceText = text; });
+  // Also fires for a change of format alone, such as a run raised or lowered.
+  connect(b, &QTextEdit::textChanged, this, [this, b] { StoreBoxTexts(b->index()); });
 }
 
 void FormulaList::watchHover(QWidget* widget) {
@@ -260,18 +260,16 @@ void FormulaList::ArrangeFormulaFrames() {
   scroll_->setPageStep(rowHeight * 3 / 2);
 }
 
-void FormulaList::CollectFormulaText() {
-  EquationTable& eq = list_.equations;
-  for (int k = 0; k < FormulaBoxCount; ++k) {
-    if (eq.boxes[k].equation.EqType == EqTable) {
-      eq.boxes[k].sourceText.clear();
-      eq.boxes[k].storedLine = TableMarkup(TableBox{ToCodePage(box(k)->toPlainText()), eq.boxes[k].equation.Points});
-    } else {
-      CollectedText texts = curvella::CollectFormulaText(EquationBox{box(k)->formulaChars()});
-      eq.boxes[k].sourceText = std::move(texts.SourceText);
-      eq.boxes[k].storedLine = std::move(texts.StoredLine);
-    }
+void FormulaList::StoreBoxTexts(int row) {
+  BoxRecord& record = list_.equations.boxes[row];
+  if (record.equation.EqType == EqTable) {
+    record.sourceText.clear();
+    record.storedLine = TableMarkup(TableBox{ToCodePage(box(row)->toPlainText()), record.equation.Points});
+    return;
   }
+  CollectedText texts = curvella::CollectFormulaText(EquationBox{box(row)->formulaChars()});
+  record.sourceText = std::move(texts.SourceText);
+  record.storedLine = std::move(texts.StoredLine);
 }
 
 bool FormulaList::FillFormulaBox(int k) {
@@ -281,6 +279,7 @@ bool FormulaList::FillFormulaBox(int k) {
     if (!table) return false;
     const int row = AddTable();
     if (row < 0) return false;
+    // Before the name, whose change stores the file line with these points.
     list_.equations.boxes[row].equation.Points = std::move(table->Points);
     box(row)->setPlainBoxText(FromCodePage(table->Name));
     return true;

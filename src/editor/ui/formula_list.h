@@ -1,8 +1,9 @@
 #pragma once
 // The formula list panel (TextFrame): the equation toolbar, twenty formula
 // rows in a scrolled frame, the power-mode indicator and the Draw button.
-// The list state lives in the workspace; this widget mirrors it and turns
-// the boxes' events into list operations and into signals for the window.
+// The list state lives in the workspace; this widget mirrors it, keeps each
+// box's texts in its record and turns the boxes' events into list
+// operations and into signals for the window.
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <array>
@@ -39,9 +40,12 @@ class FormulaList : public QGroupBox {
   // the draw attributes).
   void ClearEquationList();
 
-  // Rebuilds sourceText and storedLine of every box; the window calls it
-  // before every compile that reports.
-  void CollectFormulaText();
+  // Stores the compile text and the file line of row in its record, from
+  // the box and the record's type and points. Every change of a box's
+  // content stores them, so the records are current whenever anyone reads
+  // them; a table's points change outside the box, and whoever changes
+  // them calls this.
+  void StoreBoxTexts(int row);
   // Adds a box built from box k's loadLine; false when the line is not a
   // readable table or every row is in use.
   bool FillFormulaBox(int k);

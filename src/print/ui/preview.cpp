@@ -182,7 +182,6 @@ void Preview::PlacePage() {
 
 void Preview::DrawPage() {
   PreviewDrawHooks hooks(*pageWidget_);
-  if (context_.collectFormulaText) context_.collectFormulaText();
   Faults faults;
   DrawPrintPage(view_, plot_, *page_, SizeFactors[sizeIndex_], PenWidth(), pass_, hooks, faults);
   ShowFaults(prompts_, faults);
@@ -193,7 +192,6 @@ int Preview::PenWidth() const { return context_.mainPenWidth ? context_.mainPenW
 PrintPicture Preview::PrintedPage() {
   return {QSize(page_->Width(), page_->Height()), [this](Surface& paper) {
             // The page as the screen shows it, with its labels as text.
-            if (context_.collectFormulaText) context_.collectFormulaText();
             DrawHooks hooks;
             Faults faults;
             DrawPassState pass;

@@ -35,8 +35,6 @@ struct PreviewContext {
   std::function<std::optional<LabelText>(const LabelText& initial)> askText;
   // Opens the print options for the page's picture in this orientation.
   std::function<void(bool portrait)> print;
-  // Rebuilds the compile texts from the formula boxes before each pass.
-  std::function<void()> collectFormulaText;
   // The folder the picture's save dialog starts in.
   QString pictureFolder;
 };

@@ -132,6 +132,28 @@ TEST_F(FileWindow, SaveAsNewOpenBringsBackBoxesRaisedRunsTablesStylesAndAxes) {
   EXPECT_TRUE(Bytes(path).startsWith("y=2\r\nDRAW_ATT {\r\n"));
 }
 
+// Keys and the table editor leave the records current on their own, and
+// Save writes what the boxes show.
+TEST_F(FileWindow, TypedRunsAndEditedPointsAreInTheRecordsSaveWrites) {
+  QTest::keyClicks(list.box(0), "^2");
+  QTest::keyClick(list.box(0), Qt::Key_Return);
+  EXPECT_EQ(ws.equations.boxes[0].sourceText, "y=x/3+sin(x)^(2)");
+  emit list.toolbar()->addTableClicked();
+  auto* coord = window.findChild<TableEditor*>("Coord");
+  ASSERT_TRUE(coord && coord->isVisible());
+  coord->ShowCellEditor(1, 2);
+  coord->valText()->setText("4");
+  coord->OkCommand();
+  const char* table = "#Table 1:5{(0,4)(0,0)(0,0)(0,0)(0,0)(0,0)}";
+  EXPECT_EQ(ws.equations.boxes[1].storedLine, table);
+
+  const std::string path = PathOf("typed.txt");
+  SaveAs(path);
+  const QByteArray saved = Bytes(path);
+  EXPECT_TRUE(saved.startsWith("y=x/3+sin(x)^2|\r\nDRAW_ATT {\r\n"));
+  EXPECT_TRUE(saved.contains(QByteArray(table) + "\r\n"));
+}
+
 TEST_F(FileWindow, FailedOpenLeavesTheDocumentAsItWas) {
   TwoBoxes();
   const std::string good = PathOf("good.txt");

@@ -64,7 +64,6 @@ struct UndoWindow : ::testing::Test, testing::QuickWindow {
   }
 
   Seen See(bool marks = false) {
-    list.CollectFormulaText();
     const std::optional<EquationDocument> doc = CollectEquationDocument(ws.documentSlice());
     Seen seen{doc ? WriteEquationFile(*doc).value_or("") : "", CaptureView(ws.viewSlice()),
               CaptureTransform(ws.transform), marks ? CaptureMarks(ws.equations) : MarkCapture{}};

@@ -169,19 +169,6 @@ TEST(FormulaBox, MarkupFillsRaisedRunsAndSymbols) {
   EXPECT_EQ(EquationMarkup(box.formulaChars()), "y=\xD6x^2|+p");
 }
 
-TEST(FormulaBox, SourceTextFollowsEveryEditInTheCodePage) {
-  FormulaBox box(3);
-  std::string source;
-  QObject::connect(&box, &FormulaBox::sourceTextChanged, [&](int i, const std::string& text) {
-    EXPECT_EQ(i, 3);
-    source = text;
-  });
-  Type(box, "y=rx^2");
-  EXPECT_EQ(source, "y=\xD6x2");
-  QTest::keyClick(&box, Qt::Key_Backspace);
-  EXPECT_EQ(source, "y=\xD6x");
-}
-
 TEST(FormulaBox, CopyAndPasteUsePlainTextOnOneLine) {
   FormulaBox box(0);
   Type(box, "y=p");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -11,7 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
+#include "document/box_markup.h"
 #include "editor/ui/formula_box.h"
 #include "support/workspace_fixture.h"
 
@@ -102,7 +105,7 @@ TEST_F(FormulaListTest, TypingKeepsSourceTextAndEnterDraws) {
   QSignalSpy stop(&list, &FormulaList::stopDrawingRequested);
   Box(0)->setFocus();
   QTest::keyClicks(Box(0), "y=x^2");
-  EXPECT_EQ(eq.boxes[0].sourceText, "y=x2");
+  EXPECT_EQ(eq.boxes[0].sourceText, "y=x^(2)");
   EXPECT_FALSE(list.powerIndicatorTick());  // the hint waits four seconds
   EXPECT_TRUE(Find<QLabel>("Label1")->isVisible());
   QTest::keyClick(Box(0), Qt::Key_Return);
@@ -114,11 +117,94 @@ TEST_F(FormulaListTest, TypingKeepsSourceTextAndEnterDraws) {
   QTest::keyClick(Box(0), Qt::Key_Escape);
   EXPECT_EQ(draw.count(), 1);
   EXPECT_EQ(stop.count(), 1);
-  list.CollectFormulaText();
   EXPECT_EQ(eq.boxes[0].sourceText, "y=x^(2)+1");
   EXPECT_EQ(eq.boxes[0].storedLine, "y=x^2|+1");
   QTest::mouseClick(Find<QPushButton>("DrawButton"), Qt::LeftButton);
   EXPECT_EQ(draw.count(), 2);
+}
+
+// Every change of a box reaches its record at once, in the compile form and
+// the file form, with no call from whoever reads them.
+struct BoxEdit {
+  const char* name;
+  std::function<void(FormulaList&, FormulaBox&)> edit;
+  const char* compile;  // code page
+  const char* markup;
+};
+
+void PrintTo(const BoxEdit& e, std::ostream* os) { *os << e.name; }
+
+// Raises (or lowers) the characters from to to of box, changing nothing else.
+void SetRaise(FormulaBox& box, int from, int to, bool raised) {
+  QTextCursor run(box.document());
+  run.setPosition(from);
+  run.setPosition(to, QTextCursor::KeepAnchor);
+  QTextCharFormat format;
+  format.setBaselineOffset(raised ? 40 : 0);
+  run.mergeCharFormat(format);
+}
+
+class RecordFollows : public FormulaListTest, public ::testing::WithParamInterface<BoxEdit> {};
+
+TEST_P(RecordFollows, EveryChangeOfTheBox) {
+  const BoxEdit& e = GetParam();
+  e.edit(list, *Box(0));
+  EXPECT_EQ(eq.boxes[0].sourceText, e.compile);
+  EXPECT_EQ(eq.boxes[0].storedLine, e.markup);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormulaList, RecordFollows,
+    ::testing::Values(
+        BoxEdit{"Keys", [](FormulaList&, FormulaBox& b) { QTest::keyClicks(&b, "y=rx^2"); }, "y=\xD6x^(2)",
+                "y=\xD6x^2|"},
+        BoxEdit{"Backspace",
+                [](FormulaList&, FormulaBox& b) {
+                  QTest::keyClicks(&b, "y=rx^2");
+                  QTest::keyClick(&b, Qt::Key_Backspace);
+                },
+                "y=\xD6x", "y=\xD6x"},
+        BoxEdit{"RaiseAlone",
+                [](FormulaList&, FormulaBox& b) {
+                  b.setBoxChars(EquationFromMarkup("y=x2+1"));
+                  SetRaise(b, 3, 4, true);
+                },
+                "y=x^(2)+1", "y=x^2|+1"},
+        BoxEdit{"LowerAlone",
+                [](FormulaList&, FormulaBox& b) {
+                  b.setBoxChars(EquationFromMarkup("y=x^2|+1"));
+                  SetRaise(b, 3, 4, false);
+                },
+                "y=x2+1", "y=x2+1"},
+        BoxEdit{"Paste",
+                [](FormulaList&, FormulaBox& b) {
+                  QApplication::clipboard()->setText("y=x^(3)+p");
+                  b.pasteFromClipboard();
+                },
+                "y=x^(3)+p", "y=x^3|+p"},
+        BoxEdit{"SetByProgram",
+                [](FormulaList&, FormulaBox& b) { b.setBoxChars(EquationFromMarkup("z=x^2|+y^2|")); },
+                "z=x^(2)+y^(2)", "z=x^2|+y^2|"},
+        BoxEdit{"Emptied",
+                [](FormulaList& l, FormulaBox& b) {
+                  QTest::keyClicks(&b, "y=1");
+                  l.FillText();
+                },
+                "", ""}),
+    [](const ::testing::TestParamInfo<BoxEdit>& info) { return std::string(info.param.name); });
+
+// A row takes a table's form as it becomes one, and drops it as the row is
+// taken again for an equation.
+TEST_F(FormulaListTest, RecordFollowsTheRowBecomingATableAndThenAnEquation) {
+  ASSERT_EQ(list.AddTable(), 1);
+  EXPECT_EQ(eq.boxes[1].sourceText, "");
+  EXPECT_EQ(eq.boxes[1].storedLine, "#Table 1:5{(0,0)(0,0)(0,0)(0,0)(0,0)(0,0)}");
+  list.DeleteCurrentEquation();
+  ASSERT_EQ(list.AddEquation(), 1);
+  EXPECT_EQ(eq.boxes[1].storedLine, "");
+  QTest::keyClicks(Box(1), "y=2");
+  EXPECT_EQ(eq.boxes[1].sourceText, "y=2");
+  EXPECT_EQ(eq.boxes[1].storedLine, "y=2");
 }
 
 TEST_F(FormulaListTest, InsertFunctionMenuTypesAtTheCaret) {
@@ -157,9 +243,10 @@ TEST_F(FormulaListTest, TableFromTheMenuOpensTheEditorAndSavesAsMarkup) {
   EXPECT_EQ(styled, std::vector<int>{1});
   EXPECT_EQ(Box(1)->toPlainText(), "Table 1");
   QTest::keyClicks(Box(1), " sp");  // names take blanks and plain letters
-  eq.boxes[1].equation.Points[1] = {1, 2.5};
-  list.CollectFormulaText();
   EXPECT_EQ(eq.boxes[1].sourceText, "");
+  EXPECT_EQ(eq.boxes[1].storedLine, "#Table 1 sp:5{(0,0)(0,0)(0,0)(0,0)(0,0)(0,0)}");
+  eq.boxes[1].equation.Points[1] = {1, 2.5};
+  list.StoreBoxTexts(1);
   EXPECT_EQ(eq.boxes[1].storedLine, "#Table 1 sp:5{(0,0)(1,2.5)(0,0)(0,0)(0,0)(0,0)}");
   QSignalSpy keyboard(&list, &FormulaList::equationKeyboardRequested);
   QTest::mouseDClick(Box(1)->viewport(), Qt::LeftButton);
@@ -181,7 +268,6 @@ TEST_F(FormulaListTest, FillFormulaBoxRebuildsEquationsAndTables) {
   EXPECT_EQ(Box(0)->toPlainText(), QString::fromUtf8("y=x2+\u03C0"));
   EXPECT_EQ(Box(1)->toPlainText(), "Data");
   EXPECT_EQ(eq.boxes[1].equation.EqType, EqTable);
-  list.CollectFormulaText();
   EXPECT_EQ(eq.boxes[0].storedLine, "y=x^2|+p");
   EXPECT_EQ(eq.boxes[0].sourceText, "y=x^(2)+p");
   EXPECT_EQ(eq.boxes[1].storedLine, "#Data:1{(0,0)(1,2.5)}");

@@ -64,13 +64,11 @@ bool FileController::SaveCommand(bool askName) {
 }
 
 void FileController::MarkUnchanged() {
-  list_.CollectFormulaText();
   unchanged_ = TakeDocumentSnapshot(ws_.documentSlice());
   emit unchangedMarked();
 }
 
 bool FileController::DocumentChanged() {
-  list_.CollectFormulaText();
   return TakeDocumentSnapshot(ws_.documentSlice()) != unchanged_;
 }
 
@@ -158,7 +156,7 @@ void FileController::LoadDocument(const EquationDocument& doc) {
     const int k = static_cast<int>(i);
     const BoxEntry& entry = doc.Boxes[i];
     BoxRecord& box = ws.equations.boxes[k];
-    box.loadLine = CollectFormulaText(entry.Content).StoredLine;
+    box.loadLine = BoxMarkup(entry.Content);
     if (!list_.FillFormulaBox(k)) break;
     if (entry.DrawAtt) {
       box.style2D = DrawAttFromFile(entry.DrawAtt->DrawAtt2D);
@@ -191,7 +189,6 @@ bool FileController::SaveFile(const QString& path) {
   Workspace& ws = ws_;
   if (!TableNamesStorable()) return false;
   ShowOperation(Text(SavingText));
-  list_.CollectFormulaText();
   const std::optional<EquationDocument> doc = CollectEquationDocument(ws.documentSlice());
   // The file is replaced only once the new one is complete.
   const SaveFailure failure = doc ? SaveEquationFile(FsPath(path), *doc) : SaveFailure::NotStorable;
@@ -211,6 +208,8 @@ TableEditor* FileController::OpenTableEditor(int eq) {
   if (!tableEditor_) {
     tableEditor_ = new TableEditor(ws_.equations, ws_.prompts, &window_);
     tableEditor_->setWindowModality(Qt::ApplicationModal);
+    // The table's file line holds its points.
+    connect(tableEditor_, &TableEditor::pointsStored, &list_, &FormulaList::StoreBoxTexts);
   }
   ws_.equations.CurrentEq = static_cast<std::int16_t>(eq);
   tableEditor_->init();

@@ -5,7 +5,6 @@
 #include "app/window/dialog_opener.h"
 #include "app/window/draw_box.h"
 #include "app/workspace.h"
-#include "editor/ui/formula_list.h"
 #include "platform/choosers.h"
 #include "plot/draw_hooks.h"
 #include "print/page_drawing.h"
@@ -15,11 +14,10 @@
 
 namespace curvella {
 
-PrintController::PrintController(Workspace& ws, QWidget& window, FormulaList& list, const QDir& programFolder,
-                                 DrawBox& area2D, DrawBox& area3D, DialogOpener& opener)
+PrintController::PrintController(Workspace& ws, QWidget& window, const QDir& programFolder, DrawBox& area2D,
+                                 DrawBox& area3D, DialogOpener& opener)
     : ws_(ws),
       window_(window),
-      list_(list),
       programFolder_(programFolder),
       area2D_(area2D),
       area3D_(area3D),
@@ -37,7 +35,6 @@ PrintPicture PrintController::AreaPicture() {
   const Surface& area = CurrentArea().surface();
   return {QSize(area.Width(), area.Height()), [this](Surface& paper) {
             // The area drawn again as the preview draws its page at 100%.
-            list_.CollectFormulaText();
             DrawHooks hooks;
             DrawPassState pass;
             Faults faults;
@@ -72,7 +69,6 @@ void PrintController::OpenPreview() {
     printer->exec();
     printer->isPreview = false;
   };
-  context.collectFormulaText = [this] { list_.CollectFormulaText(); };
   context.pictureFolder = programFolder_.filePath("ScreenShots");
   preview_ = new Preview(ws_.viewSlice(), ws_.plotSlice(), ws_.prompts, std::move(context), &window_);
   preview_->setWindowFlag(Qt::Window);

@@ -13,7 +13,6 @@ namespace curvella {
 
 class DialogOpener;
 class DrawBox;
-class FormulaList;
 class Preview;
 class PrinterForm;
 class TextDialog;
@@ -23,9 +22,8 @@ class PrintController {
  public:
   // The windows belong to window; printed pictures come from the area of
   // the current mode.
-  // The preview's passes compile the formula texts as list holds them.
-  PrintController(Workspace& ws, QWidget& window, FormulaList& list, const QDir& programFolder, DrawBox& area2D,
-                  DrawBox& area3D, DialogOpener& opener);
+  PrintController(Workspace& ws, QWidget& window, const QDir& programFolder, DrawBox& area2D, DrawBox& area3D,
+                  DialogOpener& opener);
 
   void Run(MenuCommand command);
 
@@ -39,7 +37,6 @@ class PrintController {
 
   Workspace& ws_;
   QWidget& window_;
-  FormulaList& list_;
   const QDir& programFolder_;
   DrawBox& area2D_;
   DrawBox& area3D_;

@@ -155,7 +155,6 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos, bool area3D) {
 }
 
 void SettingsController::SavePicture(bool area3D) {
-  list_.CollectFormulaText();
   const QPainterSurface& area = (area3D ? area3D_ : area2D_).surface();
   QDir().mkpath(pictureFolder_);
   SavePictureAs(ws_, area3D, QSize(area.Width(), area.Height()), pictureFolder_.toStdString(), &window_);

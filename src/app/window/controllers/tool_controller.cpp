@@ -32,7 +32,6 @@ ToolController::ToolController(Workspace& ws, QWidget& window, FormulaList& list
                                DialogOpener& opener, CentreMarker& centreMarker, bool quick)
     : ws_(ws),
       window_(window),
-      list_(list),
       area2D_(area2D),
       area3D_(area3D),
       hooks_(hooks),
@@ -143,7 +142,6 @@ void ToolController::Run(MenuCommand command) {
     case MenuCommand::PolygonArea:
     case MenuCommand::PointDistance: SwitchTool(command); break;
     case MenuCommand::AreaUnderCurve: {
-      list_.CollectFormulaText();
       Faults faults;
       const bool available = ToolAvailable(ws_.plotSlice(), "Area", faults);
       ShowFaults(ws_.prompts, faults);
@@ -160,8 +158,6 @@ void ToolController::Run(MenuCommand command) {
 
 void ToolController::SwitchTool(MenuCommand command) {
   Surface& area = area2D_.surface();
-  // Trace and Slope compile the boxes as they read now.
-  if (command == MenuCommand::TraceGraph || command == MenuCommand::DrawSlope) list_.CollectFormulaText();
   Faults faults;
   switch (command) {
     case MenuCommand::TraceGraph: TraceButton(ws_.tools, ws_.readout.marker, ws_.plotSlice(), faults); break;
@@ -201,7 +197,6 @@ void ToolController::OpenMatrix() {
 }
 
 void ToolController::OpenValueTable() {
-  list_.CollectFormulaText();
   Faults faults;
   const bool compiled = CompileEquations(ws_.equations, ws_.eval, ws_.view.View3D, &faults);
   ShowFaults(ws_.prompts, faults);
@@ -215,7 +210,6 @@ void ToolController::OpenValueTable() {
 }
 
 void ToolController::OpenSearchValue() {
-  list_.CollectFormulaText();
   SearchValue dialog({ws_.equations, ws_.eval, ws_.view, ws_.axis}, ws_.prompts, &window_);
   dialog.setObjectName("SearchValue");
   bool centre = false;

@@ -67,7 +67,6 @@ class ToolController : public QObject, public ToolPointerHooks {
 
   Workspace& ws_;
   QWidget& window_;
-  FormulaList& list_;
   DrawBox& area2D_;
   DrawBox& area3D_;
   DrawHooks& hooks_;
