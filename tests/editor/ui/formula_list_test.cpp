@@ -186,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                 [](FormulaList&, FormulaBox& b) { b.setBoxChars(EquationFromMarkup("z=x^2|+y^2|")); },
                 "z=x^(2)+y^(2)", "z=x^2|+y^2|"},
         BoxEdit{"Emptied",
-                [](FormulaList& l, FormulaBox& b) {
+                [](FormulaList&, FormulaBox& b) {
                   QTest::keyClicks(&b, "y=1");
-                  l.FillText();
+                  b.setBoxChars({});
                 },
                 "", ""}),
     [](const ::testing::TestParamInfo<BoxEdit>& info) { return std::string(info.param.name); });
