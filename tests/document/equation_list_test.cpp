@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/workspace_fixture.h"
+#include "support/document_fixture.h"
 
 namespace curvella {
 namespace {
@@ -11,16 +11,15 @@ class EquationListTest : public ::testing::Test {
  protected:
   // Rows 0..count-1 in use, as the user would add them.
   void FillRows(int count) {
-    for (int i = 1; i < count; ++i) ASSERT_EQ(AddEquation(ws.formulaRows()), i);
+    for (int i = 1; i < count; ++i) ASSERT_EQ(AddEquation(t.formulaRows()), i);
   }
-  testing::TestWorkspace t;
-  Workspace& ws = t.ws;
-  EquationTable& eq = ws.equations;
-  EquationListState& list = ws.equationList;
+  testing::DocumentFixture t;
+  EquationTable& eq = t.equations;
+  EquationListState& list = t.equationList;
 };
 
 TEST_F(EquationListTest, StartsWithRowZeroInUseAndTicked) {
-  ArrangeFormulaFrames(ws.formulaRows());
+  ArrangeFormulaFrames(t.formulaRows());
   EXPECT_EQ(eq.EqCount, 1);
   EXPECT_EQ(eq.NextFreeEq, 1);
   EXPECT_EQ(eq.CurrentEq, 0);
@@ -32,7 +31,7 @@ TEST_F(EquationListTest, AddShowsTicksEmptiesAndMakesCurrent) {
   eq.boxes[1].equation.EqType = EqImplicit2D;
   eq.boxes[0].marked = true;
   list.AddToMarking = true;
-  EXPECT_EQ(AddEquation(ws.formulaRows()), 1);
+  EXPECT_EQ(AddEquation(t.formulaRows()), 1);
   EXPECT_TRUE(eq.boxes[1].shown);
   EXPECT_TRUE(eq.boxes[1].ticked);
   EXPECT_EQ(eq.boxes[1].sourceText, "");
@@ -46,8 +45,8 @@ TEST_F(EquationListTest, AddShowsTicksEmptiesAndMakesCurrent) {
 TEST_F(EquationListTest, TwentyRowsInUseMakeAddDoNothing) {
   FillRows(FormulaBoxCount);
   EXPECT_EQ(eq.NextFreeEq, -1);
-  EXPECT_EQ(AddEquation(ws.formulaRows()), -1);
-  EXPECT_EQ(AddTable(ws.formulaRows(), nullptr), -1);
+  EXPECT_EQ(AddEquation(t.formulaRows()), -1);
+  EXPECT_EQ(AddTable(t.formulaRows(), nullptr), -1);
   EXPECT_EQ(eq.EqCount, FormulaBoxCount);
   EXPECT_EQ(eq.CurrentEq, FormulaBoxCount - 1);
   EXPECT_EQ(list.TableCounter, 0);
@@ -56,66 +55,66 @@ TEST_F(EquationListTest, TwentyRowsInUseMakeAddDoNothing) {
 TEST_F(EquationListTest, DeletedRowLeavesAHoleThatIsNotRefilled) {
   FillRows(10);
   eq.CurrentEq = 5;
-  EXPECT_EQ(DeleteCurrentEquation(ws.formulaRows()), 6);
+  EXPECT_EQ(DeleteCurrentEquation(t.formulaRows()), 6);
   EXPECT_FALSE(eq.boxes[5].shown);
   EXPECT_FALSE(eq.boxes[5].ticked);
   EXPECT_EQ(eq.CurrentEq, 6);
   EXPECT_EQ(eq.EqCount, 9);
   EXPECT_EQ(eq.NextFreeEq, 10);
-  EXPECT_EQ(AddEquation(ws.formulaRows()), 10);
+  EXPECT_EQ(AddEquation(t.formulaRows()), 10);
   EXPECT_FALSE(eq.boxes[5].shown);
 }
 
 TEST_F(EquationListTest, DeleteMovesToTheNearestRowInUse) {
   FillRows(10);
   eq.CurrentEq = 5;
-  DeleteCurrentEquation(ws.formulaRows());
+  DeleteCurrentEquation(t.formulaRows());
   eq.CurrentEq = 4;
-  EXPECT_EQ(DeleteCurrentEquation(ws.formulaRows()), 6);  // skips the hole at 5
+  EXPECT_EQ(DeleteCurrentEquation(t.formulaRows()), 6);  // skips the hole at 5
   eq.CurrentEq = 9;
-  EXPECT_EQ(DeleteCurrentEquation(ws.formulaRows()), 8);  // last row: one up
+  EXPECT_EQ(DeleteCurrentEquation(t.formulaRows()), 8);  // last row: one up
   EXPECT_EQ(eq.CurrentEq, 8);
 }
 
 TEST_F(EquationListTest, DeletingTheOnlyRowEmptiesTheListAndAddReusesRowZero) {
   eq.boxes[0].sourceText = "y=x";
-  EXPECT_EQ(DeleteCurrentEquation(ws.formulaRows()), -1);
+  EXPECT_EQ(DeleteCurrentEquation(t.formulaRows()), -1);
   EXPECT_EQ(eq.EqCount, 0);
   EXPECT_EQ(eq.NextFreeEq, 0);
   EXPECT_EQ(eq.CurrentEq, 0);
   EXPECT_EQ(eq.boxes[0].sourceText, "");
   EXPECT_FALSE(eq.boxes[0].ticked);
-  EXPECT_EQ(AddEquation(ws.formulaRows()), 0);
+  EXPECT_EQ(AddEquation(t.formulaRows()), 0);
   EXPECT_TRUE(eq.boxes[0].shown);
 }
 
 TEST_F(EquationListTest, TablesAreNumberedForTheWholeRunAndGetSixPoints) {
   std::vector<int> styled;
   const TableDrawAttHook hook = [&](int row) { styled.push_back(row); };
-  EXPECT_EQ(AddTable(ws.formulaRows(), hook), 1);
+  EXPECT_EQ(AddTable(t.formulaRows(), hook), 1);
   EXPECT_EQ(eq.boxes[1].sourceText, "Table 1");
   EXPECT_EQ(eq.boxes[1].equation.EqType, EqTable);
   EXPECT_EQ(eq.boxes[1].equation.Points, std::vector<TablePoint>(6));
   EXPECT_TRUE(eq.boxes[1].ticked);
   EXPECT_EQ(eq.CurrentEq, 1);
-  ClearFormulaRows(ws.formulaRows());  // as New does
-  EXPECT_EQ(AddTable(ws.formulaRows(), hook), 0);
+  ClearFormulaRows(t.formulaRows());  // as New does
+  EXPECT_EQ(AddTable(t.formulaRows(), hook), 0);
   EXPECT_EQ(eq.boxes[0].sourceText, "Table 2");
   EXPECT_EQ(styled, (std::vector<int>{1, 0}));
 }
 
 TEST_F(EquationListTest, FocusMakesCurrentUnlessAddingToTheMarking) {
   FillRows(6);
-  EXPECT_TRUE(FocusFormulaBox(ws.formulaRows(), 2));
+  EXPECT_TRUE(FocusFormulaBox(t.formulaRows(), 2));
   EXPECT_EQ(eq.CurrentEq, 2);
-  MarkingKeyDown(ws.formulaRows(), 2);  // Shift held, then a click on box 5
-  EXPECT_FALSE(FocusFormulaBox(ws.formulaRows(), 5));
+  MarkingKeyDown(t.formulaRows(), 2);  // Shift held, then a click on box 5
+  EXPECT_FALSE(FocusFormulaBox(t.formulaRows(), 5));
   EXPECT_EQ(eq.CurrentEq, 2);
   EXPECT_TRUE(eq.boxes[2].marked);
   EXPECT_TRUE(eq.boxes[5].marked);
   EXPECT_EQ(eq.boxes[5].background, MarkedBoxColour);
-  EndMarking(ws.formulaRows());
-  EXPECT_TRUE(FocusFormulaBox(ws.formulaRows(), 3));
+  EndMarking(t.formulaRows());
+  EXPECT_TRUE(FocusFormulaBox(t.formulaRows(), 3));
   for (int box = 0; box < FormulaBoxCount; ++box) {
     EXPECT_EQ(eq.boxes[box].marked, box == 3) << box;
     EXPECT_EQ(eq.boxes[box].background, box == 3 ? MarkedBoxColour : UnmarkedBoxColour) << box;
@@ -124,10 +123,10 @@ TEST_F(EquationListTest, FocusMakesCurrentUnlessAddingToTheMarking) {
 
 TEST_F(EquationListTest, MarkAllMarksRowsInUseOnly) {
   FillRows(3);
-  MarkAllBoxes(ws.formulaRows());
+  MarkAllBoxes(t.formulaRows());
   EXPECT_TRUE(eq.boxes[2].marked);
   EXPECT_FALSE(eq.boxes[3].marked);
-  UnmarkAllBoxes(ws.formulaRows());
+  UnmarkAllBoxes(t.formulaRows());
   for (int box = 0; box < FormulaBoxCount; ++box) {
     EXPECT_FALSE(eq.boxes[box].marked);
     EXPECT_EQ(eq.boxes[box].background, UnmarkedBoxColour);
@@ -138,21 +137,21 @@ TEST_F(EquationListTest, HoverColoursFollowThePointer) {
   FillRows(3);
   eq.boxes[2].marked = true;
   eq.boxes[2].background = MarkedBoxColour;
-  HoverFormulaBox(ws.formulaRows(), 1);
+  HoverFormulaBox(t.formulaRows(), 1);
   EXPECT_EQ(eq.boxes[1].background, HoverBoxColour);
-  HoverFormulaBox(ws.formulaRows(), 2);
+  HoverFormulaBox(t.formulaRows(), 2);
   EXPECT_EQ(eq.boxes[1].background, UnmarkedBoxColour);
   EXPECT_EQ(eq.boxes[2].background, MarkedBoxColour);
-  HoverFormulaBox(ws.formulaRows(), 0);
-  HoverFormulaBox(ws.formulaRows(), -1);
+  HoverFormulaBox(t.formulaRows(), 0);
+  HoverFormulaBox(t.formulaRows(), -1);
   EXPECT_EQ(eq.boxes[0].background, UnmarkedBoxColour);
   EXPECT_EQ(eq.boxes[2].background, MarkedBoxColour);
 }
 
 TEST_F(EquationListTest, TickStoresSelectionAndFocusesOnlyWhenTicked) {
-  EXPECT_FALSE(SetTick(ws.formulaRows(), 0, false));
+  EXPECT_FALSE(SetTick(t.formulaRows(), 0, false));
   EXPECT_FALSE(eq.boxes[0].ticked);
-  EXPECT_TRUE(SetTick(ws.formulaRows(), 0, true));
+  EXPECT_TRUE(SetTick(t.formulaRows(), 0, true));
   EXPECT_TRUE(eq.boxes[0].ticked);
 }
 
@@ -163,7 +162,7 @@ TEST_F(EquationListTest, AResetBoxEqualsTheBoxOfAFreshTable) {
   used.equation.EqType = EqExplicit2D;
   used.style2D.Color2 = 0x123456;
   used.style3D.Reserved = 9;
-  MarkAllBoxes(ws.formulaRows());
+  MarkAllBoxes(t.formulaRows());
   const EquationTable fresh;
   for (int box : {0, 3}) {
     eq.boxes[box] = FreshBox(box);
@@ -177,11 +176,11 @@ TEST_F(EquationListTest, ABoxSavedAndAssignedBackRestoresTextTickStylesAndListSt
   box.sourceText = box.storedLine = "y=x^2";
   box.style2D.Quality = 250;
   box.style3D.ColorMode = 2;
-  FocusFormulaBox(ws.formulaRows(), 1);
+  FocusFormulaBox(t.formulaRows(), 1);
   const BoxRecord saved = box;
 
-  DeleteCurrentEquation(ws.formulaRows());
-  UnmarkAllBoxes(ws.formulaRows());
+  DeleteCurrentEquation(t.formulaRows());
+  UnmarkAllBoxes(t.formulaRows());
   box.style2D.Quality = 1;
   box.style3D.ColorMode = 5;
   ASSERT_NE(box, saved);

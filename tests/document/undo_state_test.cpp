@@ -5,37 +5,35 @@
 #include <functional>
 
 #include "document/box_markup.h"
-#include "support/workspace_fixture.h"
+#include "support/document_fixture.h"
 
 namespace curvella {
 namespace {
 
 // Every row with what its box shows; the window supplies these from the
 // boxes, here the test keeps them.
-struct UndoStateTest : ::testing::Test {
-  testing::TestWorkspace t;
-  Workspace& ws = t.ws;
+struct UndoStateTest : ::testing::Test, testing::DocumentFixture {
   std::array<BoxText, FormulaBoxCount> shown{};
   FileIdentity file;
 
   void SetUp() override {
-    ws.equations.boxes[0].shown = true;
-    ws.equations.boxes[0].ticked = true;
+    equations.boxes[0].shown = true;
+    equations.boxes[0].ticked = true;
     shown[0] = EquationFromMarkup("y=sin(x)");
   }
   UndoState Capture() {
     UndoState s;
-    for (int k = 0; k < FormulaBoxCount; ++k) s.boxes.push_back(CaptureBox(ws.equations, k, shown[k]));
-    s.currentEq = ws.equations.CurrentEq;
-    s.marks = CaptureMarks(ws.equations);
-    s.view = CaptureView(ws.viewSlice());
-    s.transform = CaptureTransform(ws.transform);
+    for (int k = 0; k < FormulaBoxCount; ++k) s.boxes.push_back(CaptureBox(equations, k, shown[k]));
+    s.currentEq = equations.CurrentEq;
+    s.marks = CaptureMarks(equations);
+    s.view = CaptureView(viewSlice());
+    s.transform = CaptureTransform(transform);
     s.file = file;
     return s;
   }
   // As the window does: the core parts, then the boxes' characters and the file.
   void Restore(const UndoState& s) {
-    RestoreState(s, ws.equations, ws.viewSlice(), ws.transform);
+    RestoreState(s, equations, viewSlice(), transform);
     for (const BoxCapture& b : s.boxes) shown[b.index] = b.shown;
     if (s.file) file = *s.file;
   }
@@ -73,22 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, UndoChanges,
     ::testing::Values(
         Change{"Typing", [](UndoStateTest& t) { t.shown[0] = EquationFromMarkup("y=sin(x)+1"); }, "Typing", 1},
-        Change{"AddRow", [](UndoStateTest& t) { AddEquation(t.ws.formulaRows()); }, "Add Row", 1},
-        Change{"AddTable", [](UndoStateTest& t) { AddTable(t.ws.formulaRows(), {}); }, "Add Table", 1},
-        Change{"DeleteRow", [](UndoStateTest& t) { DeleteCurrentEquation(t.ws.formulaRows()); }, "Delete Row", 1},
-        Change{"Untick", [](UndoStateTest& t) { SetTick(t.ws.formulaRows(), 0, false); }, "Untick", 1},
-        Change{"Style", [](UndoStateTest& t) { t.ws.equations.boxes[0].style2D.DrawWidth = 7; }, "Draw Settings", 1},
+        Change{"AddRow", [](UndoStateTest& t) { AddEquation(t.formulaRows()); }, "Add Row", 1},
+        Change{"AddTable", [](UndoStateTest& t) { AddTable(t.formulaRows(), {}); }, "Add Table", 1},
+        Change{"DeleteRow", [](UndoStateTest& t) { DeleteCurrentEquation(t.formulaRows()); }, "Delete Row", 1},
+        Change{"Untick", [](UndoStateTest& t) { SetTick(t.formulaRows(), 0, false); }, "Untick", 1},
+        Change{"Style", [](UndoStateTest& t) { t.equations.boxes[0].style2D.DrawWidth = 7; }, "Draw Settings", 1},
         Change{"TablePoints",
                [](UndoStateTest& t) {
-                 t.ws.equations.boxes[0].equation.EqType = EqTable;
-                 t.ws.equations.boxes[0].equation.Points = {{1, 2}};
+                 t.equations.boxes[0].equation.EqType = EqTable;
+                 t.equations.boxes[0].equation.Points = {{1, 2}};
                },
                "Edit Table", 1},
-        Change{"SelectAll", [](UndoStateTest& t) { MarkAllBoxes(t.ws.formulaRows()); }, "Select All", 0},
-        Change{"Zoom", [](UndoStateTest& t) { t.ws.view.ZoomScale = 0.5; }, "View", 0},
-        Change{"AxisSetup", [](UndoStateTest& t) { t.ws.axis.showGrid = false; }, "View", 0},
-        Change{"Range", [](UndoStateTest& t) { t.ws.range.text[1] = "9"; }, "View", 0},
-        Change{"Matrix", [](UndoStateTest& t) { t.ws.transform.M[1] = 2; }, "Transform", 0},
+        Change{"SelectAll", [](UndoStateTest& t) { MarkAllBoxes(t.formulaRows()); }, "Select All", 0},
+        Change{"Zoom", [](UndoStateTest& t) { t.view.ZoomScale = 0.5; }, "View", 0},
+        Change{"AxisSetup", [](UndoStateTest& t) { t.axis.showGrid = false; }, "View", 0},
+        Change{"Range", [](UndoStateTest& t) { t.range.text[1] = "9"; }, "View", 0},
+        Change{"Matrix", [](UndoStateTest& t) { t.transform.M[1] = 2; }, "Transform", 0},
         Change{"Open",
                [](UndoStateTest& t) {
                  t.shown[0] = EquationFromMarkup("y=x");
@@ -101,11 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
 // take back.
 TEST_F(UndoStateTest, DerivedValuesAndTheCurrentBoxAreNoStep) {
   const UndoState before = Capture();
-  ASSERT_TRUE(t.Compile("y=sin(x)"));
-  ws.view.CenterPixelX = 123;
-  ws.view.HalfAxisY = 77;
-  ws.view.View3D = true;
-  ws.equations.CurrentEq = 3;
+  ASSERT_TRUE(Compile("y=sin(x)"));
+  view.CenterPixelX = 123;
+  view.HalfAxisY = 77;
+  view.View3D = true;
+  equations.CurrentEq = 3;
   EXPECT_FALSE(MakeStep(before, Capture()));
 }
 
@@ -115,7 +113,7 @@ TEST_F(UndoStateTest, TheFileGoesWithAStepOnlyWhenTheDocumentChangedToo) {
   file.path = "saved.txt";
   EXPECT_FALSE(MakeStep(before, Capture()));
   before = Capture();
-  ws.equations.boxes[0].ticked = false;
+  equations.boxes[0].ticked = false;
   EXPECT_FALSE(MakeStep(before, Capture())->after.file);
 }
 
@@ -123,13 +121,13 @@ TEST_F(UndoStateTest, TheFileGoesWithAStepOnlyWhenTheDocumentChangedToo) {
 // from what it puts back.
 TEST_F(UndoStateTest, RestoreKeepsTheDerivedViewValues) {
   const UndoState before = Capture();
-  ws.view.ZoomScale = 0.25;
-  ws.view.CenterPixelX = 400;
-  ws.view.View3D = true;
+  view.ZoomScale = 0.25;
+  view.CenterPixelX = 400;
+  view.View3D = true;
   Restore(before);
-  EXPECT_EQ(ws.view.ZoomScale, 1.0);
-  EXPECT_EQ(ws.view.CenterPixelX, 400);
-  EXPECT_TRUE(ws.view.View3D);
+  EXPECT_EQ(view.ZoomScale, 1.0);
+  EXPECT_EQ(view.CenterPixelX, 400);
+  EXPECT_TRUE(view.View3D);
 }
 
 struct TypingCase {

@@ -18,8 +18,7 @@
 
 #include "language/compiler.h"
 #include "language/evaluator.h"
-#include "support/recording_prompts.h"
-#include "app/workspace.h"
+#include "support/language_fixture.h"
 
 namespace {
 
@@ -62,11 +61,11 @@ bool Same(Outcome a, Outcome b) {
   return std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
 }
 
-Outcome Walk(Workspace& ws, int start, const Point& p) {
-  EvalContext& c = ws.eval;
+Outcome Walk(testing::LanguageFixture& f, int start, const Point& p) {
+  EvalContext& c = f.eval;
   c.VarX = p.x, c.VarY = p.y, c.VarZ = p.z, c.EqError = 0;
   int pos = start;
-  const double v = EvalTokens(pos, ws.equations.boxes[0].equation, 0, c);
+  const double v = EvalTokens(pos, f.equations.boxes[0].equation, 0, c);
   return {v, c.EqError != 0};
 }
 
@@ -76,11 +75,11 @@ Outcome Run(const CompiledProgram& program, const Point& p, EvalScratch& scratch
   return {v, error != 0};
 }
 
-void CheckPoint(Workspace& ws, const Point& p) {
-  const EqSlot& s = ws.equations.boxes[0].equation;
-  const Outcome left = Walk(ws, 1, p);
-  const Outcome right = Walk(ws, FindRhsStart(s), p);
-  const auto run = [&](const CompiledProgram& program) { return Run(program, p, ws.eval.Scratch); };
+void CheckPoint(testing::LanguageFixture& f, const Point& p) {
+  const EqSlot& s = f.equations.boxes[0].equation;
+  const Outcome left = Walk(f, 1, p);
+  const Outcome right = Walk(f, FindRhsStart(s), p);
+  const auto run = [&](const CompiledProgram& program) { return Run(program, p, f.eval.Scratch); };
   if (!Same(left, run(s.Compiled.Left))) Differ(s.Text, "left side", p, left, run(s.Compiled.Left));
   if (!Same(right, run(s.Compiled.Right))) Differ(s.Text, "right side", p, right, run(s.Compiled.Right));
   const Outcome gap{right.value - left.value, left.failed || right.failed};
@@ -97,35 +96,34 @@ Point PointFromBytes(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // One workspace for the whole run: a compile rebuilds everything of slot 0.
-  static testing::RecordingPrompts prompts;
-  static Workspace ws(prompts);
+  // One table for the whole run: a compile rebuilds everything of slot 0.
+  static testing::LanguageFixture f;
   static const std::vector<Point> fixed = FixedPoints();
 
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t nul = input.rfind('\0');
   const std::string_view text = input.substr(0, nul == std::string_view::npos ? size : nul);
-  prompts.messages.clear();
-  ws.equations.boxes[0].sourceText = std::string(text);
+  f.prompts.messages.clear();
+  f.equations.boxes[0].sourceText = std::string(text);
   Faults faults;
-  const bool compiled = CompileEquations(ws.equations, ws.eval, false, &faults);
-  ShowFaults(prompts, faults);
-  if (compiled != prompts.messages.empty()) {
-    std::fprintf(stderr, "compiled=%d with %zu messages for \"%s\"\n", compiled, prompts.messages.size(),
-                 ws.equations.boxes[0].equation.Text.c_str());
+  const bool compiled = CompileEquations(f.equations, f.eval, false, &faults);
+  ShowFaults(f.prompts, faults);
+  if (compiled != f.prompts.messages.empty()) {
+    std::fprintf(stderr, "compiled=%d with %zu messages for \"%s\"\n", compiled, f.prompts.messages.size(),
+                 f.equations.boxes[0].equation.Text.c_str());
     std::abort();
   }
-  for (const auto& m : prompts.messages)
+  for (const auto& m : f.prompts.messages)
     if (m.text.empty() || m.title.empty()) {
-      std::fprintf(stderr, "an empty message for \"%s\"\n", ws.equations.boxes[0].equation.Text.c_str());
+      std::fprintf(stderr, "an empty message for \"%s\"\n", f.equations.boxes[0].equation.Text.c_str());
       std::abort();
     }
   if (!compiled) return 0;
-  for (const Point& p : fixed) CheckPoint(ws, p);
+  for (const Point& p : fixed) CheckPoint(f, p);
   if (nul != std::string_view::npos) {
     const Point p = PointFromBytes(input.substr(nul + 1));
     // The program evaluates only at finite points.
-    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) CheckPoint(ws, p);
+    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) CheckPoint(f, p);
   }
   return 0;
 }

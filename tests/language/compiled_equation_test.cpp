@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "support/evaluate.h"
-#include "support/workspace_fixture.h"
+#include "support/language_fixture.h"
 
 namespace curvella {
 namespace {
 
 using testing::EvalByTokens;
 using testing::EvalCompiled;
-using testing::TestWorkspace;
+using testing::LanguageFixture;
 
 class EquationGenerator {
  public:
@@ -115,21 +115,21 @@ std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
 
 // Both sides and the gap at one point, z = -x: the same failure as the
 // token walker and, when none, the same bits. Counts the walker's failures.
-::testing::AssertionResult SameAsTokenWalker(TestWorkspace& t, double x, double y, int& failures) {
+::testing::AssertionResult SameAsTokenWalker(LanguageFixture& t, double x, double y, int& failures) {
   const auto where = [&] { return " at x=" + std::to_string(x) + " y=" + std::to_string(y); };
   {
     // The root search's gap program against the two sides.
-    const auto l = EvalByTokens(t.ws, 0, false, x, y, -x);
-    const auto r = EvalByTokens(t.ws, 0, true, x, y, -x);
+    const auto l = EvalByTokens(t, 0, false, x, y, -x);
+    const auto r = EvalByTokens(t, 0, true, x, y, -x);
     std::int16_t error = 0;
-    const double d = t.Slot().Compiled.Gap.Evaluate(x, y, -x, t.ws.eval.Scratch, error);
+    const double d = t.Slot().Compiled.Gap.Evaluate(x, y, -x, t.eval.Scratch, error);
     if ((l.failed || r.failed) != (error != 0)) return ::testing::AssertionFailure() << "gap fails" << where();
     if (error == 0 && std::bit_cast<std::uint64_t>(r.value - l.value) != std::bit_cast<std::uint64_t>(d))
       return ::testing::AssertionFailure() << "gap " << d << where();
   }
   for (bool right : {false, true}) {
-    const auto a = EvalByTokens(t.ws, 0, right, x, y, -x);
-    const auto b = EvalCompiled(t.ws, 0, right, x, y, -x);
+    const auto a = EvalByTokens(t, 0, right, x, y, -x);
+    const auto b = EvalCompiled(t, 0, right, x, y, -x);
     if (a.failed != b.failed) return ::testing::AssertionFailure() << "side " << right << " fails" << where();
     failures += a.failed;
     if (!a.failed && std::bit_cast<std::uint64_t>(a.value) != std::bit_cast<std::uint64_t>(b.value))
@@ -146,10 +146,10 @@ TEST_P(CompiledEquationOn, MatchesTheTokenWalkerBitForBit) {
                            -1e155, 3.14159265358979, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
   int compiled = 0, failures = 0;
   for (int n = 0; n < 4000; ++n) {
-    TestWorkspace t;
+    LanguageFixture t;
     const std::string eq = gen.Equation();
-    t.ws.equations.boxes[0].sourceText = eq;
-    if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
+    t.equations.boxes[0].sourceText = eq;
+    if (!CompileEquations(t.equations, t.eval, false, nullptr)) continue;
     ASSERT_TRUE(RunOn(GetParam(), t.Slot())) << eq;
     ++compiled;
     for (double x : points)
@@ -221,9 +221,9 @@ const std::vector<Shape>& Shapes() {
 class CompiledShapes : public ::testing::TestWithParam<std::tuple<Shape, Engine>> {};
 
 TEST_P(CompiledShapes, FailWhereTheTokenWalkerFails) {
-  TestWorkspace t;
-  t.ws.equations.boxes[0].sourceText = std::get<0>(GetParam()).equation;
-  ASSERT_TRUE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
+  LanguageFixture t;
+  t.equations.boxes[0].sourceText = std::get<0>(GetParam()).equation;
+  ASSERT_TRUE(CompileEquations(t.equations, t.eval, false, nullptr));
   ASSERT_TRUE(RunOn(std::get<1>(GetParam()), t.Slot()));
   const double edges[] = {0.0, -0.0, 3, -1, 1e155, -1e200, 1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
   int failures = 0;
@@ -274,10 +274,10 @@ TEST_P(CompiledEquationOn, TwoThreadsAtDifferentPointsGetTheSerialBits) {
   const std::size_t half = points.size() / 2;
   EquationGenerator gen(4711);
   for (int checked = 0; checked < 40;) {
-    TestWorkspace t;
+    LanguageFixture t;
     const std::string eq = gen.Equation();
-    t.ws.equations.boxes[0].sourceText = eq;
-    if (!CompileEquations(t.ws.equations, t.ws.eval, false, nullptr)) continue;
+    t.equations.boxes[0].sourceText = eq;
+    if (!CompileEquations(t.equations, t.eval, false, nullptr)) continue;
     ASSERT_TRUE(RunOn(GetParam(), t.Slot())) << eq;
     ++checked;
     const EqSlot& s = t.Slot();
@@ -305,7 +305,7 @@ TEST_P(CompiledEquationOn, TwoThreadsAtDifferentPointsGetTheSerialBits) {
 // Every draw compiles the ticked boxes again: an unchanged program keeps its
 // machine code, a changed one gets code of its own.
 TEST(CompiledEquation, CompilingAnUnchangedBoxAgainKeepsItsMachineCode) {
-  TestWorkspace t;
+  LanguageFixture t;
   ASSERT_TRUE(t.CompileBoxes({"X^(2)+Y^(2)=25"}));
   const CompiledEquation first = t.Slot().Compiled;
   if (!first.Left.machine.entry) GTEST_SKIP() << "machine code is made on x86-64 only";
@@ -317,7 +317,7 @@ TEST(CompiledEquation, CompilingAnUnchangedBoxAgainKeepsItsMachineCode) {
   EXPECT_EQ(edited.Left.machine.entry, first.Left.machine.entry);
   EXPECT_NE(edited.Gap.machine.entry, first.Gap.machine.entry);
   std::int16_t error = 0;
-  EXPECT_EQ(edited.Gap.Evaluate(3, 4, 0, t.ws.eval.Scratch, error), 1.0);
+  EXPECT_EQ(edited.Gap.Evaluate(3, 4, 0, t.eval.Scratch, error), 1.0);
   EXPECT_EQ(error, 0);
 }
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
-#include "support/workspace_fixture.h"
+#include "support/language_fixture.h"
 
 namespace curvella {
 namespace {
 
-using testing::TestWorkspace;
+using testing::LanguageFixture;
 
 // Token codes joined by blanks, numbers shown by value.
 std::string TokenList(const EqSlot& s) {
@@ -34,7 +34,7 @@ class Tokens : public ::testing::TestWithParam<TokenCase> {};
 
 TEST_P(Tokens, CompileToTheExpectedForm) {
   const TokenCase& c = GetParam();
-  TestWorkspace t;
+  LanguageFixture t;
   ASSERT_TRUE(t.Compile(c.source)) << (t.prompts.messages.empty() ? "" : t.prompts.messages[0].text);
   EXPECT_EQ(t.Slot().Text, c.text);
   EXPECT_EQ(TokenList(t.Slot()), c.tokens);
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TokenCase>& info) { return std::string(info.param.name); });
 
 TEST(Compiler, TheViewChoosesTheDefaultPrefix) {
-  TestWorkspace t;
-  t.ws.view.View3D = true;
+  LanguageFixture t;
+  t.view3D = true;
   ASSERT_TRUE(t.Compile("x^(2)"));
   EXPECT_EQ(t.Slot().Text, "Z=(X^(2))");
   EXPECT_EQ(t.Slot().EqType, EqExplicit3D);
@@ -89,9 +89,9 @@ void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 class Faults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(Faults, ReportTheLastFaultOfTheBox) {
-  TestWorkspace t;
+  LanguageFixture t;
   EXPECT_FALSE(t.Compile(GetParam().source));
-  EXPECT_EQ(t.ws.eval.EqError, -1);
+  EXPECT_EQ(t.eval.EqError, -1);
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].text, std::string("Error in equation 1: ") + GetParam().message);
   EXPECT_EQ(t.prompts.messages[0].title, "Equation Error");
@@ -124,28 +124,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Compiler, NumbersOfAnyLengthPastTheRangeAreTooLarge) {
   for (int zeros : {40, 308, 309, 400, 5000}) {
     const std::string number = "1" + std::string(static_cast<std::size_t>(zeros), '0');
-    TestWorkspace t;
+    LanguageFixture t;
     EXPECT_FALSE(t.Compile("y=" + number)) << zeros;
     EXPECT_EQ(t.prompts.Texts().at(0), "Error in equation 1: The number " + number + " is too large!") << zeros;
   }
-  TestWorkspace small;
+  LanguageFixture small;
   EXPECT_TRUE(small.Compile("y=0." + std::string(400, '0') + "1"));
 }
 
 TEST(Compiler, AcceptedNearMisses) {
   for (const char* ok : {"y=x*(-2)", "y=(x", "y=-x", "y=x^(-x)"}) {
-    TestWorkspace t;
+    LanguageFixture t;
     EXPECT_TRUE(t.Compile(ok)) << ok;
   }
 }
 
 TEST(Compiler, PowerFaultIsShownBeforeTheTokenisersMessage) {
-  TestWorkspace t;
+  LanguageFixture t;
   EXPECT_FALSE(t.CompileBoxes({"y=1", "y=x^((2)", "y=x"}));
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].text, "Error in Equation2: Invalid use of power ^ sign!");
 
-  TestWorkspace both;
+  LanguageFixture both;
   EXPECT_FALSE(both.Compile("y=x^"));
   EXPECT_EQ(both.prompts.Texts(),
             (std::vector<std::string>{"Error in Equation1: Invalid use of power ^ sign!",
@@ -154,26 +154,26 @@ TEST(Compiler, PowerFaultIsShownBeforeTheTokenisersMessage) {
 }
 
 TEST(Compiler, AFaultStopsThePassAndKeepsLaterSlots) {
-  TestWorkspace t;
+  LanguageFixture t;
   ASSERT_TRUE(t.CompileBoxes({"y=1", "y=2", "y=3"}));
-  EXPECT_EQ(t.ws.equations.LastScanned, 21);
-  t.ws.equations.LastScanned = 0;
-  t.ws.equations.boxes[1].sourceText = "y=x;";
-  t.ws.equations.boxes[2].sourceText = "y=x";
-  EXPECT_FALSE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
+  EXPECT_EQ(t.equations.LastScanned, 21);
+  t.equations.LastScanned = 0;
+  t.equations.boxes[1].sourceText = "y=x;";
+  t.equations.boxes[2].sourceText = "y=x";
+  EXPECT_FALSE(CompileEquations(t.equations, t.eval, false, nullptr));
   EXPECT_TRUE(t.prompts.messages.empty());
   EXPECT_EQ(t.Slot(2).Text, "Y=3");
-  EXPECT_EQ(t.ws.equations.LastScanned, 0);
+  EXPECT_EQ(t.equations.LastScanned, 0);
 }
 
 TEST(Compiler, EmptyBoxesAndTablesAreNotCompiled) {
-  TestWorkspace t;
+  LanguageFixture t;
   ASSERT_TRUE(t.Compile("y=x"));
-  t.ws.equations.boxes[0].sourceText = "";
+  t.equations.boxes[0].sourceText = "";
   t.Slot(1).EqType = EqTable;
-  t.ws.equations.boxes[1].ticked = true;
-  t.ws.equations.boxes[1].sourceText = "garbage;";
-  ASSERT_TRUE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
+  t.equations.boxes[1].ticked = true;
+  t.equations.boxes[1].sourceText = "garbage;";
+  ASSERT_TRUE(CompileEquations(t.equations, t.eval, false, nullptr));
   EXPECT_EQ(t.Slot().TokCount, 1);
   EXPECT_EQ(t.Slot().EqType, EqUnclassified);
   EXPECT_EQ(t.Slot().Tok[1], TokenCode::Number);
@@ -183,10 +183,10 @@ TEST(Compiler, EmptyBoxesAndTablesAreNotCompiled) {
 TEST(Compiler, MoreThan2000TokensIsASyntaxFault) {
   std::string text = "y=-1";
   for (int i = 0; i < 998; ++i) text += "+x";
-  TestWorkspace ok;
+  LanguageFixture ok;
   EXPECT_TRUE(ok.Compile(text));
   EXPECT_EQ(ok.Slot().TokCount, 2001);
-  TestWorkspace t;
+  LanguageFixture t;
   EXPECT_FALSE(t.Compile(text + "+x"));
   EXPECT_EQ(t.prompts.Texts().at(0),
             "Error in equation 1: The equation is too long! An equation may hold at most 2000 tokens.");
@@ -221,26 +221,26 @@ TEST(Compiler, ClassifyingReadsAsTheCompileWithoutPrograms) {
 // The compile reads SourceText as the caller left it and never shows a
 // message: a fault is flagged, and handed over only when a sink is given.
 TEST(Compiler, FaultsGoToTheSinkOnly) {
-  TestWorkspace t;
-  t.ws.equations.boxes[0].ticked = true;
-  t.ws.equations.boxes[0].sourceText = "y=x;";
-  EXPECT_FALSE(CompileEquations(t.ws.equations, t.ws.eval, false, nullptr));
-  EXPECT_EQ(t.ws.eval.EqError, -1);
+  LanguageFixture t;
+  t.equations.boxes[0].ticked = true;
+  t.equations.boxes[0].sourceText = "y=x;";
+  EXPECT_FALSE(CompileEquations(t.equations, t.eval, false, nullptr));
+  EXPECT_EQ(t.eval.EqError, -1);
   curvella::Faults faults;
-  EXPECT_FALSE(CompileEquations(t.ws.equations, t.ws.eval, false, &faults));
+  EXPECT_FALSE(CompileEquations(t.equations, t.eval, false, &faults));
   EXPECT_EQ(faults, (curvella::Faults{{"Error in equation 1: The character ';' is not an acceptable character in equations!",
                              "Equation Error", PromptIcon::Warning}}));
   EXPECT_TRUE(t.prompts.messages.empty());
-  t.ws.equations.boxes[0].sourceText = "x2";
+  t.equations.boxes[0].sourceText = "x2";
   faults.clear();
-  ASSERT_TRUE(CompileEquations(t.ws.equations, t.ws.eval, true, &faults));
+  ASSERT_TRUE(CompileEquations(t.equations, t.eval, true, &faults));
   EXPECT_TRUE(faults.empty());
   EXPECT_EQ(t.Slot().Text, "Z=X2");
 }
 
 TEST(EquationTable, FirstSelectedEqCountsTablesAndStopsAtLastScanned) {
-  TestWorkspace t;
-  auto& table = t.ws.equations;
+  LanguageFixture t;
+  auto& table = t.equations;
   table.boxes[0].ticked = false;
   table.LastScanned = 21;
   EXPECT_EQ(FirstSelectedEq(table), -1);

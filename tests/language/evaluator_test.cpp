@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "support/evaluate.h"
-#include "support/workspace_fixture.h"
+#include "support/language_fixture.h"
 
 namespace curvella {
 namespace {
 
 using testing::EvalByTokens;
 using testing::EvalCompiled;
-using testing::TestWorkspace;
+using testing::LanguageFixture;
 
 std::string Nested(const char* open, int depth, const char* inner) {
   std::string s = "y=";
@@ -42,9 +42,9 @@ class Evaluate : public ::testing::TestWithParam<EvalCase> {};
 
 TEST_P(Evaluate, RightSideByBothEngines) {
   const EvalCase& c = GetParam();
-  TestWorkspace t;
+  LanguageFixture t;
   ASSERT_TRUE(t.Compile(c.equation));
-  for (const auto& r : {EvalByTokens(t.ws, 0, true, c.x, c.y), EvalCompiled(t.ws, 0, true, c.x, c.y)}) {
+  for (const auto& r : {EvalByTokens(t, 0, true, c.x, c.y), EvalCompiled(t, 0, true, c.x, c.y)}) {
     EXPECT_EQ(r.failed, c.fails) << c.equation;
     if (!c.fails) {
       EXPECT_EQ(r.value, c.expected) << c.equation;
@@ -100,28 +100,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<EvalCase>& info) { return std::string(info.param.name); });
 
 TEST(Evaluator, BothSidesAndTheRightSideStart) {
-  TestWorkspace t;
+  LanguageFixture t;
   ASSERT_TRUE(t.Compile("2p=x+1"));
   EXPECT_EQ(FindRhsStart(t.Slot()), 4);
-  EXPECT_EQ(EvalByTokens(t.ws, 0, false, 5).value, kTwoPi);
-  EXPECT_EQ(EvalByTokens(t.ws, 0, true, 5).value, 6);
+  EXPECT_EQ(EvalByTokens(t, 0, false, 5).value, kTwoPi);
+  EXPECT_EQ(EvalByTokens(t, 0, true, 5).value, 6);
   int pos = 1;
-  EvalTokens(pos, t.Slot(), 0, t.ws.eval);
+  EvalTokens(pos, t.Slot(), 0, t.eval);
   EXPECT_EQ(pos, 3);  // stopped on "="
 }
 
 TEST(Evaluator, ExplicitHelpersEvaluateOnlyTheirType) {
-  TestWorkspace t;
+  LanguageFixture t;
   ASSERT_TRUE(t.CompileBoxes({"y=x+1", "z=x*y", "x^(2)+y^(2)=1"}));
-  t.ws.eval.VarX = 2;
-  t.ws.eval.VarY = 5;
-  t.ws.eval.EqError = -1;
-  EXPECT_EQ(EvalExplicit2D(t.ws.equations, t.ws.eval, 0), 3);
-  EXPECT_EQ(t.ws.eval.EqError, 0);
-  EXPECT_EQ(t.ws.eval.RhsStart, 3);
-  EXPECT_EQ(EvalExplicit3D(t.ws.equations, t.ws.eval, 1), 10);
-  EXPECT_EQ(EvalExplicit2D(t.ws.equations, t.ws.eval, 1), 0);
-  EXPECT_EQ(EvalExplicit2D(t.ws.equations, t.ws.eval, 2), 0);
+  t.eval.VarX = 2;
+  t.eval.VarY = 5;
+  t.eval.EqError = -1;
+  EXPECT_EQ(EvalExplicit2D(t.equations, t.eval, 0), 3);
+  EXPECT_EQ(t.eval.EqError, 0);
+  EXPECT_EQ(t.eval.RhsStart, 3);
+  EXPECT_EQ(EvalExplicit3D(t.equations, t.eval, 1), 10);
+  EXPECT_EQ(EvalExplicit2D(t.equations, t.eval, 1), 0);
+  EXPECT_EQ(EvalExplicit2D(t.equations, t.eval, 2), 0);
 }
 
 }  // namespace

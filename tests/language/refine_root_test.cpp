@@ -6,18 +6,19 @@
 #include <limits>
 
 #include "language/evaluator.h"
-#include "support/workspace_fixture.h"
+#include "language/start_view_scale.h"
+#include "support/language_fixture.h"
 
 namespace curvella {
 namespace {
 
-using testing::TestWorkspace;
+using testing::LanguageFixture;
+using testing::StartViewScale;
 
-std::vector<RootBracket> Brackets(TestWorkspace& t, int variable, double lo, double hi) {
-  t.ws.eval.RhsStart = FindRhsStart(t.Slot());
+std::vector<RootBracket> Brackets(LanguageFixture& t, int variable, double lo, double hi) {
+  t.eval.RhsStart = FindRhsStart(t.Slot());
   std::vector<RootBracket> r;
-  FindRootBrackets(t.ws.equations, t.ws.eval, r, 0, variable, lo, hi,
-                   {VisibleSpan(t.ws.view, variable), t.ws.view.ZoomScale});
+  FindRootBrackets(t.equations, t.eval, r, 0, variable, lo, hi, StartViewScale(variable));
   return r;
 }
 
@@ -29,10 +30,10 @@ TEST(FindRootBrackets, HoldEachMeetingTheSearchRecords) {
     double root;
   };
   for (const Case& c : {Case{"x^(2)=1", 1}, Case{"abs(x-0.123)=0", 0.123}, Case{"sin(x)=0.5", std::asin(0.5)}}) {
-    TestWorkspace t;
+    LanguageFixture t;
     ASSERT_TRUE(t.Compile(c.equation));
     std::vector<double> plain;
-    FindRoots(t.ws.equations, t.ws.eval, plain, 0, 1, -2, 2, {VisibleSpan(t.ws.view, 1), t.ws.view.ZoomScale});
+    FindRoots(t.equations, t.eval, plain, 0, 1, -2, 2, StartViewScale(1));
     const auto brackets = Brackets(t, 1, -2, 2);
     ASSERT_EQ(brackets.size(), plain.size()) << c.equation;
     for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -60,16 +61,16 @@ class RefineRootTest : public ::testing::TestWithParam<RefineCase> {};
 
 TEST_P(RefineRootTest, ReachesTheRootTheEquationHolds) {
   const RefineCase& c = GetParam();
-  TestWorkspace t;
+  LanguageFixture t;
   ASSERT_TRUE(t.Compile(c.equation));
-  t.ws.eval.VarY = 7;
+  t.eval.VarY = 7;
   const auto brackets = Brackets(t, 1, -0.9, 5);
   ASSERT_FALSE(brackets.empty());
-  const double root = RefineRoot(t.Slot(), t.ws.eval, 1, brackets.front());
+  const double root = RefineRoot(t.Slot(), t.eval, 1, brackets.front());
   EXPECT_NEAR(root, c.expected, c.tolerance);
-  EXPECT_EQ(t.ws.eval.VarX, root);
-  EXPECT_EQ(t.ws.eval.VarY, 7);
-  EXPECT_EQ(t.ws.eval.EqError, 0);
+  EXPECT_EQ(t.eval.VarX, root);
+  EXPECT_EQ(t.eval.VarY, 7);
+  EXPECT_EQ(t.eval.EqError, 0);
 }
 
 constexpr double Ulp = std::numeric_limits<double>::epsilon();
@@ -90,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefineRoot, KeepsTheSampleWhenTheSignChangesAcrossAPole) {
-  TestWorkspace t;
+  LanguageFixture t;
   ASSERT_TRUE(t.Compile("1/(x-0.5)=0"));
-  EXPECT_EQ(RefineRoot(t.Slot(), t.ws.eval, 1, {100, 0, 200}), 100);
-  EXPECT_EQ(t.ws.eval.EqError, 0);
+  EXPECT_EQ(RefineRoot(t.Slot(), t.eval, 1, {100, 0, 200}), 100);
+  EXPECT_EQ(t.eval.EqError, 0);
 }
 
 }  // namespace

@@ -2,27 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include "support/workspace_fixture.h"
+#include "support/plot_fixture.h"
 
 namespace curvella {
 namespace {
 
-using testing::TestWorkspace;
+using testing::PlotFixture;
 
 // The checks return their faults; shown through the recorded prompts they
 // read as the window shows them.
-bool Check(TestWorkspace& t) {
+bool Check(PlotFixture& t) {
   Faults faults;
-  const bool passed = CheckEquations(t.ws.equations, t.ws.modes, faults);
-  ShowFaults(t.ws.prompts, faults);
+  const bool passed = CheckEquations(t.equations, t.modes, faults);
+  ShowFaults(t.prompts, faults);
   return passed;
 }
 
-bool ToolCheck(TestWorkspace& t, const std::string& tool) {
+bool ToolCheck(PlotFixture& t, const std::string& tool) {
   Faults faults;
-  const bool available =
-      CheckToolAvailable(t.ws.equations, t.ws.eval, t.ws.view.View3D, t.ws.transform, tool, faults);
-  ShowFaults(t.ws.prompts, faults);
+  const bool available = CheckToolAvailable(t.equations, t.eval, t.view.View3D, t.transform, tool, faults);
+  ShowFaults(t.prompts, faults);
   return available;
 }
 
@@ -39,8 +38,8 @@ class CheckTable : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckTable, ShowsTheFirstFault) {
   const CheckCase& c = GetParam();
-  TestWorkspace t;
-  t.ws.modes.Mode2D = c.mode2D;
+  PlotFixture t;
+  t.modes.Mode2D = c.mode2D;
   ASSERT_TRUE(t.CompileBoxes({"y=x", c.equation}));
   const bool passed = Check(t);
   EXPECT_EQ(passed, std::string(c.message).empty());
@@ -77,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(CheckEquations, Simple3DRefusesImplicitSurfacesAndTablesAreSkipped) {
-  TestWorkspace t;
-  t.ws.modes.Mode3D = CalcMode::Simple;
+  PlotFixture t;
+  t.modes.Mode3D = CalcMode::Simple;
   ASSERT_TRUE(t.CompileBoxes({"x+y+z=1"}));
-  t.ws.equations.boxes[1].ticked = true;
+  t.equations.boxes[1].ticked = true;
   t.Slot(1).EqType = EqTable;
   EXPECT_FALSE(Check(t));
   EXPECT_EQ(t.prompts.messages.at(0).text,
@@ -102,10 +101,10 @@ TEST(CheckToolAvailable, RefusesWithTheToolsName) {
       {"y=x", false, true, "Slope Tool is not available for graphs that are transformed by Matrix or Rotation tools!"},
   };
   for (const auto& c : cases) {
-    TestWorkspace t;
-    t.ws.view.View3D = c.view3D;
-    t.ws.transform.Transform2DOn = c.transformed ? -1 : 0;
-    t.ws.equations.boxes[0].sourceText = c.equation;
+    PlotFixture t;
+    t.view.View3D = c.view3D;
+    t.transform.Transform2DOn = c.transformed ? -1 : 0;
+    t.equations.boxes[0].sourceText = c.equation;
     EXPECT_EQ(ToolCheck(t, "Slope"), std::string(c.message).empty()) << c.equation;
     if (*c.message) {
       ASSERT_EQ(t.prompts.messages.size(), 1u);
@@ -113,16 +112,16 @@ TEST(CheckToolAvailable, RefusesWithTheToolsName) {
       EXPECT_EQ(t.prompts.messages[0].title, "Curvella");
     }
   }
-  TestWorkspace none;
-  none.ws.equations.boxes[0].ticked = false;
+  PlotFixture none;
+  none.equations.boxes[0].ticked = false;
   EXPECT_FALSE(ToolCheck(none, "Trace"));
   EXPECT_EQ(none.prompts.Texts(), std::vector<std::string>{"No equation is selected!"});
 }
 
 TEST(InvalidInput, SharedMessageBoxes) {
-  TestWorkspace t;
-  ShowInvalidEntry(t.ws.prompts, "Invalid Range Value!");
-  ShowInvalidOperation(t.ws.prompts, "Nothing to do!");
+  PlotFixture t;
+  ShowInvalidEntry(t.prompts, "Invalid Range Value!");
+  ShowInvalidOperation(t.prompts, "Nothing to do!");
   ASSERT_EQ(t.prompts.messages.size(), 2u);
   EXPECT_EQ(t.prompts.messages[0].title, "Invalid Entry");
   EXPECT_EQ(t.prompts.messages[0].icon, PromptIcon::Error);

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "plot/axis_framing.h"
+#include "plot/draw_hooks.h"
 #include "support/plot_fixture.h"
+#include "support/recording_surface.h"
 
 namespace curvella {
 namespace {
 
 using testing::DrawCall;
+using testing::PlotFixture;
 using testing::RecordingSurface;
-using testing::TestWorkspace;
 
 struct AreaHooks : DrawHooks {
   std::vector<bool> areas;
@@ -19,23 +21,23 @@ struct AreaHooks : DrawHooks {
   void FocusSlot(int slot) override { focused.push_back(slot); }
 };
 
-struct DriverFixture : TestWorkspace {
+struct DriverFixture : PlotFixture {
   RecordingSurface area2D{600, 400}, area3D{600, 400};
   AreaHooks hooks;
-  AxisFraming framing{ws.viewSlice()};
+  AxisFraming framing{viewSlice()};
   DrawAreas Areas() { return {&area2D, &area3D, &framing}; }
   // The Draw button's pass from the current view; its faults shown as the
   // window shows them.
   bool Pass(DrawHooks& h) {
     Faults faults;
-    const bool drawn = DrawButtonPass(ws.plotSlice(), Areas(), h, ws.view.View3D, faults);
-    ShowFaults(ws.prompts, faults);
+    const bool drawn = DrawButtonPass(plotSlice(), Areas(), h, view.View3D, faults);
+    ShowFaults(prompts, faults);
     return drawn;
   }
   bool Draw(const std::vector<std::string>& boxes) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-      ws.equations.boxes[i].sourceText = boxes[i];
-      ws.equations.boxes[i].ticked = true;
+      equations.boxes[i].sourceText = boxes[i];
+      equations.boxes[i].ticked = true;
     }
     return Pass(hooks);
   }
@@ -52,7 +54,7 @@ std::size_t GraphCalls(const RecordingSurface& s, Colour colour) {
 
 TEST(DrawAll, NothingTickedLeavesBothAreas) {
   DriverFixture f;
-  f.ws.equations.boxes[0].ticked = false;
+  f.equations.boxes[0].ticked = false;
   EXPECT_FALSE(f.Pass(f.hooks));
   EXPECT_EQ(f.prompts.Texts(), std::vector<std::string>{"No equation is selected!"});
   EXPECT_TRUE(f.area2D.calls.empty());
@@ -68,18 +70,18 @@ TEST(DrawAll, EachAreaIsClearedOnceAndTheTabFollowsTheSlots) {
   EXPECT_EQ(f.hooks.focused, (std::vector<int>{0, 1, 2, 0}));
   EXPECT_GT(f.area2D.Of(DrawCall::Line).size(), 150u);
   EXPECT_FALSE(f.area3D.Of(DrawCall::Polygon).empty());
-  EXPECT_EQ(f.ws.draw.pass, PassState::Idle);
+  EXPECT_EQ(f.draw.pass, PassState::Idle);
 }
 
 TEST(DrawAll, ATableAfterASurfaceUsesItsTwoDStyle) {
   DriverFixture f;
-  f.ws.equations.boxes[1].ticked = true;
-  f.ws.equations.boxes[1].equation.EqType = EqTable;
-  f.ws.equations.boxes[1].equation.Points = {{0, 0}, {1, 1}};
-  f.ws.equations.boxes[1].style2D.DrawMode = DrawLines;
+  f.equations.boxes[1].ticked = true;
+  f.equations.boxes[1].equation.EqType = EqTable;
+  f.equations.boxes[1].equation.Points = {{0, 0}, {1, 1}};
+  f.equations.boxes[1].style2D.DrawMode = DrawLines;
   ASSERT_TRUE(f.Draw({"z=x+y"}));
-  EXPECT_FALSE(f.ws.view.View3D);
-  EXPECT_EQ(GraphCalls(f.area2D, f.ws.equations.boxes[1].style2D.Color1), 2u);  // a dot and one line
+  EXPECT_FALSE(f.view.View3D);
+  EXPECT_EQ(GraphCalls(f.area2D, f.equations.boxes[1].style2D.Color1), 2u);  // a dot and one line
 }
 
 TEST(DrawAll, FaultsDrawNothingAndQualityZeroEndsThePass) {
@@ -89,7 +91,7 @@ TEST(DrawAll, FaultsDrawNothingAndQualityZeroEndsThePass) {
   EXPECT_TRUE(bad.area2D.calls.empty());
 
   DriverFixture zero;
-  zero.ws.equations.boxes[1].style2D.Quality = 0;
+  zero.equations.boxes[1].style2D.Quality = 0;
   EXPECT_FALSE(zero.Draw({"y=x", "y=2x", "y=3x"}));
   EXPECT_EQ(zero.hooks.focused, (std::vector<int>{0, 1}));
   EXPECT_EQ(zero.prompts.Texts(), std::vector<std::string>{BadQualityText(1)});
@@ -98,17 +100,17 @@ TEST(DrawAll, FaultsDrawNothingAndQualityZeroEndsThePass) {
 TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {
   DriverFixture f;
   struct CancelAtOnce : AreaHooks {
-    Workspace* ws;
-    void Yield() override { ws->draw.StopDrawing = true; }
+    DrawPassState* draw;
+    void Yield() override { draw->StopDrawing = true; }
   } hooks;
-  hooks.ws = &f.ws;
-  f.ws.equations.boxes[0].sourceText = "y=1";
-  f.ws.equations.boxes[1].sourceText = "y=2";
-  f.ws.equations.boxes[1].ticked = true;
+  hooks.draw = &f.draw;
+  f.equations.boxes[0].sourceText = "y=1";
+  f.equations.boxes[1].sourceText = "y=2";
+  f.equations.boxes[1].ticked = true;
   f.Pass(hooks);
   EXPECT_EQ(hooks.focused, (std::vector<int>{0, 1, 0}));
-  EXPECT_EQ(GraphCalls(f.area2D, f.ws.equations.boxes[0].style2D.Color1), 1u);
-  EXPECT_EQ(GraphCalls(f.area2D, f.ws.equations.boxes[1].style2D.Color1), 1u);
+  EXPECT_EQ(GraphCalls(f.area2D, f.equations.boxes[0].style2D.Color1), 1u);
+  EXPECT_EQ(GraphCalls(f.area2D, f.equations.boxes[1].style2D.Color1), 1u);
 }
 
 // The pass is Drawing while a plotter runs, and the view it starts in is an
@@ -116,36 +118,36 @@ TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {
 TEST(DrawAll, StartsInTheGivenViewAndIsDrawingMeanwhile) {
   DriverFixture f;
   struct Watch : AreaHooks {
-    Workspace* ws;
+    DrawPassState* draw;
     std::vector<PassState> seen;
-    void Yield() override { seen.push_back(ws->draw.pass); }
+    void Yield() override { seen.push_back(draw->pass); }
   } hooks;
-  hooks.ws = &f.ws;
-  f.ws.equations.boxes[0].sourceText = "x*y/5";
-  f.ws.equations.boxes[0].ticked = true;
+  hooks.draw = &f.draw;
+  f.equations.boxes[0].sourceText = "x*y/5";
+  f.equations.boxes[0].ticked = true;
   Faults faults;
-  ASSERT_TRUE(DrawButtonPass(f.ws.plotSlice(), f.Areas(), hooks, true, faults));
+  ASSERT_TRUE(DrawButtonPass(f.plotSlice(), f.Areas(), hooks, true, faults));
   EXPECT_TRUE(faults.empty());
   EXPECT_EQ(f.Slot().Text, "Z=X*Y/5");
   EXPECT_EQ(hooks.areas, std::vector<bool>{true});
   ASSERT_FALSE(hooks.seen.empty());
   for (PassState s : hooks.seen) EXPECT_EQ(s, PassState::Drawing);
-  EXPECT_EQ(f.ws.draw.pass, PassState::Idle);
-  EXPECT_TRUE(f.ws.view.View3D);
+  EXPECT_EQ(f.draw.pass, PassState::Idle);
+  EXPECT_TRUE(f.view.View3D);
 }
 
 // Both areas framed, then the pass from 2D: the picture of each dimension is
 // ready whichever one is written, and the view ends where the last slot left it.
 TEST(DrawOnto, FramesBothAreasThenDrawsFromTwoD) {
   DriverFixture f;
-  f.ws.view.View3D = true;
-  f.ws.equations.boxes[0].sourceText = "x";
-  f.ws.equations.boxes[0].ticked = true;
+  f.view.View3D = true;
+  f.equations.boxes[0].sourceText = "x";
+  f.equations.boxes[0].ticked = true;
   Faults faults;
-  ASSERT_TRUE(DrawOnto(f.ws.plotSlice(), f.Areas(), f.hooks, faults));
+  ASSERT_TRUE(DrawOnto(f.plotSlice(), f.Areas(), f.hooks, faults));
   EXPECT_TRUE(faults.empty());
   EXPECT_EQ(f.Slot().Text, "Y=X");
-  EXPECT_FALSE(f.ws.view.View3D);
+  EXPECT_FALSE(f.view.View3D);
   EXPECT_EQ(Clears(f.area3D), 1u);
   EXPECT_EQ(Clears(f.area2D), 2u);  // the frame, and the pass's own first clear
   EXPECT_EQ(f.hooks.areas, std::vector<bool>{false});

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plot/style_schemes.h"
-#include "support/workspace_fixture.h"
+#include "support/plot_fixture.h"
 
 namespace curvella {
 namespace {
@@ -11,16 +11,16 @@ namespace {
 class DrawSetupTest : public ::testing::Test {
  protected:
   void SetUp() override { setup.panelRefresh = [this] { ++panelRefreshes; }; }
-  testing::TestWorkspace t;
-  std::array<BoxRecord, FormulaBoxCount>& boxes = t.ws.equations.boxes;
-  DrawSetupModel setup{t.ws.plotSlice()};
+  testing::PlotFixture t;
+  std::array<BoxRecord, FormulaBoxCount>& boxes = t.equations.boxes;
+  DrawSetupModel setup{t.plotSlice()};
   int panelRefreshes = 0;
 
   // OK as the dialog presses it: a refused value shows its fault.
   bool Ok() {
     Faults faults;
     const bool stored = setup.Ok(faults);
-    ShowFaults(t.ws.prompts, faults);
+    ShowFaults(t.prompts, faults);
     return stored;
   }
 };
@@ -87,7 +87,7 @@ TEST_F(DrawSetupTest, LoadsA2DRecordWithoutSurfaceChoices) {
 TEST_F(DrawSetupTest, ModeOptionSwitchesTheViewAndShowsThe3DRecord) {
   setup.Load();
   setup.ModeClicked(true);
-  EXPECT_TRUE(t.ws.view.View3D);
+  EXPECT_TRUE(t.view.View3D);
   const auto& f = setup.fields();
   EXPECT_TRUE(f.SurfaceChoices);
   EXPECT_EQ(f.QualitySliderMax, 30);
@@ -125,7 +125,7 @@ TEST_F(DrawSetupTest, GradualFromSolidPicksCustomAndSolidCrossesTheSecondBox) {
 }
 
 TEST_F(DrawSetupTest, WireFrameIn3DStoresAWhiteSolidMesh) {
-  t.ws.view.View3D = true;
+  t.view.View3D = true;
   setup.Load();
   setup.ApplyPreset(DrawPreset::WireFrame);
   ASSERT_TRUE(Ok());

@@ -9,15 +9,15 @@
 
 #include "base/no_point.h"
 #include "plot/prepare_colors.h"
+#include "support/plot_fixture.h"
 #include "support/recording_surface.h"
-#include "support/workspace_fixture.h"
 
 namespace curvella {
 namespace {
 
 using testing::DrawCall;
+using testing::PlotFixture;
 using testing::RecordingSurface;
-using testing::TestWorkspace;
 
 // Default view: 33.6 pixels per unit around pixel (300, 200); x and y
 // visible from -5 to 5, clipped at -5.1 and 5.1.
@@ -25,17 +25,17 @@ double Px(double x) { return 300 + x * 33.6; }
 double Py(double y) { return 200 - y * 33.6; }
 
 struct Plot2D : ::testing::Test {
-  TestWorkspace t;
+  PlotFixture t;
   RecordingSurface surface;
-  DrawContext dc = MakeDrawContext(surface, t.ws.view, {});
+  DrawContext dc = MakeDrawContext(surface, t.view, {});
   double prevX = NoPoint, prevY = 0;
 
   void SetUp() override {
     ASSERT_TRUE(t.Compile("y=x"));
-    t.ws.drawAtt.CurrentDrawAtt = t.ws.equations.boxes[0].style2D;
-    PrepareColors(t.ws.plotSlice(), 0, dc.visible);
+    t.drawAtt.CurrentDrawAtt = t.equations.boxes[0].style2D;
+    PrepareColors(t.plotSlice(), 0, dc.visible);
   }
-  void Plot(double x, double y, bool draw = true) { PlotPoint2D(InputsOf(t.ws.plotSlice()), t.ws.pens, dc, x, y, prevX, prevY, draw); }
+  void Plot(double x, double y, bool draw = true) { PlotPoint2D(InputsOf(t.plotSlice()), t.pens, dc, x, y, prevX, prevY, draw); }
   std::vector<DrawCall::Kind> Kinds() const {
     std::vector<DrawCall::Kind> kinds;
     for (const DrawCall& c : surface.calls) kinds.push_back(c.kind);
@@ -112,28 +112,28 @@ TEST_F(Plot2D, OnlyLinesModeJoinsPoints) {
   for (const auto& k : cases) {
     surface.calls.clear();
     prevX = NoPoint;
-    t.ws.drawAtt.CurrentDrawAtt.DrawMode = k.mode;
+    t.drawAtt.CurrentDrawAtt.DrawMode = k.mode;
     for (double x : {0.0, 1.0, 2.0}) Plot(x, x);
     EXPECT_EQ(Kinds(), k.kinds) << int{k.mode};
   }
 }
 
 TEST_F(Plot2D, WithoutDrawingOnlyColourAndPreviousPointChange) {
-  DrawAtt& style = t.ws.drawAtt.CurrentDrawAtt;
+  DrawAtt& style = t.drawAtt.CurrentDrawAtt;
   style = {100, 6, 0x0000FF, 0x00FF00, 1, DrawLines, 0, 0};  // Red-Green along x
-  PrepareColors(t.ws.plotSlice(), 0, dc.visible);
+  PrepareColors(t.plotSlice(), 0, dc.visible);
   Plot(5, 0, false);
   EXPECT_TRUE(surface.calls.empty());
-  EXPECT_EQ(t.ws.pens.PenColor2D, 0x00FF00u);
+  EXPECT_EQ(t.pens.PenColor2D, 0x00FF00u);
   EXPECT_EQ(prevX, 5);
   EXPECT_EQ(prevY, 0);
 }
 
 TEST_F(Plot2D, RotationMovesThePointButColoursItByItsOwnPosition) {
-  t.ws.drawAtt.CurrentDrawAtt = {100, 6, 0x0000FF, 0x00FF00, 1, DrawLines, 0, 0};  // Red-Green along x
-  PrepareColors(t.ws.plotSlice(), 0, dc.visible);
-  t.ws.transform.M = {0, -1, 0, 1, 0, 0, 0, 0, 1};
-  t.ws.transform.Transform2DOn = -1;
+  t.drawAtt.CurrentDrawAtt = {100, 6, 0x0000FF, 0x00FF00, 1, DrawLines, 0, 0};  // Red-Green along x
+  PrepareColors(t.plotSlice(), 0, dc.visible);
+  t.transform.M = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+  t.transform.Transform2DOn = -1;
 
   Plot(1, 0);
   Plot(2, 0);
@@ -152,8 +152,8 @@ TEST_F(Plot2D, RotationMovesThePointButColoursItByItsOwnPosition) {
 }
 
 TEST_F(Plot2D, RotatedPointOutsideTheViewIsClipped) {
-  t.ws.transform.M = {0, -1, 0, 1, 0, 0, 0, 0, 1};
-  t.ws.transform.Transform2DOn = -1;
+  t.transform.M = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+  t.transform.Transform2DOn = -1;
   Plot(5.05, 0);  // lands at (0, 5.05): inside
   Plot(0, 5.5);   // lands at (-5.5, 0): outside
   EXPECT_EQ(surface.calls.size(), 1u);
@@ -161,11 +161,11 @@ TEST_F(Plot2D, RotatedPointOutsideTheViewIsClipped) {
 }
 
 TEST(DrawContext, VisibleRangeIsThePlotRangeScaledAroundTheCentreAndClipWidensIt) {
-  TestWorkspace t;
+  PlotFixture t;
   RecordingSurface surface;
-  t.ws.view.ZoomScale = 2;
-  t.ws.view.PlotRange = {-5, 5, -2, 3, -1, 1};
-  const DrawContext dc = MakeDrawContext(surface, t.ws.view, {1, 2, 3});
+  t.view.ZoomScale = 2;
+  t.view.PlotRange = {-5, 5, -2, 3, -1, 1};
+  const DrawContext dc = MakeDrawContext(surface, t.view, {1, 2, 3});
   EXPECT_EQ(dc.visible.xMin, -9);
   EXPECT_EQ(dc.visible.xMax, 11);
   EXPECT_EQ(dc.visible.yMin, -2);

@@ -8,13 +8,13 @@
 
 #include "language/compiler.h"
 #include "plot/plotters.h"
-#include "support/plot_fixture.h"
+#include "support/prepared_slot_fixture.h"
 
 namespace curvella {
 namespace {
 
 using testing::DrawCall;
-using testing::PlotFixture;
+using testing::PreparedSlotFixture;
 
 struct PassCase {
   const char* name;
@@ -39,7 +39,7 @@ struct PassRecord {
 struct RecompilingHooks : testing::ScriptedHooks {
   void Yield() override {
     ScriptedHooks::Yield();
-    CompileEquations(ws->equations, ws->eval, ws->view.View3D, nullptr);
+    CompileEquations(fixture->equations, fixture->eval, fixture->view.View3D, nullptr);
   }
 };
 
@@ -50,23 +50,23 @@ struct PassOptions {
 };
 
 PassRecord RunPass(const PassCase& c, int workers, PassOptions o = {}) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   RecompilingHooks recompiling;
   testing::ScriptedHooks& hooks = o.recompile ? recompiling : f.hooks;
-  hooks.ws = &f.ws;
+  hooks.fixture = &f;
   hooks.cancelAfterYields = o.cancelAfter;
-  f.ws.modes.Workers = workers;
+  f.modes.Workers = workers;
   DrawAtt& style = c.view3D ? f.Style3D() : f.Style2D();
   style.Quality = static_cast<std::int16_t>(c.quality);
   style.DrawMode = c.view3D ? DrawPolyLine : DrawLines;
   f.Prepare(c.equation, c.view3D);
   EXPECT_TRUE(f.dc.has_value()) << c.equation;
   if (!f.dc) return {};
-  f.ws.eval.EqError = o.startError;
-  const PlotJob job{f.inputs, f.ws.draw, f.ws.pens, f.ws.eval, *f.dc, hooks, 0};
+  f.eval.EqError = o.startError;
+  const PlotJob job{f.inputs, f.draw, f.pens, f.eval, *f.dc, hooks, 0};
   c.view3D ? PlotImplicit3D(job) : PlotImplicit2D(job);
-  return {f.surface.calls, hooks.yields, f.ws.eval.VarX, f.ws.eval.VarY, f.ws.eval.VarZ, f.ws.eval.EqError,
-          f.ws.draw.progress.Digital};
+  return {f.surface.calls, hooks.yields, f.eval.VarX, f.eval.VarY, f.eval.VarZ, f.eval.EqError,
+          f.draw.progress.Digital};
 }
 
 std::string Describe(const DrawCall& c) {

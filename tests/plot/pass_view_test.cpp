@@ -7,7 +7,7 @@
 
 #include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
-#include "support/plot_fixture.h"
+#include "support/prepared_slot_fixture.h"
 
 namespace curvella {
 namespace {
@@ -25,19 +25,19 @@ class PassEnd : public ::testing::TestWithParam<BoxesCase> {};
 // A render makes only the area it writes, chosen before the pass: the
 // choice must be the area the pass itself ends in.
 TEST_P(PassEnd, IsKnownBeforeThePass) {
-  testing::TestWorkspace t;
+  testing::PlotFixture t;
   for (std::size_t i = 0; i < GetParam().boxes.size(); ++i) {
-    t.ws.equations.boxes[i].sourceText = GetParam().boxes[i];
-    t.ws.equations.boxes[i].ticked = true;
+    t.equations.boxes[i].sourceText = GetParam().boxes[i];
+    t.equations.boxes[i].ticked = true;
   }
-  const bool predicted = PassEndsIn3D(t.ws.equations, t.ws.eval);
+  const bool predicted = PassEndsIn3D(t.equations, t.eval);
   EXPECT_EQ(predicted, GetParam().endsIn3D);
   testing::RecordingSurface area2D, area3D;
-  AxisFraming framing(t.ws.viewSlice());
+  AxisFraming framing(t.viewSlice());
   testing::ScriptedHooks hooks;
   Faults faults;
-  if (DrawOnto(t.ws.plotSlice(), {&area2D, &area3D, &framing}, hooks, faults))
-    EXPECT_EQ(t.ws.view.View3D, predicted);
+  if (DrawOnto(t.plotSlice(), {&area2D, &area3D, &framing}, hooks, faults))
+    EXPECT_EQ(t.view.View3D, predicted);
   else
     EXPECT_FALSE(predicted) << "a pass that fails draws nothing, in 2D";
 }

@@ -4,19 +4,19 @@
 
 #include <cmath>
 
-#include "support/plot_fixture.h"
+#include "support/prepared_slot_fixture.h"
 
 namespace curvella {
 namespace {
 
 using testing::DrawCall;
-using testing::PlotFixture;
+using testing::PreparedSlotFixture;
 
 // The default view: x and y from -5 to 5, 33.6 pixels per unit, centre (300, 200).
 double Px(double x) { return 300 + x * 33.6; }
 
 TEST(PlotExplicit2D, QualityOneDrawsOneLine) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   f.Style2D().Quality = 1;
   f.Prepare("y=x/2");
   PlotExplicit2D(f.Job());
@@ -25,17 +25,17 @@ TEST(PlotExplicit2D, QualityOneDrawsOneLine) {
   EXPECT_EQ(f.surface.calls[1].kind, DrawCall::Line);
   EXPECT_DOUBLE_EQ(f.surface.calls[1].x1, Px(-5));
   EXPECT_DOUBLE_EQ(f.surface.calls[1].x2, Px(5));
-  EXPECT_EQ(f.ws.draw.progress.Digital, "0%");
+  EXPECT_EQ(f.draw.progress.Digital, "0%");
 }
 
 TEST(PlotExplicit2D, AsymptotesAndFailingSamplesBreakTheLine) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   f.Prepare("y=1/x");
   PlotExplicit2D(f.Job());
   for (const DrawCall& c : f.surface.Of(DrawCall::Line))
     EXPECT_FALSE(std::min(c.x1, c.x2) < Px(0) && std::max(c.x1, c.x2) > Px(0)) << c.x1 << " " << c.x2;
 
-  PlotFixture log;
+  PreparedSlotFixture log;
   log.Prepare("y=log(x)");
   PlotExplicit2D(log.Job());
   ASSERT_GT(log.surface.calls.size(), 2u);
@@ -45,11 +45,11 @@ TEST(PlotExplicit2D, AsymptotesAndFailingSamplesBreakTheLine) {
 }
 
 TEST(PlotExplicit2D, ZeroOrNegativeQuality) {
-  PlotFixture zero;
+  PreparedSlotFixture zero;
   zero.Style2D().Quality = 0;
   zero.Prepare("y=x");
   EXPECT_FALSE(zero.dc.has_value());
-  PlotFixture negative;
+  PreparedSlotFixture negative;
   negative.Style2D().Quality = -5;
   negative.Prepare("y=x");
   PlotExplicit2D(negative.Job());
@@ -57,13 +57,13 @@ TEST(PlotExplicit2D, ZeroOrNegativeQuality) {
 }
 
 TEST(PlotExplicit2D, CancelStopsAfterTheCurrentSample) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   f.Style2D().Quality = 1000;
   f.hooks.cancelAfterYields = 1;
   f.Prepare("y=x");
   PlotExplicit2D(f.Job());
   EXPECT_LT(f.surface.calls.size(), 30u);
-  EXPECT_EQ(f.ws.draw.progress.Digital, "0%");
+  EXPECT_EQ(f.draw.progress.Digital, "0%");
 }
 
 bool CrossesTheXAxis(const DrawCall& c) { return (c.y1 - 200) * (c.y2 - 200) < 0; }
@@ -71,15 +71,15 @@ bool CrossesTheXAxis(const DrawCall& c) { return (c.y1 - 200) * (c.y2 - 200) < 0
 bool JoinsTheArcs(const DrawCall& c) { return CrossesTheXAxis(c) && std::min(std::fabs(c.y1 - 200), std::fabs(c.y2 - 200)) > 10; }
 
 TEST(PlotImplicit2D, OneScanLeavesTheCircleOpenBothCloseIt) {
-  PlotFixture h;
-  h.ws.modes.ScanVertically = false;
+  PreparedSlotFixture h;
+  h.modes.ScanVertically = false;
   h.Prepare("x^(2)+y^(2)=9");
   PlotImplicit2D(h.Job());
   const auto lines = h.surface.Of(DrawCall::Line);
   ASSERT_GT(lines.size(), 50u);
   for (const DrawCall& c : lines) EXPECT_FALSE(JoinsTheArcs(c));
 
-  PlotFixture both;
+  PreparedSlotFixture both;
   both.Prepare("x^(2)+y^(2)=9");
   PlotImplicit2D(both.Job());
   int left = 0, right = 0;
@@ -92,22 +92,22 @@ TEST(PlotImplicit2D, OneScanLeavesTheCircleOpenBothCloseIt) {
 }
 
 TEST(PlotImplicit2D, AdvancedLineAndNoScans) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   f.Prepare("y=x");
   PlotImplicit2D(f.Job());
   const auto lines = f.surface.Of(DrawCall::Line);
   ASSERT_GT(lines.size(), 150u);
   for (const DrawCall& c : lines) EXPECT_NEAR(c.x2 - 300, -(c.y2 - 200), 1.5);
 
-  PlotFixture none;
-  none.ws.modes.ScanHorizontally = none.ws.modes.ScanVertically = false;
+  PreparedSlotFixture none;
+  none.modes.ScanHorizontally = none.modes.ScanVertically = false;
   none.Prepare("y=x");
   PlotImplicit2D(none.Job());
   EXPECT_TRUE(none.surface.calls.empty());
 }
 
 TEST(PlotTable, JoinsThePointsInListOrder) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   f.Slot().EqType = EqTable;
   f.Slot().Points = {{0, 0}, {1, 1}, {2, 0}, {9, 9}, {3, 3}};
   f.Style2D().DrawMode = DrawLines;
@@ -122,10 +122,10 @@ TEST(PlotTable, JoinsThePointsInListOrder) {
   EXPECT_EQ(c[3].kind, DrawCall::Dot);  // after the point outside the view
 }
 
-int Quads(const PlotFixture& f) { return static_cast<int>(f.surface.Of(DrawCall::Polygon).size()); }
+int Quads(const PreparedSlotFixture& f) { return static_cast<int>(f.surface.Of(DrawCall::Polygon).size()); }
 
 TEST(PlotSurface3D, MeshCellsHolesAndPoints) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   f.Style3D().DrawMode = DrawPolyLine;
   f.Prepare("z=(x^(2)+y^(2))/10", true);
   PlotSurface3D(f.Job());
@@ -135,13 +135,13 @@ TEST(PlotSurface3D, MeshCellsHolesAndPoints) {
     EXPECT_EQ(q.outline, 0u);
   }
 
-  PlotFixture hole;
+  PreparedSlotFixture hole;
   hole.Style3D().DrawMode = DrawPolygons;
   hole.Prepare("z=1/(x^(2)+y^(2))", true);
   PlotSurface3D(hole.Job());
   EXPECT_EQ(Quads(hole), 96);
 
-  PlotFixture dots;
+  PreparedSlotFixture dots;
   dots.Style3D().DrawMode = DrawPoints;
   dots.Prepare("z=x", true);
   PlotSurface3D(dots.Job());
@@ -150,7 +150,7 @@ TEST(PlotSurface3D, MeshCellsHolesAndPoints) {
 }
 
 TEST(PlotSurface3D, CancelEndsAfterTheCurrentRow) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   f.Style3D().DrawMode = DrawPolygons;
   f.Style3D().Quality = 40;
   f.hooks.cancelAfterYields = 3;
@@ -162,7 +162,7 @@ TEST(PlotSurface3D, CancelEndsAfterTheCurrentRow) {
 }
 
 TEST(PlotImplicit3D, CancelEndsWithinTheRow) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   f.Style3D().Quality = 40;
   f.hooks.cancelAfterYields = 5;  // each sample yields
   f.Prepare("x^(2)+y^(2)+z^(2)=16", true);
@@ -171,18 +171,18 @@ TEST(PlotImplicit3D, CancelEndsWithinTheRow) {
 }
 
 TEST(PlotImplicit3D, SphereShowsItsLowerHalfWithHoles) {
-  PlotFixture f;
+  PreparedSlotFixture f;
   f.Style3D().DrawMode = DrawPolygons;
   f.Prepare("x^(2)+y^(2)+z^(2)=16", true);
   PlotImplicit3D(f.Job());
   EXPECT_GT(Quads(f), 20);
   EXPECT_LT(Quads(f), 100);
-  PlotFixture plane;
+  PreparedSlotFixture plane;
   plane.Style3D().DrawMode = DrawPolygons;
   plane.Prepare("z=(x+y)/2", true);
-  plane.ws.modes.Mode3D = CalcMode::Advanced;
+  plane.modes.Mode3D = CalcMode::Advanced;
   PlotImplicit3D(plane.Job());
-  PlotFixture surface;
+  PreparedSlotFixture surface;
   surface.Style3D().DrawMode = DrawPolygons;
   surface.Prepare("z=(x+y)/2", true);
   PlotSurface3D(surface.Job());

@@ -8,12 +8,12 @@
 
 #include "plot/draw_context.h"
 #include "plot/gradient_colour.h"
-#include "support/workspace_fixture.h"
+#include "support/plot_fixture.h"
 
 namespace curvella {
 namespace {
 
-using testing::TestWorkspace;
+using testing::PlotFixture;
 
 constexpr Colour kRed = 0x0000FF, kGreen = 0x00FF00, kBlack = 0x000000, kSentinel = 0xABCDEF;
 constexpr Colour kHalfRedGreen = MakeColour(128, 128, 0);  // 127.5 rounds to even
@@ -30,32 +30,31 @@ DrawAtt Style(int colorMode, int gradAxis, Colour color1 = 0, Colour color2 = 0)
 
 // Compiles the equation into slot 0, makes style current and prepares it
 // for the default view (x, y, z from -5 to 5 around centre).
-VisibleRange Prepare(TestWorkspace& t, const std::string& equation, const DrawAtt& style,
-                     WorldPoint3 centre = {}) {
+VisibleRange Prepare(PlotFixture& t, const std::string& equation, const DrawAtt& style, WorldPoint3 centre = {}) {
   EXPECT_TRUE(t.Compile(equation));
-  t.ws.drawAtt.CurrentDrawAtt = style;
-  t.ws.pens.PenColor2D = t.ws.pens.PenColor3D = kSentinel;
-  const VisibleRange visible = EquationVisibleRange(t.ws.view, centre);
-  PrepareColors(t.ws.plotSlice(), 0, visible);
+  t.drawAtt.CurrentDrawAtt = style;
+  t.pens.PenColor2D = t.pens.PenColor3D = kSentinel;
+  const VisibleRange visible = EquationVisibleRange(t.view, centre);
+  PrepareColors(t.plotSlice(), 0, visible);
   return visible;
 }
 
 TEST(PrepareColors, SolidSetsOnlyThePenOfTheSlotsDimension) {
-  TestWorkspace flat;
+  PlotFixture flat;
   Prepare(flat, "y=x", Style(1, 1, 0x123456));
-  EXPECT_EQ(flat.ws.pens.PenColor2D, 0x123456u);
-  EXPECT_EQ(flat.ws.pens.PenColor3D, kSentinel);
+  EXPECT_EQ(flat.pens.PenColor2D, 0x123456u);
+  EXPECT_EQ(flat.pens.PenColor3D, kSentinel);
 
-  TestWorkspace surface;
+  PlotFixture surface;
   Prepare(surface, "z=x*y", Style(1, 2, 0x123456));
-  EXPECT_EQ(surface.ws.pens.PenColor3D, 0x123456u);
-  EXPECT_EQ(surface.ws.pens.PenColor2D, kSentinel);
+  EXPECT_EQ(surface.pens.PenColor3D, 0x123456u);
+  EXPECT_EQ(surface.pens.PenColor2D, kSentinel);
 }
 
 TEST(PrepareColors, GradientAlongXRunsFromColor1AtTheLeftToColor2AtTheRight) {
-  TestWorkspace t;
+  PlotFixture t;
   const VisibleRange v = Prepare(t, "y=x", Style(6, 0));  // Red-Green
-  PenColours& p = t.ws.pens;
+  PenColours& p = t.pens;
   EXPECT_EQ(p.PenColor2D, kRed);
   EXPECT_EQ(p.GradBase, (std::array<float, 3>{255, 0, 0}));
   EXPECT_EQ(p.GradSlope, (std::array<float, 3>{-25.5f, 25.5f, 0}));
@@ -65,15 +64,15 @@ TEST(PrepareColors, GradientAlongXRunsFromColor1AtTheLeftToColor2AtTheRight) {
     Colour colour;
   } points[] = {{-5, kRed}, {0, kHalfRedGreen}, {5, kGreen}};
   for (const auto& pt : points) {
-    PointColour2D(t.ws.drawAtt.CurrentDrawAtt, p, v, pt.x, 99);
+    PointColour2D(t.drawAtt.CurrentDrawAtt, p, v, pt.x, 99);
     EXPECT_EQ(p.PenColor2D, pt.colour) << pt.x;
   }
 }
 
 TEST(PrepareColors, GradientAlongYStartsAtTheLowestSampledValue) {
-  TestWorkspace t;
+  PlotFixture t;
   const VisibleRange v = Prepare(t, "y=x/2", Style(6, 1));
-  PenColours& p = t.ws.pens;
+  PenColours& p = t.pens;
   EXPECT_EQ(p.GradOrigin, -2.5);
   EXPECT_EQ(p.GradSlope, (std::array<float, 3>{-51, 51, 0}));
   const struct {
@@ -81,44 +80,44 @@ TEST(PrepareColors, GradientAlongYStartsAtTheLowestSampledValue) {
     Colour colour;
   } points[] = {{-2.5, kRed}, {0, kHalfRedGreen}, {2.5, kGreen}};
   for (const auto& pt : points) {
-    PointColour2D(t.ws.drawAtt.CurrentDrawAtt, p, v, 99, pt.y);
+    PointColour2D(t.drawAtt.CurrentDrawAtt, p, v, 99, pt.y);
     EXPECT_EQ(p.PenColor2D, pt.colour) << pt.y;
   }
 }
 
 TEST(PrepareColors, FlatGraphFallsBackToTheUnzoomedPlotRangeAndStaysColor1) {
-  TestWorkspace t;
-  t.ws.view.ZoomScale = 0.5;  // visible y -2.5..2.5, plot range -5..5
+  PlotFixture t;
+  t.view.ZoomScale = 0.5;  // visible y -2.5..2.5, plot range -5..5
   const VisibleRange v = Prepare(t, "y=1", Style(6, 1));
-  PenColours& p = t.ws.pens;
+  PenColours& p = t.pens;
   EXPECT_EQ(p.GradOrigin, 1);
   EXPECT_EQ(p.GradSlope, (std::array<float, 3>{-25.5f, 25.5f, 0}));
   for (double x : {-2.5, 0.0, 2.5}) {
-    PointColour2D(t.ws.drawAtt.CurrentDrawAtt, p, v, x, 1);
+    PointColour2D(t.drawAtt.CurrentDrawAtt, p, v, x, 1);
     EXPECT_EQ(p.PenColor2D, kRed);
   }
 }
 
 TEST(PrepareColors, UnevaluableGraphRunsTheGradientUpFromTheBottomOfTheView) {
-  TestWorkspace t;
+  PlotFixture t;
   Prepare(t, "y=log(x)", Style(6, 1), {-20, 0, 0});
-  EXPECT_EQ(t.ws.pens.GradOrigin, -5);
-  EXPECT_EQ(t.ws.pens.GradSlope, (std::array<float, 3>{-25.5f, 25.5f, 0}));
+  EXPECT_EQ(t.pens.GradOrigin, -5);
+  EXPECT_EQ(t.pens.GradSlope, (std::array<float, 3>{-25.5f, 25.5f, 0}));
 }
 
 TEST(PrepareColors, DegenerateViewKeepsTheWholeGraphInColor1) {
-  TestWorkspace t;
-  t.ws.view.PlotRange = {0, 0, 0, 0, 0, 0};
+  PlotFixture t;
+  t.view.PlotRange = {0, 0, 0, 0, 0, 0};
   const VisibleRange v = Prepare(t, "y=x", Style(6, 1));
-  EXPECT_EQ(t.ws.pens.GradSlope, (std::array<float, 3>{0, 0, 0}));
-  PointColour2D(t.ws.drawAtt.CurrentDrawAtt, t.ws.pens, v, 0, 3);
-  EXPECT_EQ(t.ws.pens.PenColor2D, kRed);
+  EXPECT_EQ(t.pens.GradSlope, (std::array<float, 3>{0, 0, 0}));
+  PointColour2D(t.drawAtt.CurrentDrawAtt, t.pens, v, 0, 3);
+  EXPECT_EQ(t.pens.PenColor2D, kRed);
 }
 
 TEST(PrepareColors, SurfaceGradientAlongZ) {
-  TestWorkspace t;
+  PlotFixture t;
   const VisibleRange v = Prepare(t, "z=x*y", Style(3, 2));  // Black-Green
-  PenColours& p = t.ws.pens;
+  PenColours& p = t.pens;
   EXPECT_EQ(p.PenColor3D, kBlack);
   EXPECT_EQ(p.GradOrigin, -5);
   EXPECT_EQ(p.GradSlope, (std::array<float, 3>{0, 25.5f, 0}));
@@ -127,18 +126,18 @@ TEST(PrepareColors, SurfaceGradientAlongZ) {
     Colour colour;
   } points[] = {{-5, kBlack}, {0, MakeColour(0, 128, 0)}, {5, kGreen}, {15, kGreen}};
   for (const auto& pt : points) {
-    PointColour3D(t.ws.drawAtt.CurrentDrawAtt, p, v, 0, 0, pt.z);
+    PointColour3D(t.drawAtt.CurrentDrawAtt, p, v, 0, 0, pt.z);
     EXPECT_EQ(p.PenColor3D, pt.colour) << pt.z;
   }
 }
 
 TEST(PrepareColors, SurfaceGradientsAlongXAndYAreNotFolded) {
-  TestWorkspace t;
+  PlotFixture t;
   const VisibleRange v = Prepare(t, "z=x*y", Style(3, 0));
-  PenColours& p = t.ws.pens;
-  PointColour3D(t.ws.drawAtt.CurrentDrawAtt, p, v, 5, 0, 0);
+  PenColours& p = t.pens;
+  PointColour3D(t.drawAtt.CurrentDrawAtt, p, v, 5, 0, 0);
   EXPECT_EQ(p.PenColor3D, kGreen);
-  PointColour3D(t.ws.drawAtt.CurrentDrawAtt, p, v, -6, 0, 0);  // left of the view: green < 0
+  PointColour3D(t.drawAtt.CurrentDrawAtt, p, v, -6, 0, 0);  // left of the view: green < 0
   EXPECT_EQ(p.PenColor3D, kGreen);
 }
 

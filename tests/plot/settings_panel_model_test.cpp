@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "support/workspace_fixture.h"
+#include "support/plot_fixture.h"
 
 namespace curvella {
 namespace {
@@ -17,13 +17,13 @@ class SettingsPanelTest : public ::testing::Test {
     ASSERT_TRUE(t.CompileBoxes({"y=x", "y=x^2", "z=x*y"}));
   }
   void Select(int slot) {
-    t.ws.equations.CurrentEq = static_cast<std::int16_t>(slot);
+    t.equations.CurrentEq = static_cast<std::int16_t>(slot);
     panel.UpdateSettingFrame();
   }
 
-  testing::TestWorkspace t;
-  std::array<BoxRecord, FormulaBoxCount>& boxes = t.ws.equations.boxes;
-  SettingsPanelModel panel{t.ws.plotSlice(), t.ws.prompts};
+  testing::PlotFixture t;
+  std::array<BoxRecord, FormulaBoxCount>& boxes = t.equations.boxes;
+  SettingsPanelModel panel{t.plotSlice(), t.prompts};
   std::map<int, ColourMarks> marks;
   int qualityFocus = 0;
 };
@@ -34,14 +34,14 @@ TEST_F(SettingsPanelTest, ASurfaceSlotSwitchesThePanelTo3DAndBack) {
   EXPECT_EQ(panel.fields().DrawComboCount, 4);
   EXPECT_EQ(panel.fields().QualitySliderMin, 4);
   EXPECT_EQ(panel.fields().QualitySliderMax, 50);
-  EXPECT_TRUE(t.ws.view.View3D);
+  EXPECT_TRUE(t.view.View3D);
   EXPECT_EQ(panel.fields().QualityText, "10");
   EXPECT_EQ(panel.fields().DrawCombo, DrawPolyLine);
   Select(0);
   EXPECT_EQ(panel.fields().SettingLabel, " 2D Draw Setting ");
   EXPECT_EQ(panel.fields().DrawComboCount, 2);
   EXPECT_EQ(panel.fields().QualitySliderTick, 20);
-  EXPECT_FALSE(t.ws.view.View3D);
+  EXPECT_FALSE(t.view.View3D);
 }
 
 TEST_F(SettingsPanelTest, ShowingANamedSchemeWritesItsColoursIntoTheRecord) {
@@ -86,14 +86,14 @@ TEST_F(SettingsPanelTest, SwatchClicksSwitchToCustomWhereTheSchemeFixesTheColour
 
 TEST_F(SettingsPanelTest, WidthGoesToTheSelectedAndMarkedSlotsEachInItsOwnDimension) {
   Select(0);
-  t.ws.equations.boxes[2].marked = true;
+  t.equations.boxes[2].marked = true;
   panel.LineComboClicked(3);
   EXPECT_EQ(boxes[0].style2D.DrawWidth, 3);
   EXPECT_EQ(boxes[2].style3D.DrawWidth, 3);
   EXPECT_EQ(boxes[0].style3D.DrawWidth, 1);
   EXPECT_EQ(boxes[2].style2D.DrawWidth, 1);
   EXPECT_EQ(boxes[1].style2D.DrawWidth, 1);
-  EXPECT_FALSE(t.ws.view.View3D);  // still the selected slot's dimension
+  EXPECT_FALSE(t.view.View3D);  // still the selected slot's dimension
   EXPECT_TRUE(marks.count(2));
 }
 
@@ -108,7 +108,7 @@ class PanelQualityRefused : public SettingsPanelTest, public ::testing::WithPara
 
 TEST_P(PanelQualityRefused, ShowsTheQualityMessageAndKeepsTheRecord) {
   Select(0);
-  t.ws.equations.boxes[2].marked = true;
+  t.equations.boxes[2].marked = true;
   panel.QualityTextChanged(GetParam().text);
   EXPECT_FALSE(panel.SaveSettingFrame());
   ASSERT_EQ(t.prompts.messages.size(), 1u);
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PanelQualityRefused,
 
 TEST_F(SettingsPanelTest, QualityOnLostFocusAndEmptyTextMeansOne) {
   Select(0);
-  t.ws.equations.boxes[1].marked = true;
+  t.equations.boxes[1].marked = true;
   panel.QualityTextChanged("250");
   EXPECT_EQ(panel.fields().QualitySlider, 250);
   panel.QualityLostFocus();
@@ -143,7 +143,7 @@ TEST_F(SettingsPanelTest, QualityOnLostFocusAndEmptyTextMeansOne) {
 TEST_F(SettingsPanelTest, UnchangedFieldsAreNotWrittenIntoMarkedSlots) {
   boxes[1].style2D.Quality = 40;
   Select(0);
-  t.ws.equations.boxes[1].marked = true;
+  t.equations.boxes[1].marked = true;
   panel.DrawComboClicked(DrawPoints);
   EXPECT_EQ(boxes[1].style2D.DrawMode, DrawPoints);
   EXPECT_EQ(boxes[1].style2D.Quality, 40);
@@ -174,8 +174,8 @@ TEST_F(SettingsPanelTest, PresetOnA2DSlotChangesOnlyItsQuality) {
 
 TEST_F(SettingsPanelTest, ScanBoxesSetTheCalculationModes) {
   panel.ComplexityCheckClicked(false, true);
-  EXPECT_FALSE(t.ws.modes.ScanHorizontally);
-  EXPECT_TRUE(t.ws.modes.ScanVertically);
+  EXPECT_FALSE(t.modes.ScanHorizontally);
+  EXPECT_TRUE(t.modes.ScanVertically);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "plot/draw_context.h"
-#include "support/workspace_fixture.h"
+#include "support/plot_fixture.h"
 
 namespace curvella {
 namespace {
 
-using testing::TestWorkspace;
+using testing::PlotFixture;
 
 struct RangeCase {
   std::string name;
@@ -24,11 +24,11 @@ void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 std::string CaseName(const ::testing::TestParamInfo<RangeCase>& info) { return info.param.name; }
 
 GradientSpan RangeOf(const RangeCase& c, bool surface) {
-  TestWorkspace t;
+  PlotFixture t;
   EXPECT_TRUE(t.Compile(c.equation));
-  const VisibleRange visible = EquationVisibleRange(t.ws.view, c.centre);
-  return surface ? SurfaceValueRange(t.ws.equations, t.ws.eval, t.ws.view, 0, visible)
-                 : CurveValueRange(t.ws.equations, t.ws.eval, t.ws.view, 0, visible);
+  const VisibleRange visible = EquationVisibleRange(t.view, c.centre);
+  return surface ? SurfaceValueRange(t.equations, t.eval, t.view, 0, visible)
+                 : CurveValueRange(t.equations, t.eval, t.view, 0, visible);
 }
 
 // The default view shows x and y (and z) from -5 to 5; samples fall on whole x.

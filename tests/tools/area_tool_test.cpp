@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
-#include "tool_fixture.h"
+#include "tools/start_view_fixture.h"
 
 namespace curvella {
 namespace {
 
 using testing::DrawCall;
-using testing::ToolFixture;
+using testing::StartViewFixture;
 
 struct AreaCase {
   const char* name;
@@ -24,24 +24,24 @@ struct AreaCase {
 void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
 
 // The sum with its faults shown as the window shows them.
-std::optional<std::string> SumShown(ToolFixture& t) {
+std::optional<std::string> SumShown(StartViewFixture& t) {
   Faults faults;
-  auto message = AreaUnderCurve(t.ws.plotSlice(), t.ws.tools, t.area, faults);
-  ShowFaults(t.ws.prompts, faults);
+  auto message = AreaUnderCurve(t.plotSlice(), t.tools, t.area, faults);
+  ShowFaults(t.prompts, faults);
   return message;
 }
 
-bool SelectionShown(ToolFixture& t, double zoomBoxWidth) {
+bool SelectionShown(StartViewFixture& t, double zoomBoxWidth) {
   Faults faults;
   const bool made = AreaSelectionMade(zoomBoxWidth, faults);
-  ShowFaults(t.ws.prompts, faults);
+  ShowFaults(t.prompts, faults);
   return made;
 }
 
-bool DrawAreaShown(ToolFixture& t, AreaOptions& o) {
+bool DrawAreaShown(StartViewFixture& t, AreaOptions& o) {
   Faults faults;
   const bool drawn = AreaFormDrawArea(o, faults);
-  ShowFaults(t.ws.prompts, faults);
+  ShowFaults(t.prompts, faults);
   return drawn;
 }
 
@@ -49,14 +49,14 @@ class AreaUnderCurveTest : public ::testing::TestWithParam<AreaCase> {};
 
 TEST_P(AreaUnderCurveTest, SumsAbsoluteStripsOverTheDrag) {
   const AreaCase& c = GetParam();
-  ToolFixture t;
+  StartViewFixture t;
   ASSERT_TRUE(t.Compile(c.equation));
   // A drag from division -2 to division 2.
-  t.ws.tools.DragRect.DownX = t.ws.view.CenterPixelX + 2 * t.ws.view.DivPixelsX;
-  t.ws.tools.DragRect.UpX = t.ws.view.CenterPixelX - 2 * t.ws.view.DivPixelsX;
-  t.ws.tools.Area.EachDivision = c.eachDivision;
-  t.ws.tools.Area.Width = c.width;
-  t.ws.tools.Area.Divisions = c.divisions;
+  t.tools.DragRect.DownX = t.view.CenterPixelX + 2 * t.view.DivPixelsX;
+  t.tools.DragRect.UpX = t.view.CenterPixelX - 2 * t.view.DivPixelsX;
+  t.tools.Area.EachDivision = c.eachDivision;
+  t.tools.Area.Width = c.width;
+  t.tools.Area.Divisions = c.divisions;
 
   EXPECT_EQ(SumShown(t), c.message);
   const auto strips = t.area.Of(DrawCall::Polygon);
@@ -79,23 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AreaUnderCurve, StripSpansFromTheAxisToTheValue) {
-  ToolFixture t;
+  StartViewFixture t;
   ASSERT_TRUE(t.Compile("y=2"));
-  t.ws.tools.DragRect.DownX = t.ws.view.CenterPixelX;
-  t.ws.tools.DragRect.UpX = t.ws.view.CenterPixelX + t.ws.view.DivPixelsX;
-  t.ws.tools.Area.EachDivision = false;
-  t.ws.tools.Area.Divisions = "1";
+  t.tools.DragRect.DownX = t.view.CenterPixelX;
+  t.tools.DragRect.UpX = t.view.CenterPixelX + t.view.DivPixelsX;
+  t.tools.Area.EachDivision = false;
+  t.tools.Area.Divisions = "1";
   ASSERT_EQ(SumShown(t), "Total Area = 2");
   const auto strip = t.area.Of(DrawCall::Polygon).at(0);
-  const PixelPos lo = ToolToPixel(t.ws.view, t.ws.axis, 0, 0), hi = ToolToPixel(t.ws.view, t.ws.axis, 1, 2);
+  const PixelPos lo = ToolToPixel(t.view, t.axis, 0, 0), hi = ToolToPixel(t.view, t.axis, 1, 2);
   EXPECT_EQ(strip.corners.at(0), (PixelPoint{static_cast<int>(RoundHalfEven(lo.x)), static_cast<int>(RoundHalfEven(lo.y))}));
   EXPECT_EQ(strip.corners.at(2), (PixelPoint{static_cast<int>(RoundHalfEven(hi.x)), static_cast<int>(RoundHalfEven(hi.y))}));
 }
 
 TEST(AreaUnderCurve, RefusedIn3D) {
-  ToolFixture t;
+  StartViewFixture t;
   ASSERT_TRUE(t.Compile("y=3"));
-  t.ws.view.View3D = true;
+  t.view.View3D = true;
   EXPECT_EQ(SumShown(t), std::nullopt);
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].text, "This option is not valid in 3D mode!");
@@ -103,7 +103,7 @@ TEST(AreaUnderCurve, RefusedIn3D) {
 }
 
 TEST(AreaSelection, EmptyDragIsRefused) {
-  ToolFixture t;
+  StartViewFixture t;
   EXPECT_FALSE(SelectionShown(t, 0.04));
   EXPECT_TRUE(SelectionShown(t, 0.05 + 1e-9));
   ASSERT_EQ(t.prompts.messages.size(), 1u);
@@ -114,8 +114,8 @@ TEST(AreaSelection, EmptyDragIsRefused) {
 }
 
 TEST(AreaForm, BadValuesKeepTheSavedCopyAndCancelRestoresIt) {
-  ToolFixture t;
-  AreaOptions& o = t.ws.tools.Area;
+  StartViewFixture t;
+  AreaOptions& o = t.tools.Area;
   for (const char* bad : {"abc", "40000", ""}) {
     o.Width = bad;
     EXPECT_FALSE(DrawAreaShown(t, o)) << bad;

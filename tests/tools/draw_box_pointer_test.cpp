@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/recording_surface.h"
-#include "support/workspace_fixture.h"
+#include "support/tools_fixture.h"
 #include "tools/draw_box_3d_pointer.h"
 #include "tools/pointer_readout.h"
 
@@ -16,14 +16,16 @@ namespace {
 
 using testing::DrawCall;
 using testing::RecordingSurface;
-using testing::TestWorkspace;
+using testing::ToolsFixture;
 
-// The readout and the trace run on ws, as the window's tool controller
-// runs them.
+// The readout and the trace run on the fixture's state, as the window's
+// tool controller runs them.
 struct RecordingHooks : PointerWindowHooks, ToolPointerHooks {
-  explicit RecordingHooks(Workspace* workspace = nullptr) : ws(workspace) {}
-  bool PointerReadout() override { return ShowReadout(ws->view, ws->eval, ws->readout); }
-  bool PointerTrace(double px) override { return TraceAt(ws->equations, ws->eval, ws->view, ws->axis, ws->readout, px); }
+  explicit RecordingHooks(ToolsFixture* fixture = nullptr) : state(fixture) {}
+  bool PointerReadout() override { return ShowReadout(state->view, state->eval, state->readout); }
+  bool PointerTrace(double px) override {
+    return TraceAt(state->equations, state->eval, state->view, state->axis, state->readout, px);
+  }
   void PointerOverArea(double, double) override { calls.push_back("over"); }
   void RestoreHotMenuButton() override { calls.push_back("hot"); }
   void ShowDrawSheetMenu(double x, double y) override { Add("menu", x, y); }
@@ -39,15 +41,15 @@ struct RecordingHooks : PointerWindowHooks, ToolPointerHooks {
   void Add(const std::string& what, double x, double y) {
     calls.push_back(what + " " + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)));
   }
-  Workspace* ws;
+  ToolsFixture* state;
   std::vector<std::string> calls;
 };
 
 struct PointerFixture {
-  TestWorkspace t;
+  ToolsFixture t;
   RecordingSurface area;
-  RecordingHooks hooks{&t.ws};
-  DrawBoxPointer pointer{t.ws.viewSlice(), t.ws.eval, t.ws.tools, t.ws.draw, t.ws.readout.marker,
+  RecordingHooks hooks{&t};
+  DrawBoxPointer pointer{t.viewSlice(), t.eval, t.tools, t.draw, t.readout.marker,
                          [this]() -> Surface& { return area; }, hooks, hooks};
 };
 
@@ -58,11 +60,11 @@ constexpr double Py(double y) { return 200 - 33.6 * y; }
 TEST(DrawBoxPointer, MoveShowsTheReadoutAndIsIgnoredWhileDrawing) {
   PointerFixture f;
   f.pointer.MouseMove(0, Px(2), Py(-1));
-  EXPECT_EQ(f.t.ws.readout.Answer, "(2,-1)");
+  EXPECT_EQ(f.t.readout.Answer, "(2,-1)");
   EXPECT_EQ(f.hooks.calls, (std::vector<std::string>{"over", "hot"}));
-  f.t.ws.draw.pass = PassState::Drawing;
+  f.t.draw.pass = PassState::Drawing;
   f.pointer.MouseMove(0, Px(1), Py(1));
-  EXPECT_EQ(f.t.ws.readout.Answer, "(2,-1)");
+  EXPECT_EQ(f.t.readout.Answer, "(2,-1)");
   EXPECT_EQ(f.hooks.calls.size(), 2u);
 }
 
@@ -70,48 +72,48 @@ TEST(DrawBoxPointer, LeftDragLaysTheBandOnTheOverlayUnlessThePolygonToolIsOn) {
   PointerFixture f;
   f.pointer.MouseDown(LeftButton, 100, 100);
   f.pointer.MouseMove(LeftButton, 140, 130);
-  EXPECT_EQ(f.t.ws.zoom.ZoomBox, (ShapeRect{100, 100, 40, 30, true}));
+  EXPECT_EQ(f.t.zoom.ZoomBox, (ShapeRect{100, 100, 40, 30, true}));
   const auto lines = f.area.Of(DrawCall::Line);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].layer, Layer::Overlay);
   EXPECT_EQ(f.area.CurrentLayer(), Layer::Persistent);
 
-  f.t.ws.tools.PolygonToolOn = true;
+  f.t.tools.PolygonToolOn = true;
   f.pointer.MouseMove(LeftButton, 180, 180);
-  EXPECT_EQ(f.t.ws.zoom.ZoomBox.Width, 40);
+  EXPECT_EQ(f.t.zoom.ZoomBox.Width, 40);
 }
 
 TEST(DrawBoxPointer, MovesReachTheOpenPolygonAndTheDistanceBand) {
   PointerFixture f;
-  f.t.ws.tools.PolygonOpen = true;
-  f.t.ws.tools.DistanceToolOn = true;
-  f.t.ws.tools.DistanceFirstSet = true;
+  f.t.tools.PolygonOpen = true;
+  f.t.tools.DistanceToolOn = true;
+  f.t.tools.DistanceFirstSet = true;
   f.pointer.MouseMove(0, Px(1), Py(2));
   EXPECT_EQ(f.hooks.calls, (std::vector<std::string>{"over", "polygonMove 1,2", "distanceMove 1,2", "hot"}));
 }
 
 TEST(DrawBoxPointer, ReleaseOrderDistanceWindowZoomMenuSlope) {
   PointerFixture f;
-  f.t.ws.tools.DistanceToolOn = true;
-  f.t.ws.tools.SlopeOn = true;
-  f.t.ws.zoom.WindowZoomPending = true;
+  f.t.tools.DistanceToolOn = true;
+  f.t.tools.SlopeOn = true;
+  f.t.zoom.WindowZoomPending = true;
   f.pointer.MouseDown(RightButton, Px(1), Py(1));
   f.pointer.MouseMove(LeftButton, Px(3), Py(-1));
   f.hooks.calls.clear();
   f.pointer.MouseUp(RightButton, Px(3), Py(-1));
   EXPECT_EQ(f.hooks.calls,
             (std::vector<std::string>{"distanceUp 3,-1", "zoom", "menu 401,234", "slope 401,0"}));
-  EXPECT_FALSE(f.t.ws.zoom.WindowZoomPending);
-  EXPECT_LT(f.t.ws.view.ZoomScale, 1);
+  EXPECT_FALSE(f.t.zoom.WindowZoomPending);
+  EXPECT_LT(f.t.view.ZoomScale, 1);
 }
 
 TEST(DrawBoxPointer, PendingZoomWithoutABandOnlyClearsTheRequest) {
   PointerFixture f;
-  f.t.ws.zoom.WindowZoomPending = true;
+  f.t.zoom.WindowZoomPending = true;
   f.pointer.MouseDown(LeftButton, 100, 100);
   f.pointer.MouseUp(LeftButton, 100, 100);
-  EXPECT_FALSE(f.t.ws.zoom.WindowZoomPending);
-  EXPECT_EQ(f.t.ws.view.ZoomScale, 1);
+  EXPECT_FALSE(f.t.zoom.WindowZoomPending);
+  EXPECT_EQ(f.t.view.ZoomScale, 1);
   EXPECT_TRUE(f.hooks.calls.empty());
 }
 
@@ -122,28 +124,27 @@ TEST(DrawBoxPointer, ClicksReachThePolygonToolOnlyWhenItIsOn) {
   f.pointer.Click();
   f.pointer.DoubleClick();
   EXPECT_TRUE(f.hooks.calls.empty());
-  f.t.ws.tools.PolygonToolOn = true;
+  f.t.tools.PolygonToolOn = true;
   f.pointer.Click();
   f.pointer.DoubleClick();
   EXPECT_EQ(f.hooks.calls, (std::vector<std::string>{"click 2,1", "close"}));
 }
 
 TEST(DrawBox3DPointer, DragZoomsWhenPendingAndDoubleClickOpensSetup) {
-  TestWorkspace t;
-  t.ws.view.View3D = true;
+  ToolsFixture t;
+  t.view.View3D = true;
   RecordingSurface area;
   RecordingHooks hooks;
-  DrawBox3DPointer pointer{t.ws.viewSlice(), t.ws.tools.DragRect, t.ws.draw, [&]() -> Surface& { return area; },
-                           hooks};
+  DrawBox3DPointer pointer{t.viewSlice(), t.tools.DragRect, t.draw, [&]() -> Surface& { return area; }, hooks};
   pointer.MouseDown(LeftButton, 200, 150);
   pointer.MouseMove(LeftButton | RightButton, 260, 190);
-  EXPECT_FALSE(t.ws.zoom.ZoomBox3D.Visible);  // only the left button lays the band
+  EXPECT_FALSE(t.zoom.ZoomBox3D.Visible);  // only the left button lays the band
   pointer.MouseMove(LeftButton, 260, 190);
-  EXPECT_EQ(t.ws.zoom.ZoomBox3D, (ShapeRect{200, 150, 60, 40, true}));
-  EXPECT_FALSE(t.ws.zoom.ZoomBox.Visible);
-  t.ws.zoom.WindowZoomPending = true;
+  EXPECT_EQ(t.zoom.ZoomBox3D, (ShapeRect{200, 150, 60, 40, true}));
+  EXPECT_FALSE(t.zoom.ZoomBox.Visible);
+  t.zoom.WindowZoomPending = true;
   pointer.MouseUp(RightButton, 260, 190);
-  EXPECT_EQ(t.ws.view.ZoomScale, 60.0 / 168 / 2);
+  EXPECT_EQ(t.view.ZoomScale, 60.0 / 168 / 2);
   pointer.DoubleClick();
   EXPECT_EQ(hooks.calls, (std::vector<std::string>{"over", "over", "zoom", "menu 260,190", "setup3d 200,150"}));
 }

@@ -7,12 +7,12 @@
 #include <limits>
 
 #include "base/numbers.h"
-#include "tool_fixture.h"
+#include "tools/start_view_fixture.h"
 
 namespace curvella {
 namespace {
 
-using testing::ToolFixture;
+using testing::StartViewFixture;
 using Boxes = std::array<std::string, 3>;
 
 struct FindCase {
@@ -26,17 +26,17 @@ struct FindCase {
 void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
 
 // The search with its faults shown as the dialog shows them.
-bool FindShown(ToolFixture& t, bool mode3d, Boxes& boxes) {
+bool FindShown(StartViewFixture& t, bool mode3d, Boxes& boxes) {
   Faults faults;
-  const bool found = FindValue({t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis}, mode3d, boxes, faults);
-  ShowFaults(t.ws.prompts, faults);
+  const bool found = FindValue({t.equations, t.eval, t.view, t.axis}, mode3d, boxes, faults);
+  ShowFaults(t.prompts, faults);
   return found;
 }
 
-bool MakeCenterShown(ToolFixture& t, bool mode3d, const Boxes& boxes) {
+bool MakeCenterShown(StartViewFixture& t, bool mode3d, const Boxes& boxes) {
   Faults faults;
-  const bool moved = FindMakeCenter(t.ws.view, t.ws.axis, mode3d, boxes, faults);
-  ShowFaults(t.ws.prompts, faults);
+  const bool moved = FindMakeCenter(t.view, t.axis, mode3d, boxes, faults);
+  ShowFaults(t.prompts, faults);
   return moved;
 }
 
@@ -44,7 +44,7 @@ class FindValueTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(FindValueTest, FillsTheEmptyBox) {
   const FindCase& c = GetParam();
-  ToolFixture t;
+  StartViewFixture t;
   ASSERT_TRUE(t.Compile(c.equation));
   Boxes boxes = c.boxes;
   ASSERT_TRUE(FindShown(t, c.mode3d, boxes));
@@ -100,7 +100,7 @@ class FindValueExactRoot : public ::testing::TestWithParam<ExactRootCase> {};
 
 TEST_P(FindValueExactRoot, AgreesToTheDigitsShown) {
   const ExactRootCase& c = GetParam();
-  ToolFixture t;
+  StartViewFixture t;
   ASSERT_TRUE(t.Compile(c.equation));
   Boxes boxes = c.boxes;
   ASSERT_TRUE(FindShown(t, c.mode3d, boxes));
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindValue, FailedEvaluationShowsADash) {
-  ToolFixture t;
+  StartViewFixture t;
   ASSERT_TRUE(t.Compile("y=log(x)"));
   Boxes boxes{"-1", "", ""};
   EXPECT_TRUE(FindShown(t, false, boxes));
@@ -146,7 +146,7 @@ TEST(FindValue, Faults) {
                         Case{"y=x^(2)", false, {"", "four", ""}, "Invalid variable values!"},
                         Case{"y=x^(2)", false, {"", "", ""}, "Not enough values entered!"},
                         Case{"z=x+y", true, {"1", "", ""}, "Not enough values entered!"}}) {
-    ToolFixture t;
+    StartViewFixture t;
     ASSERT_TRUE(t.Compile(c.equation));
     Boxes boxes = c.boxes;
     EXPECT_FALSE(FindShown(t, c.mode3d, boxes));
@@ -156,14 +156,14 @@ TEST(FindValue, Faults) {
 }
 
 TEST(FindMakeCenter, SetsTheAxisCentre) {
-  ToolFixture t;
+  StartViewFixture t;
   EXPECT_TRUE(MakeCenterShown(t, true, {"1", "2", "3"}));
-  EXPECT_EQ(t.ws.axis.centerX, "1");
-  EXPECT_EQ(t.ws.axis.centerY, "2");
-  EXPECT_EQ(t.ws.axis.centerZ, "3");
+  EXPECT_EQ(t.axis.centerX, "1");
+  EXPECT_EQ(t.axis.centerY, "2");
+  EXPECT_EQ(t.axis.centerZ, "3");
 
   EXPECT_FALSE(MakeCenterShown(t, false, {"5", "y", ""}));
-  EXPECT_EQ(t.ws.axis.centerX, "1");
+  EXPECT_EQ(t.axis.centerX, "1");
   EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{"Invalid Center Coordinate!"});
 }
 

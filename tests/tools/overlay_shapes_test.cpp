@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_surface.h"
-#include "support/workspace_fixture.h"
+#include "support/tools_fixture.h"
 #include "tools/zoom_commands.h"
 
 namespace curvella {
@@ -11,16 +11,16 @@ namespace {
 
 using testing::DrawCall;
 using testing::RecordingSurface;
-using testing::TestWorkspace;
+using testing::ToolsFixture;
 
 TEST(OverlayShapes, MarkerAndBandGoToTheOverlayAndTheSurfaceIsLeftAsItWas) {
-  TestWorkspace t;
+  ToolsFixture t;
   RecordingSurface area;
   area.SetPenWidth(3);
   area.SetLayer(Layer::Overlay);  // a tool drawing its band
-  t.ws.zoom.ZoomBox = {10, 20, 30, 40, true};
-  t.ws.readout.marker = TraceMarkerAt(100, 100);
-  PaintOverlayShapes(t.ws.zoom, t.ws.readout.marker, t.ws.view.View3D, area, false);
+  t.zoom.ZoomBox = {10, 20, 30, 40, true};
+  t.readout.marker = TraceMarkerAt(100, 100);
+  PaintOverlayShapes(t.zoom, t.readout.marker, t.view.View3D, area, false);
   const auto lines = area.Of(DrawCall::Line);
   ASSERT_EQ(lines.size(), 4u + 36u + 2u);
   for (const auto& l : lines) EXPECT_EQ(l.layer, Layer::Overlay);
@@ -32,17 +32,17 @@ TEST(OverlayShapes, MarkerAndBandGoToTheOverlayAndTheSurfaceIsLeftAsItWas) {
   EXPECT_EQ(area.CurrentLayer(), Layer::Overlay);
 
   RecordingSurface area3D;
-  PaintOverlayShapes(t.ws.zoom, t.ws.readout.marker, t.ws.view.View3D, area3D, true);  // the 2D band and marker stay off
+  PaintOverlayShapes(t.zoom, t.readout.marker, t.view.View3D, area3D, true);  // the 2D band and marker stay off
   EXPECT_TRUE(area3D.calls.empty());
 }
 
 TEST(OverlayShapes, TheAnimationBlinksOnTheCurrentViewsArea) {
-  TestWorkspace t;
-  ZoomIn(t.ws.viewSlice(), t.ws.draw);
-  t.ws.zoom.animation.InnerRed = true;
+  ToolsFixture t;
+  ZoomIn(t.viewSlice(), t.draw);
+  t.zoom.animation.InnerRed = true;
   RecordingSurface area, area3D;
-  RepaintOverlayShapes(t.ws.zoom, t.ws.readout.marker, t.ws.view.View3D, area, false);
-  RepaintOverlayShapes(t.ws.zoom, t.ws.readout.marker, t.ws.view.View3D, area3D, true);
+  RepaintOverlayShapes(t.zoom, t.readout.marker, t.view.View3D, area, false);
+  RepaintOverlayShapes(t.zoom, t.readout.marker, t.view.View3D, area3D, true);
   const auto lines = area.Of(DrawCall::Line);
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].penWidth, 1);

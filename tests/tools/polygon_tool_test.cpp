@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tool_fixture.h"
+#include "tools/start_view_fixture.h"
 #include "tools/tool_switches.h"
 #include "view/init_axis_param.h"
 
@@ -10,31 +10,31 @@ namespace curvella {
 namespace {
 
 using testing::DrawCall;
-using testing::ToolFixture;
+using testing::StartViewFixture;
 
-PolygonInputs Inputs(const Workspace& ws) { return {ws.equations, ws.view, ws.axis}; }
+PolygonInputs Inputs(const StartViewFixture& t) { return {t.equations, t.view, t.axis}; }
 
 // The square of the table (0,0) (4,0) (4,3) (0,3), clicked near its corners
 // and closed by a double click near the last one.
-struct SquareFixture : ToolFixture {
+struct SquareFixture : StartViewFixture {
   std::optional<std::string> closed;
   SquareFixture() {
     TickTable({{0, 0}, {4, 0}, {4, 3}, {0, 3}});
-    ws.tools.PolygonToolOn = true;
+    tools.PolygonToolOn = true;
     for (auto [x, y] : {std::pair{0.2, -0.1}, {3.9, 0.3}, {4.2, 2.8}, {0.1, 3.1}})
-      EXPECT_EQ(PolygonAddVertex(ws.tools, Inputs(ws), area, x, y), std::nullopt);
-    closed = PolygonClose(ws.tools, Inputs(ws), ws.pens, area);
+      EXPECT_EQ(PolygonAddVertex(tools, Inputs(*this), area, x, y), std::nullopt);
+    closed = PolygonClose(tools, Inputs(*this), pens, area);
   }
 };
 
 TEST(PolygonTool, SnappedSquareHasArea12) {
   SquareFixture t;
   EXPECT_EQ(t.closed, "Total Area = 12");
-  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 5);
-  EXPECT_EQ(t.ws.tools.PolygonPoints[4], (ToolPoint{0, 0}));
-  EXPECT_FALSE(t.ws.tools.PolygonToolOn);
-  EXPECT_FALSE(t.ws.tools.PolygonOpen);
-  EXPECT_EQ(t.ws.tools.HotMenuButton, 21);
+  EXPECT_EQ(t.tools.PolygonVertexCount, 5);
+  EXPECT_EQ(t.tools.PolygonPoints[4], (ToolPoint{0, 0}));
+  EXPECT_FALSE(t.tools.PolygonToolOn);
+  EXPECT_FALSE(t.tools.PolygonOpen);
+  EXPECT_EQ(t.tools.HotMenuButton, 21);
 
   const auto fills = t.area.Of(DrawCall::Polygon);
   ASSERT_EQ(fills.size(), 1u);
@@ -46,15 +46,15 @@ TEST(PolygonTool, SnappedSquareHasArea12) {
 
 TEST(PolygonTool, DistanceBetweenTwoPicksOnTheSquare) {
   SquareFixture t;
-  t.ws.tools.DistanceToolOn = true;
-  EXPECT_EQ(DistancePick(t.ws.tools, Inputs(t.ws), t.area, 2, -0.5), std::nullopt);
-  EXPECT_EQ(t.ws.tools.DistanceFirst, (ToolPoint{2, 0}));
-  EXPECT_EQ(DistanceRubberBand(t.ws.tools, Inputs(t.ws), t.area, 4.3, 1.5), "Distance = 2.5");
+  t.tools.DistanceToolOn = true;
+  EXPECT_EQ(DistancePick(t.tools, Inputs(t), t.area, 2, -0.5), std::nullopt);
+  EXPECT_EQ(t.tools.DistanceFirst, (ToolPoint{2, 0}));
+  EXPECT_EQ(DistanceRubberBand(t.tools, Inputs(t), t.area, 4.3, 1.5), "Distance = 2.5");
 
-  EXPECT_EQ(DistancePick(t.ws.tools, Inputs(t.ws), t.area, 4.3, 1.5), "Distance = 2.5");
-  EXPECT_EQ(t.ws.tools.DistanceSecond, (ToolPoint{4, 1.5}));
-  EXPECT_FALSE(t.ws.tools.DistanceToolOn);
-  EXPECT_FALSE(t.ws.tools.DistanceFirstSet);
+  EXPECT_EQ(DistancePick(t.tools, Inputs(t), t.area, 4.3, 1.5), "Distance = 2.5");
+  EXPECT_EQ(t.tools.DistanceSecond, (ToolPoint{4, 1.5}));
+  EXPECT_FALSE(t.tools.DistanceToolOn);
+  EXPECT_FALSE(t.tools.DistanceFirstSet);
   const DrawCall& last = t.area.calls.back();
   EXPECT_EQ(last.kind, DrawCall::Line);
   EXPECT_EQ(last.colour, MakeColour(255, 0, 0));
@@ -67,25 +67,25 @@ TEST(PolygonTool, A2DFrameEmptiesThePolygonAnd3DFrameKeepsIt) {
   SquareFixture t;
   testing::RecordingSurface other(300, 200);
   float height = 0, width = 0;
-  InitAxisParam(t.ws.viewSlice(), other, true, height, width);
+  InitAxisParam(t.viewSlice(), other, true, height, width);
   Faults faults;
-  DistanceButton(t.ws.tools, t.ws.view, t.area, faults);
-  EXPECT_TRUE(t.ws.tools.DistanceToolOn);
-  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 5);
+  DistanceButton(t.tools, t.view, t.area, faults);
+  EXPECT_TRUE(t.tools.DistanceToolOn);
+  EXPECT_EQ(t.tools.PolygonVertexCount, 5);
 
-  t.ws.tools.DistanceToolOn = false;
+  t.tools.DistanceToolOn = false;
   height = width = 0;
-  InitAxisParam(t.ws.viewSlice(), other, false, height, width);
-  DistanceButton(t.ws.tools, t.ws.view, t.area, faults);
+  InitAxisParam(t.viewSlice(), other, false, height, width);
+  DistanceButton(t.tools, t.view, t.area, faults);
   ShowFaults(t.prompts, faults);
-  EXPECT_FALSE(t.ws.tools.DistanceToolOn);
-  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 0);
+  EXPECT_FALSE(t.tools.DistanceToolOn);
+  EXPECT_EQ(t.tools.PolygonVertexCount, 0);
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].title, "Invalid Operation");
 
-  t.ws.tools.PolygonToolOn = true;
-  EXPECT_EQ(PolygonAddVertex(t.ws.tools, Inputs(t.ws), t.area, 1, 1), std::nullopt);
-  EXPECT_EQ(t.ws.tools.PolygonVertexCount, 1) << "a new polygon starts after the frame";
+  t.tools.PolygonToolOn = true;
+  EXPECT_EQ(PolygonAddVertex(t.tools, Inputs(t), t.area, 1, 1), std::nullopt);
+  EXPECT_EQ(t.tools.PolygonVertexCount, 1) << "a new polygon starts after the frame";
 }
 
 TEST(PolygonArea, SameForBothWindingOrders) {
@@ -112,23 +112,23 @@ TEST(NearestPolygonPoint, ZeroLengthEdgeNeverWins) {
 }
 
 TEST(NearestTablePoint, FirstNearestOfTheFirstTickedTable) {
-  ToolFixture t;
-  EXPECT_EQ(NearestTablePoint(t.ws.equations, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
+  StartViewFixture t;
+  EXPECT_EQ(NearestTablePoint(t.equations, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
   t.TickTable({{0, 0}, {2, 0}, {2, 0}});
-  EXPECT_EQ(NearestTablePoint(t.ws.equations, 1.1, 0), (ToolPoint{2, 0}));
+  EXPECT_EQ(NearestTablePoint(t.equations, 1.1, 0), (ToolPoint{2, 0}));
   t.TickTable({});
-  EXPECT_EQ(NearestTablePoint(t.ws.equations, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
+  EXPECT_EQ(NearestTablePoint(t.equations, 1.2, 3.4), (ToolPoint{1.2, 3.4}));
 }
 
 TEST(PolygonTool, ClicksPastOneHundredVerticesAreRefused) {
-  ToolFixture t;
-  t.ws.tools.PolygonToolOn = true;
-  for (int i = 0; i < MaxPolygonVertices; ++i) ASSERT_EQ(PolygonAddVertex(t.ws.tools, Inputs(t.ws), t.area, i, i % 2), std::nullopt);
-  EXPECT_TRUE(PolygonAddVertex(t.ws.tools, Inputs(t.ws), t.area, -1, -1).has_value());
-  EXPECT_EQ(t.ws.tools.PolygonVertexCount, MaxPolygonVertices);
-  EXPECT_TRUE(PolygonClose(t.ws.tools, Inputs(t.ws), t.ws.pens, t.area).has_value());
-  EXPECT_EQ(t.ws.tools.PolygonVertexCount, PolygonPointSlots);
-  EXPECT_EQ(t.ws.tools.PolygonPoints[100], (ToolPoint{0, 0}));
+  StartViewFixture t;
+  t.tools.PolygonToolOn = true;
+  for (int i = 0; i < MaxPolygonVertices; ++i) ASSERT_EQ(PolygonAddVertex(t.tools, Inputs(t), t.area, i, i % 2), std::nullopt);
+  EXPECT_TRUE(PolygonAddVertex(t.tools, Inputs(t), t.area, -1, -1).has_value());
+  EXPECT_EQ(t.tools.PolygonVertexCount, MaxPolygonVertices);
+  EXPECT_TRUE(PolygonClose(t.tools, Inputs(t), t.pens, t.area).has_value());
+  EXPECT_EQ(t.tools.PolygonVertexCount, PolygonPointSlots);
+  EXPECT_EQ(t.tools.PolygonPoints[100], (ToolPoint{0, 0}));
 }
 
 }  // namespace

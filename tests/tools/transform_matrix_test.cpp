@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/tool_switches.h"
 #include "tools/matrix_editor.h"
-#include "tool_fixture.h"
+#include "tools/start_view_fixture.h"
+#include "tools/tool_switches.h"
 
 namespace curvella {
 namespace {
 
-using testing::ToolFixture;
+using testing::StartViewFixture;
 
 // Runs a step, showing its faults as the dialogs do.
 template <class Step>
-bool Shown(ToolFixture& t, Step step) {
+bool Shown(StartViewFixture& t, Step step) {
   Faults faults;
   const bool ok = step(faults);
-  ShowFaults(t.ws.prompts, faults);
+  ShowFaults(t.prompts, faults);
   return ok;
 }
 
@@ -58,8 +58,8 @@ TEST(DialAngle, ClickDirections) {
 }
 
 TEST(MatrixEditor, Multiply2DThenRefuseEmptyBoxesThenCancel) {
-  ToolFixture t;
-  MatrixEditor editor(t.ws.transform, 2);
+  StartViewFixture t;
+  MatrixEditor editor(t.transform, 2);
   std::array<std::string, 9> boxes{"2", "0", "0", "2"};
   ASSERT_TRUE(Shown(t, [&](Faults& f) { return editor.Multiply(boxes, f); }));
   EXPECT_EQ(editor.Displayed(), (std::array<double, 9>{2, 0, 0, 2}));
@@ -71,12 +71,12 @@ TEST(MatrixEditor, Multiply2DThenRefuseEmptyBoxesThenCancel) {
   EXPECT_EQ(editor.Displayed(), (std::array<double, 9>{2, 0, 0, 2}));
 
   editor.Cancel();
-  EXPECT_EQ(t.ws.transform.M, IdentityMatrix);
+  EXPECT_EQ(t.transform.M, IdentityMatrix);
 }
 
 TEST(MatrixEditor, TypedMatrixActsAfterTheShownOne) {
-  ToolFixture t;
-  MatrixEditor editor(t.ws.transform, 2);
+  StartViewFixture t;
+  MatrixEditor editor(t.transform, 2);
   std::array<std::string, 9> shear{"1", "1", "0", "1"};
   std::array<std::string, 9> swap{"0", "1", "1", "0"};
   ASSERT_TRUE(Shown(t, [&](Faults& f) { return editor.Multiply(shear, f); }));
@@ -84,14 +84,14 @@ TEST(MatrixEditor, TypedMatrixActsAfterTheShownOne) {
   // Row vector [X Y] times D: [1 0] -> [1 1] -> [1 1]; [0 1] -> [0 1] -> [1 0].
   EXPECT_EQ(editor.Displayed(), (std::array<double, 9>{1, 1, 1, 0}));
   // The column-vector matrix is its transpose.
-  EXPECT_EQ(t.ws.transform.M[1], 1);
-  EXPECT_EQ(t.ws.transform.M[3], 1);
-  EXPECT_EQ(t.ws.transform.M[4], 0);
+  EXPECT_EQ(t.transform.M[1], 1);
+  EXPECT_EQ(t.transform.M[3], 1);
+  EXPECT_EQ(t.transform.M[4], 0);
 }
 
 TEST(MatrixEditor, Add3DRefusesInAPlainBox) {
-  ToolFixture t;
-  MatrixEditor editor(t.ws.transform, 3);
+  StartViewFixture t;
+  MatrixEditor editor(t.transform, 3);
   std::array<std::string, 9> boxes{"1", "0", "0", "0", "1", "0", "0", "0", "x"};
   EXPECT_FALSE(Shown(t, [&](Faults& f) { return editor.Add(boxes, f); }));
   ASSERT_EQ(t.prompts.messages.size(), 1u);
@@ -101,27 +101,27 @@ TEST(MatrixEditor, Add3DRefusesInAPlainBox) {
   ASSERT_TRUE(Shown(t, [&](Faults& f) { return editor.Add(boxes, f); }));
   EXPECT_EQ(editor.Displayed(), (std::array<double, 9>{2, 0, 0, 0, 2, 0, 0, 0, 2}));
   editor.Ok();
-  EXPECT_NE(t.ws.transform.Transform3DOn, 0);
+  EXPECT_NE(t.transform.Transform3DOn, 0);
 }
 
 TEST(MatrixEditor, OkWithTheIdentityLetsTraceWorkAgain) {
-  ToolFixture t;
+  StartViewFixture t;
   ASSERT_TRUE(t.Compile("y=x"));
-  ASSERT_TRUE(Shown(t, [&](Faults& f) { return RotateOk(t.ws.transform, t.ws.view.View3D, "30", "0", f); }));
+  ASSERT_TRUE(Shown(t, [&](Faults& f) { return RotateOk(t.transform, t.view.View3D, "30", "0", f); }));
   Faults faults;
-  EXPECT_FALSE(ToolAvailable(t.ws.plotSlice(), "Trace", faults));
+  EXPECT_FALSE(ToolAvailable(t.plotSlice(), "Trace", faults));
 
-  MatrixEditor editor(t.ws.transform, 2);
+  MatrixEditor editor(t.transform, 2);
   editor.Ok();
-  EXPECT_EQ(t.ws.transform.Transform2DOn, 0);
-  EXPECT_TRUE(ToolAvailable(t.ws.plotSlice(), "Trace", faults));
+  EXPECT_EQ(t.transform.Transform2DOn, 0);
+  EXPECT_TRUE(ToolAvailable(t.plotSlice(), "Trace", faults));
 }
 
 TEST(RotateOk, RefusesTextThatIsNotANumber) {
-  ToolFixture t;
-  EXPECT_FALSE(Shown(t, [&](Faults& f) { return RotateOk(t.ws.transform, t.ws.view.View3D, "ninety", "0", f); }));
+  StartViewFixture t;
+  EXPECT_FALSE(Shown(t, [&](Faults& f) { return RotateOk(t.transform, t.view.View3D, "ninety", "0", f); }));
   EXPECT_EQ(t.prompts.Texts(), std::vector<std::string>{"Invalid rotation degrees!"});
-  EXPECT_EQ(t.ws.transform.M, IdentityMatrix);
+  EXPECT_EQ(t.transform.M, IdentityMatrix);
 }
 
 }  // namespace

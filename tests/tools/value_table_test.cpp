@@ -2,40 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include "tool_fixture.h"
+#include "tools/start_view_fixture.h"
 
 namespace curvella {
 namespace {
 
-using testing::ToolFixture;
+using testing::StartViewFixture;
 using Row = std::array<std::string, 3>;
 
-std::vector<Row> AllRows(Workspace& ws, const ValueTableRequest& r) {
-  ValueTableSweep sweep({ws.equations, ws.eval, ws.view, ws.range}, r, FirstSelectedEq(ws.equations));
+std::vector<Row> AllRows(StartViewFixture& t, const ValueTableRequest& r) {
+  ValueTableSweep sweep({t.equations, t.eval, t.view, t.range}, r, FirstSelectedEq(t.equations));
   std::vector<Row> rows;
   for (Row row; sweep.Next(row);) rows.push_back(row);
   return rows;
 }
 
-struct TableFixture : ToolFixture {
+struct TableFixture : StartViewFixture {
   ValueTableFields fields;
   void Load(const char* equation, const char* step, std::array<const char*, 4> range = {"-1", "1", "-1", "1"}) {
-    for (int i = 0; i < 4; ++i) ws.range.text[i] = range[i];
+    for (int i = 0; i < 4; ++i) this->range.text[i] = range[i];
     ASSERT_TRUE(Compile(equation));
-    fields = *ValueTableLoad(ws.equations, ws.range);
+    fields = *ValueTableLoad(equations, this->range);
     fields.Step = step;
   }
   // Reading and sizing with their faults shown as the dialog shows them.
   std::optional<ValueTableRequest> Request() {
     Faults faults;
     auto r = ReadValueTableRequest(fields, faults);
-    ShowFaults(ws.prompts, faults);
+    ShowFaults(prompts, faults);
     return r;
   }
   std::optional<int> GridRows(const ValueTableRequest& r) {
     Faults faults;
     const auto rows = ValueTableGridRows(r, faults);
-    ShowFaults(ws.prompts, faults);
+    ShowFaults(prompts, faults);
     return rows;
   }
 };
@@ -48,8 +48,8 @@ TEST(ValueTable, RowsOfTwoX) {
   const auto r = t.Request();
   ASSERT_TRUE(r);
   EXPECT_EQ(t.GridRows(*r), 6);
-  EXPECT_EQ(AllRows(t.ws, *r), (std::vector<Row>{{"-1", "-2", ""}, {"-0.5", "-1", ""}, {"0", "0", ""},
-                                                 {"0.5", "1", ""}, {"1", "2", ""}}));
+  EXPECT_EQ(AllRows(t, *r), (std::vector<Row>{{"-1", "-2", ""}, {"-0.5", "-1", ""}, {"0", "0", ""},
+                                              {"0.5", "1", ""}, {"1", "2", ""}}));
 }
 
 TEST(ValueTable, RowsOfXPlusYWithXOutermost) {
@@ -58,7 +58,7 @@ TEST(ValueTable, RowsOfXPlusYWithXOutermost) {
   EXPECT_TRUE(t.fields.mode3d);
   const auto r = t.Request();
   ASSERT_TRUE(r);
-  const auto rows = AllRows(t.ws, *r);
+  const auto rows = AllRows(t, *r);
   ASSERT_EQ(rows.size(), 9u);
   EXPECT_EQ(rows[0], (Row{"-1", "-1", "-2"}));
   EXPECT_EQ(rows[1], (Row{"-1", "0", "-1"}));
@@ -68,13 +68,13 @@ TEST(ValueTable, RowsOfXPlusYWithXOutermost) {
 
 TEST(ValueTable, ListsTheRangeTheFieldsShowWhateverTheZoom) {
   TableFixture t;
-  t.ws.view.ZoomScale = 2;
+  t.view.ZoomScale = 2;
   t.Load("y=x", "1");
   const auto r = t.Request();
   ASSERT_TRUE(r);
   EXPECT_EQ(r->X1, -1);
   EXPECT_EQ(r->X2, 1);
-  EXPECT_EQ(AllRows(t.ws, *r), (std::vector<Row>{{"-1", "-1", ""}, {"0", "0", ""}, {"1", "1", ""}}));
+  EXPECT_EQ(AllRows(t, *r), (std::vector<Row>{{"-1", "-1", ""}, {"0", "0", ""}, {"1", "1", ""}}));
 }
 
 struct LastRowCase {
@@ -98,7 +98,7 @@ TEST_P(ValueTableLastRow, IsTheLastPointOfTheRange) {
   const auto r = t.Request();
   ASSERT_TRUE(r);
   EXPECT_EQ(t.GridRows(*r), c.gridRows);
-  const auto rows = AllRows(t.ws, *r);
+  const auto rows = AllRows(t, *r);
   ASSERT_EQ(static_cast<int>(rows.size()), c.gridRows - 1);
   EXPECT_EQ(rows.back(), c.lastRow);
 }
@@ -133,7 +133,7 @@ TEST(ValueTable, ListsThePointsOfTheTypedStep) {
                         Case{{"0.1", "0.2", "n/a", "n/a"}, "0.00001", 10000, "0.2"}}) {
     TableFixture t;
     t.Load("y=x", c.step, c.range);
-    const auto rows = AllRows(t.ws, *t.Request());
+    const auto rows = AllRows(t, *t.Request());
     ASSERT_LT(c.row, rows.size()) << c.step;
     EXPECT_EQ(rows[c.row][0], c.x) << c.step;
   }
@@ -142,7 +142,7 @@ TEST(ValueTable, ListsThePointsOfTheTypedStep) {
 TEST(ValueTable, FailedValuesShowADash) {
   TableFixture t;
   t.Load("y=1/x", "1");
-  const auto rows = AllRows(t.ws, *t.Request());
+  const auto rows = AllRows(t, *t.Request());
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1], (Row{"0", "-", ""}));
   EXPECT_EQ(rows[2], (Row{"1", "1", ""}));
@@ -183,9 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueTable, DoesNotOpenWithoutATickedEquation) {
-  ToolFixture t;
-  t.ws.equations.boxes[0].ticked = false;
-  EXPECT_EQ(ValueTableLoad(t.ws.equations, t.ws.range), std::nullopt);
+  StartViewFixture t;
+  t.equations.boxes[0].ticked = false;
+  EXPECT_EQ(ValueTableLoad(t.equations, t.range), std::nullopt);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_surface.h"
-#include "support/workspace_fixture.h"
+#include "support/view_fixture.h"
 
 namespace curvella {
 namespace {
@@ -15,10 +15,10 @@ class Axis3DModelTest : public ::testing::Test {
     model.previewDrawn = [this] { ++previewDraws; };
     model.redrawMain3D = [this] { ++mainRedraws; };
   }
-  testing::TestWorkspace t;
-  ViewState& view = t.ws.view;
+  testing::ViewFixture t;
+  ViewState& view = t.view;
   testing::RecordingSurface preview{200, 200};
-  Axis3DModel model{t.ws.viewSlice()};
+  Axis3DModel model{t.viewSlice()};
   int previewDraws = 0, mainRedraws = 0;
 };
 

@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "support/recording_surface.h"
-#include "support/workspace_fixture.h"
+#include "support/view_fixture.h"
 #include "view/view_slice.h"
 
 namespace curvella {
 namespace {
 
 using testing::RecordingSurface;
-using testing::TestWorkspace;
+using testing::ViewFixture;
 
 TEST(DeriveAxisValues, TwoDimensionalAreaWithLabelsAndArrows) {
-  TestWorkspace t;
-  ASSERT_TRUE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Stop));
-  const ViewState& v = t.ws.view;
+  ViewFixture t;
+  ASSERT_TRUE(DeriveAxisValues(t.view, t.axis, {600, 400, 13}, false, true, StepFailure::Stop));
+  const ViewState& v = t.view;
   EXPECT_DOUBLE_EQ(v.HalfAxisY, 168);
   EXPECT_DOUBLE_EQ(v.DivPixelsX, 33.6);
   EXPECT_DOUBLE_EQ(v.DivPixelsZ, 33.6);
@@ -23,12 +23,12 @@ TEST(DeriveAxisValues, TwoDimensionalAreaWithLabelsAndArrows) {
 }
 
 TEST(DeriveAxisValues, UnequalDivisionsRoundTheCountHalfToEven) {
-  TestWorkspace t;
-  t.ws.axis.sameDivisions = false;
-  t.ws.axis.scaleText[1] = "2.5";
-  t.ws.axis.scaleText[2] = "4";
-  ASSERT_TRUE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Stop));
-  const ViewState& v = t.ws.view;
+  ViewFixture t;
+  t.axis.sameDivisions = false;
+  t.axis.scaleText[1] = "2.5";
+  t.axis.scaleText[2] = "4";
+  ASSERT_TRUE(DeriveAxisValues(t.view, t.axis, {600, 400, 13}, false, true, StepFailure::Stop));
+  const ViewState& v = t.view;
   const double room = 300 - 13 - ArrowAllowance;
   EXPECT_DOUBLE_EQ(v.HalfAxisX, room / 2.5 * 2);
   EXPECT_DOUBLE_EQ(v.DivPixelsX, v.HalfAxisX / 2.5);
@@ -36,93 +36,93 @@ TEST(DeriveAxisValues, UnequalDivisionsRoundTheCountHalfToEven) {
 }
 
 TEST(DeriveAxisValues, ThreeDimensionalMarginIgnoresArrowsAndLabels) {
-  TestWorkspace t;
-  ASSERT_TRUE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, true, true, StepFailure::Stop));
-  EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisY, 160);
-  EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisX, 160);
-  EXPECT_DOUBLE_EQ(t.ws.view.DivPixelsY, 32);
+  ViewFixture t;
+  ASSERT_TRUE(DeriveAxisValues(t.view, t.axis, {600, 400, 13}, true, true, StepFailure::Stop));
+  EXPECT_DOUBLE_EQ(t.view.HalfAxisY, 160);
+  EXPECT_DOUBLE_EQ(t.view.HalfAxisX, 160);
+  EXPECT_DOUBLE_EQ(t.view.DivPixelsY, 32);
 }
 
 TEST(DeriveAxisValues, SameLengthAxesAndUnitsFromTheFields) {
-  TestWorkspace t;
-  t.ws.axis.sameLengthAxes = true;
-  t.ws.axis.scaleText[5] = "2abc";
-  t.ws.axis.scaleText[7] = "-0.5";
-  ReadUnits(t.ws.axis);
-  ASSERT_TRUE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Stop));
-  EXPECT_DOUBLE_EQ(t.ws.view.HalfAxisX, 168);
-  EXPECT_EQ(t.ws.view.UnitX, 2);
-  EXPECT_EQ(t.ws.view.UnitZ, -0.5);
+  ViewFixture t;
+  t.axis.sameLengthAxes = true;
+  t.axis.scaleText[5] = "2abc";
+  t.axis.scaleText[7] = "-0.5";
+  ReadUnits(t.axis);
+  ASSERT_TRUE(DeriveAxisValues(t.view, t.axis, {600, 400, 13}, false, true, StepFailure::Stop));
+  EXPECT_DOUBLE_EQ(t.view.HalfAxisX, 168);
+  EXPECT_EQ(t.view.UnitX, 2);
+  EXPECT_EQ(t.view.UnitZ, -0.5);
 }
 
 // A unit of 0 (or no number) would make every mapping divide by zero.
 TEST(DeriveAxisValues, AZeroUnitKeepsTheLastGoodOneAndFails) {
   for (const char* bad : {"none", "0", "0.0e5"}) {
-    TestWorkspace t;
-    t.ws.view.UnitY = 3;
-    t.ws.axis.scaleText[6] = bad;
-    ReadUnits(t.ws.axis);
-    EXPECT_FALSE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
-    EXPECT_EQ(t.ws.view.UnitY, 3) << bad;
-    EXPECT_DOUBLE_EQ(t.ws.view.DivPixelsY, 168.0 / 5) << "the later steps still run";
+    ViewFixture t;
+    t.view.UnitY = 3;
+    t.axis.scaleText[6] = bad;
+    ReadUnits(t.axis);
+    EXPECT_FALSE(DeriveAxisValues(t.view, t.axis, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
+    EXPECT_EQ(t.view.UnitY, 3) << bad;
+    EXPECT_DOUBLE_EQ(t.view.DivPixelsY, 168.0 / 5) << "the later steps still run";
   }
 }
 
 TEST(DeriveAxisValues, FailingCountStopsOrIsSkipped) {
   for (const std::string bad : {"five", "0"}) {
-    TestWorkspace t;
-    t.ws.axis.sameDivisions = false;
-    t.ws.axis.scaleText[2] = bad;
-    t.ws.view.DivPixelsY = 12;
-    EXPECT_FALSE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Stop)) << bad;
-    EXPECT_EQ(t.ws.view.DivPixelsY, 12);
-    EXPECT_NE(t.ws.view.DivPixelsZ, 12) << "no step after the failure runs";
+    ViewFixture t;
+    t.axis.sameDivisions = false;
+    t.axis.scaleText[2] = bad;
+    t.view.DivPixelsY = 12;
+    EXPECT_FALSE(DeriveAxisValues(t.view, t.axis, {600, 400, 13}, false, true, StepFailure::Stop)) << bad;
+    EXPECT_EQ(t.view.DivPixelsY, 12);
+    EXPECT_NE(t.view.DivPixelsZ, 12) << "no step after the failure runs";
 
-    t.ws.view.DivPixelsZ = 12;
-    EXPECT_FALSE(DeriveAxisValues(t.ws.view, t.ws.axis, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
-    EXPECT_EQ(t.ws.view.DivPixelsY, 12);
-    EXPECT_DOUBLE_EQ(t.ws.view.DivPixelsZ, 168.0 / 5) << "the later steps still run";
+    t.view.DivPixelsZ = 12;
+    EXPECT_FALSE(DeriveAxisValues(t.view, t.axis, {600, 400, 13}, false, true, StepFailure::Skip)) << bad;
+    EXPECT_EQ(t.view.DivPixelsY, 12);
+    EXPECT_DOUBLE_EQ(t.view.DivPixelsZ, 168.0 / 5) << "the later steps still run";
   }
 }
 
 TEST(InitAxisVal, DerivesFromTheAreaAndFillsTheFullRange) {
-  TestWorkspace t;
+  ViewFixture t;
   RecordingSurface area(600, 400);
   area.SetPenWidth(4);
-  t.ws.view.CenterPixelX = 10;
-  ASSERT_TRUE(InitAxisVal(t.ws.viewSlice(), area));
-  EXPECT_EQ(t.ws.view.CenterPixelX, 300);
-  EXPECT_EQ(t.ws.view.CenterPixelY, 200);
+  t.view.CenterPixelX = 10;
+  ASSERT_TRUE(InitAxisVal(t.viewSlice(), area));
+  EXPECT_EQ(t.view.CenterPixelX, 300);
+  EXPECT_EQ(t.view.CenterPixelY, 200);
   EXPECT_EQ(area.PenWidth(), 1);
-  EXPECT_EQ(t.ws.range.text, (std::array<std::string, 6>{"-8", "8", "-5", "5", "-5", "5"}));
-  EXPECT_EQ(t.ws.view.PlotRange.XMin, -8);
-  EXPECT_EQ(t.ws.view.PlotRange.XMax, 8);
+  EXPECT_EQ(t.range.text, (std::array<std::string, 6>{"-8", "8", "-5", "5", "-5", "5"}));
+  EXPECT_EQ(t.view.PlotRange.XMin, -8);
+  EXPECT_EQ(t.view.PlotRange.XMax, 8);
 }
 
 TEST(InitAxisVal, ReportsAFailingDivisionCount) {
-  TestWorkspace t;
+  ViewFixture t;
   RecordingSurface area(600, 400);
-  t.ws.axis.scaleText[0] = "";
-  EXPECT_FALSE(InitAxisVal(t.ws.viewSlice(), area));
+  t.axis.scaleText[0] = "";
+  EXPECT_FALSE(InitAxisVal(t.viewSlice(), area));
   EXPECT_TRUE(t.prompts.messages.empty());
 }
 
 TEST(UpdateFullRange, WritesSinglePrecisionTextAndLeavesAnUntickedBoxAlone) {
-  TestWorkspace t;
-  t.ws.view.HalfAxisX = 100, t.ws.view.DivPixelsX = 30, t.ws.view.UnitX = 1;
-  ASSERT_TRUE(UpdateFullRange(t.ws.view, t.ws.range));
-  EXPECT_EQ(t.ws.range.text[1], "3.333333");
-  EXPECT_DOUBLE_EQ(t.ws.view.PlotRange.XMax, 3.333333);
+  ViewFixture t;
+  t.view.HalfAxisX = 100, t.view.DivPixelsX = 30, t.view.UnitX = 1;
+  ASSERT_TRUE(UpdateFullRange(t.view, t.range));
+  EXPECT_EQ(t.range.text[1], "3.333333");
+  EXPECT_DOUBLE_EQ(t.view.PlotRange.XMax, 3.333333);
 
-  t.ws.range.fullRange = false;
-  t.ws.view.HalfAxisX = 200;
-  ASSERT_TRUE(UpdateFullRange(t.ws.view, t.ws.range));
-  EXPECT_EQ(t.ws.range.text[1], "3.333333");
+  t.range.fullRange = false;
+  t.view.HalfAxisX = 200;
+  ASSERT_TRUE(UpdateFullRange(t.view, t.range));
+  EXPECT_EQ(t.range.text[1], "3.333333");
 
-  t.ws.range.fullRange = true;
-  t.ws.view.DivPixelsX = 0;
-  EXPECT_FALSE(UpdateFullRange(t.ws.view, t.ws.range));
-  EXPECT_EQ(t.ws.range.text[1], "3.333333");
+  t.range.fullRange = true;
+  t.view.DivPixelsX = 0;
+  EXPECT_FALSE(UpdateFullRange(t.view, t.range));
+  EXPECT_EQ(t.range.text[1], "3.333333");
 }
 
 TEST(RulersFor, LengthsInTwipsAndTickFrequencies) {

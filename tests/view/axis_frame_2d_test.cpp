@@ -14,7 +14,7 @@ TEST_F(Frame2D, DefaultFrameOnTheSheet) {
   surface.SetPenWidth(3);
   const auto framesBefore = view.Frames2D;
   float height = 0, width = 0;
-  InitAxisParam(t.ws.viewSlice(), surface, false, height, width);
+  InitAxisParam(t.viewSlice(), surface, false, height, width);
   EXPECT_EQ(width, 600);
   EXPECT_EQ(height, 400);
 
@@ -46,13 +46,13 @@ TEST_F(Frame2D, DefaultFrameOnTheSheet) {
   EXPECT_EQ(view.CenterPixelY, 200);
   EXPECT_EQ(surface.PenWidth(), 3);
   EXPECT_EQ(view.Frames2D, framesBefore + 1) << "a 2D frame empties the polygon";
-  EXPECT_EQ(t.ws.view.PlotRange.XMax, 8);
+  EXPECT_EQ(t.view.PlotRange.XMax, 8);
 }
 
 TEST_F(Frame2D, LogicalSizeKeepsTheCallersCentre) {
-  t.ws.view.CenterPixelX = 150, t.ws.view.CenterPixelY = 100;
+  t.view.CenterPixelX = 150, t.view.CenterPixelY = 100;
   float height = 200, width = 300;
-  InitAxisParam(t.ws.viewSlice(), surface, false, height, width);
+  InitAxisParam(t.viewSlice(), surface, false, height, width);
   EXPECT_EQ(width, 300);
   EXPECT_DOUBLE_EQ(view.HalfAxisY, 68);
   EXPECT_TRUE(HasLine(150 - 108.8, 100, 150 + 108.8, 100));

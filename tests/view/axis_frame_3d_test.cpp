@@ -39,8 +39,8 @@ TEST_F(Frame3D, SimpleModelFrame) {
 }
 
 TEST_F(Frame3D, RealWorldModelAtNinetyDegrees) {
-  t.ws.view.RealWorldAxis = true;
-  t.ws.view.ProjAngle = 45;
+  t.view.RealWorldAxis = true;
+  t.view.ProjAngle = 45;
   axis.sizeText[1] = "2";
   const RulerLayout rulers = Draw(true);
   const double sa = std::sin(45 * 3.14 / 180), ca = std::cos(45 * 3.14 / 180);

@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "support/recording_surface.h"
-#include "support/workspace_fixture.h"
+#include "support/view_fixture.h"
 
 namespace curvella {
 namespace {
@@ -21,10 +21,10 @@ class AxisSetupModelTest : public ::testing::Test {
 
   double Number(const std::string& text) { return *ReadStrict(text); }
 
-  testing::TestWorkspace t;
-  AxisSettings& axis = t.ws.axis;
+  testing::ViewFixture t;
+  AxisSettings& axis = t.axis;
   testing::RecordingSurface preview{300, 200};
-  AxisSetupModel model{t.ws.viewSlice()};
+  AxisSetupModel model{t.viewSlice()};
   int previewDraws = 0;
   int mainRedraws = 0;
 };
@@ -35,8 +35,8 @@ TEST_F(AxisSetupModelTest, LoadingPutsTheWholeDivisionCountIntoTheXRange) {
   EXPECT_EQ(axis.rangeText[0], "-8");
   EXPECT_EQ(axis.rangeText[1], "8");
   EXPECT_EQ(previewDraws, 1);
-  EXPECT_EQ(std::get<std::string>(t.ws.axisAtt[0]), "5");
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(t.ws.axisAtt[30]));
+  EXPECT_EQ(std::get<std::string>(t.axisAtt[0]), "5");
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(t.axisAtt[30]));
 }
 
 TEST_F(AxisSetupModelTest, PiAxisKeepingTheRangeRecomputesXDivsAndGivesTheUnitBack) {
@@ -163,13 +163,13 @@ TEST_P(AxisSetupOkRefused, ShowsTheCoordinatesMessageAndStaysOpen) {
   } else {
     axis.scaleText[GetParam().divIndex] = GetParam().text;
   }
-  const auto before = t.ws.axisAtt;
+  const auto before = t.axisAtt;
   Faults faults;
   EXPECT_FALSE(model.Ok(faults));
   EXPECT_EQ(faults, (Faults{{"Invalid Coordinates Value!", "Invalid Entry", PromptIcon::Error}}));
   EXPECT_TRUE(model.visible());
   EXPECT_EQ(mainRedraws, 0);
-  EXPECT_EQ(t.ws.axisAtt, before);
+  EXPECT_EQ(t.axisAtt, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AxisSetupOkRefused,
@@ -185,12 +185,12 @@ TEST_F(AxisSetupModelTest, OkHidesRedrawsSetsTheFullRangeAndSnapshotsEverything)
   EXPECT_TRUE(faults.empty());
   EXPECT_FALSE(model.visible());
   EXPECT_EQ(mainRedraws, 1);
-  EXPECT_EQ(t.ws.range.text[0], "-4");
-  EXPECT_DOUBLE_EQ(t.ws.view.PlotRange.ZMax, 4);
-  EXPECT_TRUE(t.ws.view.FullRangeOn);
-  EXPECT_EQ(std::get<std::string>(t.ws.axisAtt[0]), "4");
-  EXPECT_EQ(std::get<std::string>(t.ws.axisAtt[30]), axis.rangeText[0]);
-  EXPECT_EQ(std::get<std::int16_t>(t.ws.axisAtt[46]), 1);
+  EXPECT_EQ(t.range.text[0], "-4");
+  EXPECT_DOUBLE_EQ(t.view.PlotRange.ZMax, 4);
+  EXPECT_TRUE(t.view.FullRangeOn);
+  EXPECT_EQ(std::get<std::string>(t.axisAtt[0]), "4");
+  EXPECT_EQ(std::get<std::string>(t.axisAtt[30]), axis.rangeText[0]);
+  EXPECT_EQ(std::get<std::int16_t>(t.axisAtt[46]), 1);
   // OK run by the window's resize: the dialog is hidden, nothing redrawn.
   EXPECT_TRUE(model.Ok(faults));
   EXPECT_EQ(mainRedraws, 1);
@@ -205,10 +205,10 @@ TEST_F(AxisSetupModelTest, UnitsAreReadAsTypedAndReachTheViewOnOk) {
   model.SetDiv(5, "2.5x");
   model.SetDiv(7, "none");
   EXPECT_EQ(axis.unit, (std::array<double, 3>{2.5, 1, 0}));
-  EXPECT_EQ(t.ws.view.UnitZ, 1) << "the preview keeps the last usable unit";
+  EXPECT_EQ(t.view.UnitZ, 1) << "the preview keeps the last usable unit";
   ASSERT_TRUE(model.Ok(faults));
-  EXPECT_EQ(t.ws.view.UnitX, 2.5);
-  EXPECT_EQ(t.ws.view.UnitZ, 0);
+  EXPECT_EQ(t.view.UnitX, 2.5);
+  EXPECT_EQ(t.view.UnitZ, 0);
   model.setVisible(true);
   model.SetDiv(6, "4");
   model.Cancel();
@@ -232,7 +232,7 @@ TEST_F(AxisSetupModelTest, CancelPutsBackTheLastSnapshot) {
 }
 
 TEST_F(AxisSetupModelTest, InitForMode3DFollowsTheCurrentView) {
-  t.ws.view.View3D = true;
+  t.view.View3D = true;
   model.InitForMode3D();
   EXPECT_TRUE(model.fields().preview3D);
   // In 3D both half axes are equal: the x range is the plain division count.

@@ -7,21 +7,21 @@
 #include <vector>
 
 #include "support/recording_surface.h"
-#include "support/workspace_fixture.h"
+#include "support/view_fixture.h"
 #include "view/init_axis_param.h"
 
 namespace curvella::testing {
 
 class FrameTest : public ::testing::Test {
  protected:
-  TestWorkspace t;
+  ViewFixture t;
   RecordingSurface surface{600, 400};
-  AxisSettings& axis = t.ws.axis;
-  const ViewState& view = t.ws.view;
+  AxisSettings& axis = t.axis;
+  const ViewState& view = t.view;
 
   RulerLayout Draw(bool mode3d = false) {
     float height = 0, width = 0;
-    return InitAxisParam(t.ws.viewSlice(), surface, mode3d, height, width);
+    return InitAxisParam(t.viewSlice(), surface, mode3d, height, width);
   }
 
   std::vector<DrawCall> LinesIn(Colour colour) const {

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
-#include "support/workspace_fixture.h"
+#include "support/document_fixture.h"
 
 namespace curvella {
 namespace {
@@ -15,17 +15,16 @@ constexpr int TableSlot = 2;
 
 // A new table's six points at (0, 0), open in the editor.
 struct CoordWindow : ::testing::Test {
-  testing::TestWorkspace t;
-  Workspace& ws = t.ws;
+  testing::DocumentFixture t;
   QString clipboard;
   std::unique_ptr<TableEditor> coord;
 
   void SetUp() override {
-    EqSlot& slot = ws.equations.boxes[TableSlot].equation;
+    EqSlot& slot = t.equations.boxes[TableSlot].equation;
     slot.EqType = EqTable;
     slot.Points.assign(6, TablePoint{});
-    ws.equations.CurrentEq = TableSlot;
-    coord = std::make_unique<TableEditor>(ws.equations, ws.prompts, nullptr, [this](const QString& text) { clipboard = text; });
+    t.equations.CurrentEq = TableSlot;
+    coord = std::make_unique<TableEditor>(t.equations, t.prompts, nullptr, [this](const QString& text) { clipboard = text; });
     coord->init();
     coord->show();
   }
@@ -36,7 +35,7 @@ struct CoordWindow : ::testing::Test {
     QTest::keyClicks(coord->valText(), text.mid(1));
     QTest::keyClick(coord->valText(), Qt::Key_Return);
   }
-  std::vector<TablePoint>& Points() { return ws.equations.boxes[TableSlot].equation.Points; }
+  std::vector<TablePoint>& Points() { return t.equations.boxes[TableSlot].equation.Points; }
 };
 
 TEST_F(CoordWindow, NewTableShowsSixZeroRowsAndCopiesTheWholeGrid) {

@@ -16,7 +16,7 @@
 
 #include "document/box_markup.h"
 #include "editor/ui/formula_box.h"
-#include "support/workspace_fixture.h"
+#include "support/document_fixture.h"
 
 namespace curvella {
 namespace {
@@ -45,9 +45,9 @@ class FormulaListTest : public ::testing::Test {
       if (a->text() == text) a->trigger();
   }
 
-  testing::TestWorkspace t;
-  EquationTable& eq = t.ws.equations;
-  FormulaList list{t.ws.formulaRows()};
+  testing::DocumentFixture t;
+  EquationTable& eq = t.equations;
+  FormulaList list{t.formulaRows()};
 };
 
 TEST_F(FormulaListTest, NamesEveryControl) {
@@ -281,8 +281,8 @@ TEST_F(FormulaListTest, ShiftMarksBoxesWithoutMovingTheCurrentOne) {
   Box(5)->setFocus();
   QTest::keyRelease(Box(5), Qt::Key_Shift);
   EXPECT_EQ(eq.CurrentEq, 2);
-  EXPECT_TRUE(t.ws.equations.boxes[2].marked);
-  EXPECT_TRUE(t.ws.equations.boxes[5].marked);
+  EXPECT_TRUE(t.equations.boxes[2].marked);
+  EXPECT_TRUE(t.equations.boxes[5].marked);
   EXPECT_EQ(Box(5)->palette().color(QPalette::Base), QColor(255, 255, 128));
   QTest::mouseClick(Button(5), Qt::LeftButton);
   EXPECT_EQ(Box(5)->palette().color(QPalette::Base), QColor(Qt::white));

@@ -15,7 +15,7 @@
 #include "plot/ui/calculation_setup_dialog.h"
 #include "plot/ui/draw_setup_dialog.h"
 #include "plot/ui/settings_panel.h"
-#include "support/workspace_fixture.h"
+#include "support/plot_fixture.h"
 
 namespace curvella {
 namespace {
@@ -35,12 +35,12 @@ class SettingsPanelWidgetTest : public ::testing::Test {
     return w;
   }
   void Select(int slot) {
-    t.ws.equations.CurrentEq = static_cast<std::int16_t>(slot);
+    t.equations.CurrentEq = static_cast<std::int16_t>(slot);
     panel.UpdateSettingFrame();
   }
 
-  testing::TestWorkspace t;
-  SettingsPanel panel{t.ws.plotSlice(), t.ws.prompts};
+  testing::PlotFixture t;
+  SettingsPanel panel{t.plotSlice(), t.prompts};
 };
 
 TEST_F(SettingsPanelWidgetTest, FollowsTheDimensionOfTheSelectedSlot) {
@@ -74,7 +74,7 @@ TEST_F(SettingsPanelWidgetTest, SchemeAndSwatchChangesReachTheRowMarks) {
   emit Find<QComboBox>("ColorCombo")->activated(0);  // Solid
   QTest::mouseClick(Find<ColourSwatch>("ColorBox(1)"), Qt::LeftButton);
   EXPECT_EQ(Find<QComboBox>("ColorCombo")->currentText(), "Custom");
-  EXPECT_EQ(t.ws.equations.boxes[0].style2D.Color2, 0x00AA00u);
+  EXPECT_EQ(t.equations.boxes[0].style2D.Color2, 0x00AA00u);
 }
 
 TEST_F(SettingsPanelWidgetTest, BadQualityIsRefusedWhenTheFieldLosesFocus) {
@@ -86,12 +86,12 @@ TEST_F(SettingsPanelWidgetTest, BadQualityIsRefusedWhenTheFieldLosesFocus) {
   Find<QComboBox>("LineCombo")->setFocus();
   ASSERT_EQ(t.prompts.messages.size(), 1u);
   EXPECT_EQ(t.prompts.messages[0].title, "Invalid Entry");
-  EXPECT_EQ(t.ws.equations.boxes[0].style2D.Quality, 100);
+  EXPECT_EQ(t.equations.boxes[0].style2D.Quality, 100);
 }
 
 TEST(DrawSetupDialogTest, RefusesAResolutionOfZeroAndStoresAValidOne) {
-  testing::TestWorkspace t;
-  DrawSetupDialog dialog(t.ws.plotSlice(), t.ws.prompts);
+  testing::PlotFixture t;
+  DrawSetupDialog dialog(t.plotSlice(), t.prompts);
   QSignalSpy refreshes(&dialog, &DrawSetupDialog::settingsChanged);
   for (const char* name : {"ModeOption(1)", "QualityText", "QualitySlider", "DrawModes(3)", "DrawPicture(0)",
                            "LineCombo", "SolidOption", "GradualOption", "ColorBox(1)", "ColorCombo", "AxisOption(2)",
@@ -113,14 +113,14 @@ TEST(DrawSetupDialogTest, RefusesAResolutionOfZeroAndStoresAValidOne) {
   QTest::keyClicks(quality, "60");
   QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.ws.equations.boxes[0].style2D.Quality, 60);
+  EXPECT_EQ(t.equations.boxes[0].style2D.Quality, 60);
   EXPECT_EQ(refreshes.count(), 1);
 }
 
 TEST(CalculationSetupDialogTest, HoverDescribesAndScanBoxesStayInStepWithThePanel) {
-  testing::TestWorkspace t;
-  CalculationSetupDialog dialog(t.ws.modes);
-  SettingsPanel panel(t.ws.plotSlice(), t.ws.prompts);
+  testing::PlotFixture t;
+  CalculationSetupDialog dialog(t.modes);
+  SettingsPanel panel(t.plotSlice(), t.prompts);
   QObject::connect(&dialog, &CalculationSetupDialog::scanOptionsChanged, &panel, &SettingsPanel::syncScanOptions);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -130,9 +130,9 @@ TEST(CalculationSetupDialogTest, HoverDescribesAndScanBoxesStayInStepWithThePane
   QApplication::sendEvent(advanced, &enter);
   EXPECT_TRUE(dialog.findChild<QLabel*>("DescriptionLabel")->text().startsWith("Advanced Mode:"));
   QTest::mouseClick(advanced, Qt::LeftButton);
-  EXPECT_EQ(t.ws.modes.Mode2D, CalcMode::Advanced);
+  EXPECT_EQ(t.modes.Mode2D, CalcMode::Advanced);
   QTest::mouseClick(dialog.findChild<QCheckBox*>("DrawVertically"), Qt::LeftButton);
-  EXPECT_FALSE(t.ws.modes.ScanVertically);
+  EXPECT_FALSE(t.modes.ScanVertically);
   EXPECT_FALSE(panel.findChild<QCheckBox*>("ComplexityCheck(1)")->isChecked());
   QTest::mouseClick(dialog.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   EXPECT_FALSE(dialog.isVisible());
@@ -141,9 +141,9 @@ TEST(CalculationSetupDialogTest, HoverDescribesAndScanBoxesStayInStepWithThePane
 }
 
 TEST(CalculationSetupDialogTest, WorkerThreadsShowAndSetTheModes) {
-  testing::TestWorkspace t;
-  t.ws.modes.Workers = 5;
-  CalculationSetupDialog dialog(t.ws.modes);
+  testing::PlotFixture t;
+  t.modes.Workers = 5;
+  CalculationSetupDialog dialog(t.modes);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   auto* workers = dialog.findChild<QSpinBox*>("workerThreads");
@@ -153,10 +153,10 @@ TEST(CalculationSetupDialogTest, WorkerThreadsShowAndSetTheModes) {
   EXPECT_EQ(workers->value(), 5);
   workers->setFocus();
   QTest::keyClick(workers, Qt::Key_Up);
-  EXPECT_EQ(t.ws.modes.Workers, 6);
+  EXPECT_EQ(t.modes.Workers, 6);
   QTest::mouseClick(dialog.findChild<QPushButton*>("DefaultButton"), Qt::LeftButton);
-  EXPECT_EQ(t.ws.modes.Workers, std::min(CoresPresent(), MaxWorkers));
-  EXPECT_EQ(workers->value(), t.ws.modes.Workers);
+  EXPECT_EQ(t.modes.Workers, std::min(CoresPresent(), MaxWorkers));
+  EXPECT_EQ(workers->value(), t.modes.Workers);
 }
 
 }  // namespace

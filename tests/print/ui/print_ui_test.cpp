@@ -23,9 +23,9 @@
 #include "print/ui/printer_form.h"
 #include "print/ui/text_dialog.h"
 #include "support/file_size_limit.h"
+#include "support/plot_fixture.h"
 #include "support/scratch_folder.h"
 #include "support/when_open.h"
-#include "support/workspace_fixture.h"
 
 namespace curvella {
 namespace {
@@ -33,7 +33,7 @@ namespace {
 constexpr PaperSize A4{11906, 16838};
 
 struct PreviewFixture : ::testing::Test {
-  testing::TestWorkspace t;
+  testing::PlotFixture t;
   std::deque<std::optional<LabelText>> answers;
   std::unique_ptr<Preview> preview;
   QTemporaryDir dir;
@@ -49,7 +49,7 @@ struct PreviewFixture : ::testing::Test {
       return a;
     };
     context.pictureFolder = dir.path();
-    preview = std::make_unique<Preview>(t.ws.viewSlice(), t.ws.plotSlice(), t.ws.prompts, std::move(context));
+    preview = std::make_unique<Preview>(t.viewSlice(), t.plotSlice(), t.prompts, std::move(context));
   }
 
   void Insert(const std::string& text) {
@@ -60,17 +60,17 @@ struct PreviewFixture : ::testing::Test {
 
 TEST_F(PreviewFixture, PortraitSwapsThePageAndKeepsTheMainView) {
   ASSERT_TRUE(t.Compile("y=x"));
-  const ViewState before = t.ws.view;
-  const auto rangeBefore = t.ws.range.text;
+  const ViewState before = t.view;
+  const auto rangeBefore = t.range.text;
   preview->Refresh();
   EXPECT_EQ(preview->page().Width(), 989);
   EXPECT_EQ(preview->page().Height(), 660);
   preview->SetPortrait(true);
   EXPECT_EQ(preview->page().Width(), 660);
   EXPECT_EQ(preview->page().Height(), 989);
-  EXPECT_EQ(t.ws.view.CenterPixelX, before.CenterPixelX);
-  EXPECT_EQ(t.ws.range.text, rangeBefore);
-  EXPECT_EQ(t.ws.draw.DrawTarget, nullptr);
+  EXPECT_EQ(t.view.CenterPixelX, before.CenterPixelX);
+  EXPECT_EQ(t.range.text, rangeBefore);
+  EXPECT_EQ(t.draw.DrawTarget, nullptr);
   // The graph is on the page: another equation gives another picture.
   const QImage first = preview->page().Composite();
   ASSERT_TRUE(t.Compile("y=-x"));
@@ -174,7 +174,7 @@ TEST_F(PreviewFixture, ClosingDuringARefreshStopsItAndUnloadsTheWindow) {
   EXPECT_TRUE(closedWhileRefreshing);
   ASSERT_FALSE(window.isNull());
   EXPECT_TRUE(window->pass().StopDrawing);
-  EXPECT_FALSE(t.ws.draw.StopDrawing);  // the main window's pass is not the page's
+  EXPECT_FALSE(t.draw.StopDrawing);  // the main window's pass is not the page's
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
 }
 
@@ -294,7 +294,7 @@ TEST_F(PrinterFixture, NoPrinterSelectedFailsUnderPrintingError) {
 // the PDF itself: lines and text, the numbers as large on paper as the
 // screen's are on screen (a pixel is 15 twips, three quarters of a point).
 TEST(PrintToPdf, ThePageIsDrawnAsLinesAndTextAtPrinterSize) {
-  testing::TestWorkspace t;
+  testing::PlotFixture t;
   testing::RecordingPrompts prompts;
   PrinterForm form(prompts);
   QTemporaryDir dir;
@@ -309,7 +309,7 @@ TEST(PrintToPdf, ThePageIsDrawnAsLinesAndTextAtPrinterSize) {
                           DrawHooks hooks;
                           DrawPassState pass;
                           Faults faults;
-                          DrawPrintPage(t.ws.viewSlice(), t.ws.plotSlice(), page, 1.0, 1, pass, hooks, faults);
+                          DrawPrintPage(t.viewSlice(), t.plotSlice(), page, 1.0, 1, pass, hooks, faults);
                           page.SetFont(FontSpec{"DejaVu Sans", 18});
                           page.Text(20, 20, "Label", 0);
                         }};

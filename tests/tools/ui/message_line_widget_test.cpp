@@ -5,20 +5,20 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "support/workspace_fixture.h"
+#include "support/tools_fixture.h"
 
 namespace curvella {
 namespace {
 
-using testing::TestWorkspace;
+using testing::ToolsFixture;
 
 TEST(MessageLineWidget, TimersTypeTwoResultsOnTwoLines) {
-  TestWorkspace t;
-  MessageLineWidget line(t.ws.messageLine);
+  ToolsFixture t;
+  MessageLineWidget line(t.messageLine);
   auto* text2 = line.findChild<QTextEdit*>("Text2");
   ASSERT_NE(text2, nullptr);
   line.ShowMessage("Slope = 1");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return t.ws.messageLine.LineEnded; }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return t.messageLine.LineEnded; }, 10000));
   EXPECT_EQ(text2->toPlainText(), "Slope = 1");
   EXPECT_EQ(line.frameShape(), QFrame::NoFrame);
   line.ShowMessage("Slope = 2");
@@ -27,12 +27,12 @@ TEST(MessageLineWidget, TimersTypeTwoResultsOnTwoLines) {
 }
 
 TEST(MessageLineWidget, TheTypedRunShowsTheStateColour) {
-  TestWorkspace t;
-  MessageLineWidget line(t.ws.messageLine);
+  ToolsFixture t;
+  MessageLineWidget line(t.messageLine);
   line.SetText("old");
-  t.ws.messageLine.Text += "new";
-  t.ws.messageLine.RunStart = 3;
-  t.ws.messageLine.TextColour = TypingColour;
+  t.messageLine.Text += "new";
+  t.messageLine.RunStart = 3;
+  t.messageLine.TextColour = TypingColour;
   line.Sync();
   QTextCursor c(line.text2()->document());
   c.setPosition(5);

@@ -10,7 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/workspace_fixture.h"
+#include "support/tools_fixture.h"
 #include "tools/area_tool.h"
 #include "tools/ui/area_form.h"
 #include "tools/ui/matrix_dialog.h"
@@ -23,7 +23,7 @@
 namespace curvella {
 namespace {
 
-using testing::TestWorkspace;
+using testing::ToolsFixture;
 
 using testing::Find;
 
@@ -32,8 +32,8 @@ void Click(QWidget& dialog, const char* name) {
 }
 
 TEST(AreaFormDialog, CancelBringsBackTheSavedWidth) {
-  TestWorkspace t;
-  AreaForm form(t.ws.tools.Area, t.ws.prompts);
+  ToolsFixture t;
+  AreaForm form(t.tools.Area, t.prompts);
   form.show();
   auto* width = Find<QLineEdit>(form, QStringLiteral("Text1(0)"));
   EXPECT_EQ(width->text(), QStringLiteral("0.01"));
@@ -52,11 +52,11 @@ TEST(AreaFormDialog, CancelBringsBackTheSavedWidth) {
 }
 
 TEST(ValueTableDialog, FillsRowsWithoutBlockingAndCopies) {
-  TestWorkspace t;
-  t.ws.range.text = {"-1", "1", "-1", "1", "-5", "5"};
+  ToolsFixture t;
+  t.range.text = {"-1", "1", "-1", "1", "-5", "5"};
   ASSERT_TRUE(t.Compile("y=2x"));
   QString copied;
-  auto dialog = ValueTable::Open({t.ws.equations, t.ws.eval, t.ws.view, t.ws.range}, t.ws.prompts, nullptr, [&](const QString& text) { copied = text; });
+  auto dialog = ValueTable::Open({t.equations, t.eval, t.view, t.range}, t.prompts, nullptr, [&](const QString& text) { copied = text; });
   ASSERT_TRUE(dialog);
   EXPECT_FALSE(Find<QLineEdit>(*dialog, QStringLiteral("XX(2)"))->isEnabled());
   EXPECT_EQ(Find<QComboBox>(*dialog, QStringLiteral("Combo1"))->currentText(), QStringLiteral("0.1"));
@@ -76,10 +76,10 @@ TEST(ValueTableDialog, FillsRowsWithoutBlockingAndCopies) {
 }
 
 TEST(ValueTableDialog, RefreshWhileRunningCancels) {
-  TestWorkspace t;
-  t.ws.range.text = {"-10000", "10000", "-1", "1", "-5", "5"};
+  ToolsFixture t;
+  t.range.text = {"-10000", "10000", "-1", "1", "-5", "5"};
   ASSERT_TRUE(t.Compile("y=x"));
-  auto dialog = ValueTable::Open({t.ws.equations, t.ws.eval, t.ws.view, t.ws.range}, t.ws.prompts, nullptr, [](const QString&) {});
+  auto dialog = ValueTable::Open({t.equations, t.eval, t.view, t.range}, t.prompts, nullptr, [](const QString&) {});
   ASSERT_TRUE(dialog);
   ASSERT_TRUE(dialog->Running());  // 200001 rows take many slices
   auto* refresh = Find<QPushButton>(*dialog, QStringLiteral("RefreshCommand"));
@@ -91,12 +91,12 @@ TEST(ValueTableDialog, RefreshWhileRunningCancels) {
 }
 
 TEST(ValueTableDialog, ListsTheRangeItsFieldsShowAfterZoomOut) {
-  TestWorkspace t;
-  t.ws.view.ZoomScale = 2;
-  t.ws.range.text = {"-1", "1", "-1", "1", "-5", "5"};
+  ToolsFixture t;
+  t.view.ZoomScale = 2;
+  t.range.text = {"-1", "1", "-1", "1", "-5", "5"};
   ASSERT_TRUE(t.Compile("z=x+y"));
   QString copied;
-  auto dialog = ValueTable::Open({t.ws.equations, t.ws.eval, t.ws.view, t.ws.range}, t.ws.prompts, nullptr,
+  auto dialog = ValueTable::Open({t.equations, t.eval, t.view, t.range}, t.prompts, nullptr,
                                  [&](const QString& text) { copied = text; });
   ASSERT_TRUE(dialog);
   EXPECT_EQ(Find<QLineEdit>(*dialog, QStringLiteral("XX(0)"))->text(), QStringLiteral("-1"));
@@ -112,9 +112,9 @@ TEST(ValueTableDialog, ListsTheRangeItsFieldsShowAfterZoomOut) {
 }
 
 TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
-  TestWorkspace t;
+  ToolsFixture t;
   ASSERT_TRUE(t.Compile("y=x^(2)"));
-  SearchValue dialog({t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis}, t.ws.prompts);
+  SearchValue dialog({t.equations, t.eval, t.view, t.axis}, t.prompts);
   EXPECT_TRUE(Find<QLineEdit>(dialog, QStringLiteral("Text3"))->isHidden());
   Find<QLineEdit>(dialog, QStringLiteral("Text1"))->setText(QStringLiteral("3"));
   Click(dialog, "Command1");
@@ -123,14 +123,14 @@ TEST(SearchValueDialog, FindsTheMissingValueIn2D) {
   QSignalSpy centre(&dialog, &SearchValue::makeCenterRequested);
   Click(dialog, "Command2");
   EXPECT_EQ(centre.count(), 1);
-  EXPECT_EQ(t.ws.axis.centerX, "3");
-  EXPECT_EQ(t.ws.axis.centerY, "9");
+  EXPECT_EQ(t.axis.centerX, "3");
+  EXPECT_EQ(t.axis.centerY, "9");
 }
 
 TEST(SearchValueDialog, ShowsTheRootToTheDigitsItHolds) {
-  TestWorkspace t;
+  ToolsFixture t;
   ASSERT_TRUE(t.Compile("y=x/3+sin(x)"));
-  SearchValue dialog({t.ws.equations, t.ws.eval, t.ws.view, t.ws.axis}, t.ws.prompts);
+  SearchValue dialog({t.equations, t.eval, t.view, t.axis}, t.prompts);
   Find<QLineEdit>(dialog, QStringLiteral("Text2"))->setText(QStringLiteral("1"));
   Click(dialog, "Command1");
   // x/3 + sin x = 1 at 0.81559641204554125990...
@@ -139,8 +139,8 @@ TEST(SearchValueDialog, ShowsTheRootToTheDigitsItHolds) {
 }
 
 TEST(RotateDialogTest, DialClickSetsTheAngleAndOkRotates) {
-  TestWorkspace t;
-  RotateDialog dialog(t.ws.transform, t.ws.view, t.ws.equations, t.ws.prompts);
+  ToolsFixture t;
+  RotateDialog dialog(t.transform, t.view, t.equations, t.prompts);
   dialog.show();
   auto* dial = Find<RotateDial>(dialog, QStringLiteral("Dial(0)"));
   const QPointF c = dial->centre();
@@ -149,14 +149,14 @@ TEST(RotateDialogTest, DialClickSetsTheAngleAndOkRotates) {
 
   QSignalSpy draw(&dialog, &RotateDialog::drawRequested);
   Click(dialog, "OkCommand");
-  EXPECT_NEAR(t.ws.transform.M[3], 1, 1e-12);
-  EXPECT_NE(t.ws.transform.Transform2DOn, 0);
+  EXPECT_NEAR(t.transform.M[3], 1, 1e-12);
+  EXPECT_NE(t.transform.Transform2DOn, 0);
   EXPECT_EQ(draw.count(), 1);  // slot 0 is ticked at start
 }
 
 TEST(MatrixDialogTest, MultiplyShowsTheProductAndCancelRestores) {
-  TestWorkspace t;
-  MatrixDialog dialog(t.ws.transform, t.ws.prompts, 2);
+  ToolsFixture t;
+  MatrixDialog dialog(t.transform, t.prompts, 2);
   dialog.show();
   const QString typed[4] = {"2", "0", "0", "2"};
   for (int i = 0; i < 4; ++i) Find<QLineEdit>(dialog, QStringLiteral("Text1(%1)").arg(i))->setText(typed[i]);
@@ -170,7 +170,7 @@ TEST(MatrixDialogTest, MultiplyShowsTheProductAndCancelRestores) {
 
   Click(dialog, "CancelCommand");
   EXPECT_EQ(Find<QLabel>(dialog, QStringLiteral("MatrixLabel(0)"))->text(), QStringLiteral("1"));
-  EXPECT_EQ(t.ws.transform.M[0], 1);
+  EXPECT_EQ(t.transform.M[0], 1);
 }
 
 }  // namespace

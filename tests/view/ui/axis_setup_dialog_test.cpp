@@ -14,7 +14,7 @@
 #include <QTest>
 
 #include "platform/colour_swatch.h"
-#include "support/workspace_fixture.h"
+#include "support/view_fixture.h"
 #include "view/ui/axis3d_dialog.h"
 
 namespace curvella {
@@ -40,8 +40,8 @@ class AxisSetupDialogTest : public ::testing::Test {
     QTest::keyClicks(edit, text);
   }
 
-  testing::TestWorkspace t;
-  AxisSetupDialog dialog{t.ws.viewSlice(), t.prompts};
+  testing::ViewFixture t;
+  AxisSetupDialog dialog{t.viewSlice(), t.prompts};
 };
 
 TEST_F(AxisSetupDialogTest, NamesEveryControl) {
@@ -70,10 +70,10 @@ TEST_F(AxisSetupDialogTest, TypingAllDivsFillsTheOtherFieldsAndSliders) {
   Type("Div(0)", "10");
   EXPECT_EQ(Find<QLineEdit>("Div(3)")->text(), "10");
   EXPECT_EQ(Find<QSlider>("SliderDiv(2)")->value(), 10);
-  EXPECT_EQ(Find<QLineEdit>("Div(6)")->text().toStdString(), t.ws.axis.scaleText[6]);
+  EXPECT_EQ(Find<QLineEdit>("Div(6)")->text().toStdString(), t.axis.scaleText[6]);
   Find<QSlider>("SliderDiv(0)")->setValue(4);
   EXPECT_EQ(Find<QLineEdit>("Div(0)")->text(), "4");
-  EXPECT_EQ(t.ws.axis.scaleText[2], "4");
+  EXPECT_EQ(t.axis.scaleText[2], "4");
 }
 
 TEST_F(AxisSetupDialogTest, ShowAxisClearsItsBoxesOnScreen) {
@@ -81,16 +81,16 @@ TEST_F(AxisSetupDialogTest, ShowAxisClearsItsBoxesOnScreen) {
   QTest::mouseClick(Find<QCheckBox>("Check2"), Qt::LeftButton);
   for (const char* name : {"ShowTicks", "ShowTick", "ShowArrows", "ShowXYLabels"})
     EXPECT_FALSE(Find<QCheckBox>(name)->isChecked()) << name;
-  EXPECT_FALSE(t.ws.axis.showArrows);
+  EXPECT_FALSE(t.axis.showArrows);
 }
 
 TEST_F(AxisSetupDialogTest, ColourAndFontGoThroughTheChoosers) {
   Find<QTabBar>("TabStrip1")->setCurrentIndex(4);
   QTest::mouseClick(Find<ColourSwatch>("AxisColor(3)"), Qt::LeftButton);
-  EXPECT_EQ(t.ws.axis.colour[3], 0x0000FFu);
+  EXPECT_EQ(t.axis.colour[3], 0x0000FFu);
   EXPECT_EQ(Find<ColourSwatch>("AxisColor(3)")->colour(), 0x0000FFu);
   QTest::mouseClick(Find<QPushButton>("FontButton"), Qt::LeftButton);
-  EXPECT_EQ(t.ws.axis.font.name, "DejaVu Serif");
+  EXPECT_EQ(t.axis.font.name, "DejaVu Serif");
 }
 
 TEST_F(AxisSetupDialogTest, OkWithZDivsZeroKeepsTheDialogOpen) {
@@ -127,13 +127,13 @@ TEST_F(AxisSetupDialogTest, EscapeCancelsBackToTheSnapshot) {
   EXPECT_EQ(Find<QLabel>("CenterLabel")->text(), "Center = (7,0,0)");
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.ws.axis.centerX, "0");
+  EXPECT_EQ(t.axis.centerX, "0");
   EXPECT_EQ(Find<QLineEdit>("AxisCenterX")->text(), "0");
 }
 
 TEST(Axis3DDialogTest, SpinnerOptionsAndOk) {
-  testing::TestWorkspace t;
-  Axis3DDialog dialog(t.ws.viewSlice());
+  testing::ViewFixture t;
+  Axis3DDialog dialog(t.viewSlice());
   QSignalSpy redraws(&dialog, &Axis3DDialog::main3DAxesChanged);
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -145,9 +145,9 @@ TEST(Axis3DDialogTest, SpinnerOptionsAndOk) {
   EXPECT_FALSE(dialog.findChild<QLabel*>("Label2")->isEnabled());
   QTest::mouseClick(dialog.findChild<QWidget*>("UpDown1")->findChild<QWidget*>("Up"), Qt::LeftButton);
   EXPECT_EQ(text->text(), "46");
-  EXPECT_EQ(t.ws.view.ProjAngle, 23);
+  EXPECT_EQ(t.view.ProjAngle, 23);
   QTest::mouseClick(dialog.findChild<QRadioButton*>("Option1"), Qt::LeftButton);
-  EXPECT_TRUE(t.ws.view.RealWorldAxis);
+  EXPECT_TRUE(t.view.RealWorldAxis);
   EXPECT_TRUE(dialog.findChild<QLabel*>("Label2")->isEnabled());
   QTest::mouseClick(dialog.findChild<QPushButton*>("Command1"), Qt::LeftButton);
   EXPECT_EQ(redraws.count(), 1);

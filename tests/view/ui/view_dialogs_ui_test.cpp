@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/workspace_fixture.h"
+#include "support/view_fixture.h"
 #include "view/range_settings.h"
 #include "view/ui/axis_center_dialog.h"
 #include "view/ui/range_dialog.h"
@@ -19,7 +19,7 @@
 namespace curvella {
 namespace {
 
-using testing::TestWorkspace;
+using testing::ViewFixture;
 
 using testing::Find;
 
@@ -27,30 +27,30 @@ QLineEdit* Edit(QWidget& d, const QString& name) { return Find<QLineEdit>(d, nam
 void Press(QWidget& d, const QString& name) { Find<QPushButton>(d, name)->click(); }
 
 TEST(RangeDialog, FullRangeDisablesTheFieldsAndOkReadsThem) {
-  TestWorkspace t;
+  ViewFixture t;
   Faults faults;
-  RangeLoad(t.ws.viewSlice(), faults);
-  RangeDialog dialog(t.ws.viewSlice(), t.prompts);
+  RangeLoad(t.viewSlice(), faults);
+  RangeDialog dialog(t.viewSlice(), t.prompts);
   dialog.show();
   EXPECT_FALSE(Edit(dialog, "Text1(0)")->isEnabled());
   EXPECT_FALSE(Find<ValueUpDown>(dialog, "UpDown1(5)")->isEnabled());
   Find<QCheckBox>(dialog, "Check1")->click();
-  EXPECT_FALSE(t.ws.view.FullRangeOn);
+  EXPECT_FALSE(t.view.FullRangeOn);
   ASSERT_TRUE(Edit(dialog, "Text1(3)")->isEnabled());
   Edit(dialog, "Text1(3)")->setText("7");
   Find<ValueUpDown>(dialog, "UpDown1(0)")->stepBy(1);
   EXPECT_EQ(Edit(dialog, "Text1(0)")->text(), "-4");
   Press(dialog, "OKButton");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.ws.view.PlotRange.YMax, 7);
-  EXPECT_EQ(t.ws.view.PlotRange.XMin, -4);
+  EXPECT_EQ(t.view.PlotRange.YMax, 7);
+  EXPECT_EQ(t.view.PlotRange.XMin, -4);
 }
 
 TEST(RangeDialog, BadFieldKeepsTheDialogOpenAndCancelRestores) {
-  TestWorkspace t;
+  ViewFixture t;
   Faults faults;
-  RangeLoad(t.ws.viewSlice(), faults);
-  RangeDialog dialog(t.ws.viewSlice(), t.prompts);
+  RangeLoad(t.viewSlice(), faults);
+  RangeDialog dialog(t.viewSlice(), t.prompts);
   dialog.show();
   Find<QCheckBox>(dialog, "Check1")->click();
   Edit(dialog, "Text1(3)")->setText("abc");
@@ -64,8 +64,8 @@ TEST(RangeDialog, BadFieldKeepsTheDialogOpenAndCancelRestores) {
 }
 
 TEST(RangeDialog, HelpAsksForRangeSetup) {
-  TestWorkspace t;
-  RangeDialog dialog(t.ws.viewSlice(), t.prompts);
+  ViewFixture t;
+  RangeDialog dialog(t.viewSlice(), t.prompts);
   QSignalSpy help(&dialog, &RangeDialog::helpRequested);
   Press(dialog, "HelpButton");
   ASSERT_EQ(help.count(), 1);
@@ -73,8 +73,8 @@ TEST(RangeDialog, HelpAsksForRangeSetup) {
 }
 
 TEST(AxisCenterDialog, SpinnerSkipsTheGapAndOkZooms) {
-  TestWorkspace t;
-  AxisCenterDialog dialog(t.ws.viewSlice(), t.prompts);
+  ViewFixture t;
+  AxisCenterDialog dialog(t.viewSlice(), t.prompts);
   EXPECT_EQ(dialog.windowTitle(), "Axis Center");
   EXPECT_TRUE(Edit(dialog, "Text3")->isHidden());  // built in the 2D view
   auto* spin = Find<ValueUpDown>(dialog, "UpDown1");
@@ -87,13 +87,13 @@ TEST(AxisCenterDialog, SpinnerSkipsTheGapAndOkZooms) {
   dialog.show();
   Press(dialog, "OKButton");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.ws.view.ZoomScale, 3);
-  EXPECT_EQ(t.ws.axis.centerX, "2");
+  EXPECT_EQ(t.view.ZoomScale, 3);
+  EXPECT_EQ(t.axis.centerX, "2");
 }
 
 TEST(AxisCenterDialog, ZeroFactorStaysOpenAndDefaultResets) {
-  TestWorkspace t;
-  AxisCenterDialog dialog(t.ws.viewSlice(), t.prompts);
+  ViewFixture t;
+  AxisCenterDialog dialog(t.viewSlice(), t.prompts);
   dialog.show();
   Edit(dialog, "Text4")->setText("0");
   Press(dialog, "OKButton");
@@ -103,20 +103,20 @@ TEST(AxisCenterDialog, ZeroFactorStaysOpenAndDefaultResets) {
   EXPECT_EQ(Edit(dialog, "Text4")->text(), "1");
   Press(dialog, "CancelButton");
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.ws.view.ZoomScale, 1);
+  EXPECT_EQ(t.view.ZoomScale, 1);
 }
 
 TEST(ZoomSetupDialog, SpinnersFillTheFieldsAndEscapeActsAsOk) {
-  TestWorkspace t;
-  ZoomSetupDialog dialog(t.ws.view, t.prompts);
+  ViewFixture t;
+  ZoomSetupDialog dialog(t.view, t.prompts);
   dialog.show();
   Find<ValueUpDown>(dialog, "UpDown1(0)")->stepBy(1);
   EXPECT_EQ(Edit(dialog, "Text1(0)")->text(), "3");
   Edit(dialog, "Text1(1)")->setText("1.5");
   QTest::keyClick(&dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(t.ws.view.ZoomInFactor, 3);
-  EXPECT_EQ(t.ws.view.ZoomOutFactor, 1.5);
+  EXPECT_EQ(t.view.ZoomInFactor, 3);
+  EXPECT_EQ(t.view.ZoomOutFactor, 1.5);
 
   dialog.show();
   Edit(dialog, "Text1(1)")->setText("0");
