@@ -32,7 +32,11 @@ void BracketNestedExponents(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BracketNestedExponents)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BracketNestedExponents)
+    ->RangeMultiplier(8)
+    ->Range(1 << 9, 1 << 18)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace curvella

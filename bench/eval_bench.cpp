@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/workspace.h"
 #include "language/compiler.h"
 #include "language/evaluator.h"
-#include "app/workspace.h"
 
 namespace curvella {
 namespace {
@@ -39,22 +39,31 @@ std::string FortyTermSum(bool forMuparser, bool linear) {
 
 const std::vector<BenchCase>& Cases() {
   static const std::vector<BenchCase> cases = {
-      {"poly", "Y=1+X+X^(2)+SINX+2(5+1)", {"1+x+x^2+sin(x)+2*(5+1)"},
+      {"poly",
+       "Y=1+X+X^(2)+SINX+2(5+1)",
+       {"1+x+x^2+sin(x)+2*(5+1)"},
        [](double x, double) { return 1 + x + x * x + std::sin(x) + 12.0; }},
-      {"circle", "X^(2)+Y^(2)=25", {"x^2+y^2", "25"},
-       [](double x, double y) { return 25.0 - (x * x + y * y); }},
+      {"circle", "X^(2)+Y^(2)=25", {"x^2+y^2", "25"}, [](double x, double y) { return 25.0 - (x * x + y * y); }},
       {"sincos", "Z=SIN(X)*COS(Y)", {"sin(x)*cos(y)"}, [](double x, double y) { return std::sin(x) * std::cos(y); }},
-      {"mixed", "Z=X*COS(X)-Y*SIN(Y)+\xD6(ABS(X*Y))", {"x*cos(x)-y*sin(y)+sqrt(abs(x*y))"},
+      {"mixed",
+       "Z=X*COS(X)-Y*SIN(Y)+\xD6(ABS(X*Y))",
+       {"x*cos(x)-y*sin(y)+sqrt(abs(x*y))"},
        [](double x, double y) { return x * std::cos(x) - y * std::sin(y) + std::sqrt(std::fabs(x * y)); }},
-      {"logs", "Z=LOG(X+10)/LN(Y+10)", {"log10(x+10)/ln(y+10)"},
+      {"logs",
+       "Z=LOG(X+10)/LN(Y+10)",
+       {"log10(x+10)/ln(y+10)"},
        [](double x, double y) { return std::log(x + 10) / std::log(10.0) / std::log(y + 10); }},
-      {"sum40", FortyTermSum(false, false), {FortyTermSum(true, false)},
+      {"sum40",
+       FortyTermSum(false, false),
+       {FortyTermSum(true, false)},
        [](double x, double y) {
          double s = x * y;
          for (int k = 2; k <= 40; ++k) s += (k % 2 ? 1 : -1) * (k * x * y);
          return s;
        }},
-      {"linsum40", FortyTermSum(false, true), {FortyTermSum(true, true)},
+      {"linsum40",
+       FortyTermSum(false, true),
+       {FortyTermSum(true, true)},
        [](double x, double) {
          double s = x;
          for (int k = 2; k <= 40; ++k) s += (k % 2 ? 1 : -1) * (k * x);

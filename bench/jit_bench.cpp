@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/workspace.h"
 #include "language/compiler.h"
 #include "language/program_jit.h"
-#include "app/workspace.h"
 
 namespace curvella {
 namespace {

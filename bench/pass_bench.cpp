@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "app/workspace.h"
+#include "platform/qpainter_surface.h"
+#include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
 #include "plot/draw_hooks.h"
-#include "platform/qpainter_surface.h"
-#include "app/workspace.h"
-#include "plot/axis_framing.h"
 
 namespace curvella {
 namespace {

@@ -30,7 +30,12 @@ void PicturePng(benchmark::State& state) {
   }
 }
 
-BENCHMARK(PicturePng)->Name("Picture/png")->Args({800, 600})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PicturePng)
+    ->Name("Picture/png")
+    ->Args({800, 600})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace curvella

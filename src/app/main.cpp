@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/render/command_line.h"
 #include "app/program_folders.h"
+#include "app/render/command_line.h"
 #include "app/render/render_command.h"
 #include "app/window_launcher.h"
 

@@ -27,9 +27,7 @@ inline void ShowFaults(Prompts& prompts, const Faults& faults) {
 // A dialog field that does not hold what it must.
 inline Fault InvalidEntry(std::string text) { return {std::move(text), "Invalid Entry", PromptIcon::Error}; }
 
-inline void ShowInvalidEntry(Prompts& prompts, const std::string& text) {
-  ShowFaults(prompts, {InvalidEntry(text)});
-}
+inline void ShowInvalidEntry(Prompts& prompts, const std::string& text) { ShowFaults(prompts, {InvalidEntry(text)}); }
 inline void ShowInvalidOperation(Prompts& prompts, const std::string& text) {
   prompts.Message(text, "Invalid Operation", PromptIcon::Warning);
 }

@@ -14,8 +14,8 @@ class Prompts {
  public:
   virtual ~Prompts() = default;
   // Texts are in the program's single-byte code page (Windows-1252).
-  virtual PromptAnswer Message(const std::string& text, const std::string& title,
-                               PromptIcon icon, PromptButtons buttons = PromptButtons::Ok) = 0;
+  virtual PromptAnswer Message(const std::string& text, const std::string& title, PromptIcon icon,
+                               PromptButtons buttons = PromptButtons::Ok) = 0;
 
   // File dialogs; paths are UTF-8. Empty when the user cancels (and where
   // no dialog can be shown).

@@ -1,8 +1,8 @@
 #pragma once
 // Puts an opened document into the workspace, and takes the document to
 // save out of it.
-#include "document/equation_document.h"
 #include "document/document_slice.h"
+#include "document/equation_document.h"
 #include "plot/style_schemes.h"
 
 namespace curvella {

@@ -63,8 +63,7 @@ std::string EquationCompileText(const BoxText& chars) {
 
 std::string TableMarkup(const TableBox& table) {
   std::string line = "#" + table.Name + ":" + std::to_string(static_cast<long long>(table.Points.size()) - 1) + "{";
-  for (const TablePoint& p : table.Points)
-    line += "(" + GeneralNumberText(p.x) + "," + GeneralNumberText(p.y) + ")";
+  for (const TablePoint& p : table.Points) line += "(" + GeneralNumberText(p.x) + "," + GeneralNumberText(p.y) + ")";
   return line + "}";
 }
 
@@ -124,9 +123,7 @@ std::optional<TableBox> TableFromMarkup(std::string_view line) {
   std::size_t index = 0;
   for (char c : line.substr(line.empty() ? 0 : 1)) {
     switch (c) {
-      case ':':
-        table.Name = acc;
-        break;
+      case ':': table.Name = acc; break;
       case '{': {
         // The size comes once: each one would allocate a whole table again.
         const auto size = TableSize(acc);
@@ -142,11 +139,8 @@ std::optional<TableBox> TableFromMarkup(std::string_view line) {
         ++index;
         break;
       case '(':
-      case '}':
-        break;
-      default:
-        acc += c;
-        continue;
+      case '}': break;
+      default: acc += c; continue;
     }
     acc.clear();
   }

@@ -10,7 +10,7 @@ namespace curvella {
 
 enum class OpenFailure {
   None,
-  Unreadable,    // the file cannot be opened or read
+  Unreadable,  // the file cannot be opened or read
   Empty,
   TooLarge,      // file larger than MaxFileSize
   LineTooLong,   // a line longer than MaxLineLength

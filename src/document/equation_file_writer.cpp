@@ -60,9 +60,7 @@ bool AppendAxisSetup(const std::vector<std::string>& values, std::string& out) {
 
 }  // namespace
 
-std::string FileNumberText(std::int64_t value) {
-  return (value < 0 ? "" : " ") + std::to_string(value) + " ";
-}
+std::string FileNumberText(std::int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value) + " "; }
 
 std::optional<std::string> WriteEquationFile(const EquationDocument& doc) {
   if (doc.Boxes.size() > FormulaBoxCount) return std::nullopt;

@@ -12,7 +12,6 @@
 
 namespace curvella {
 
-
 inline constexpr const char* EquationFileFilter = "Curvella Equations (*.txt)|*.txt";
 inline constexpr const char* EquationFileSuffix = "txt";
 // Beside the program; the file dialogs start there.

@@ -26,9 +26,7 @@ const BoxCapture* Find(const std::vector<BoxCapture>& boxes, int index) {
   return it == boxes.end() ? nullptr : &*it;
 }
 
-bool IsBoundary(char c) {
-  return std::string_view(" +-*/^=,").find(c) != std::string_view::npos;
-}
+bool IsBoundary(char c) { return std::string_view(" +-*/^=,").find(c) != std::string_view::npos; }
 
 }  // namespace
 

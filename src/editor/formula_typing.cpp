@@ -18,11 +18,16 @@ BoxCommand CtrlCommand(FormulaKey key) {
 // The whole name a function letter stands for; empty for other letters.
 std::string FunctionName(char32_t ch) {
   switch (ch) {
-    case 's': case 'S': return "sin";
-    case 'c': case 'C': return "cos";
-    case 't': case 'T': return "tan";
-    case 'b': case 'B': return "bs";
-    case 'm': case 'M': return "mod";
+    case 's':
+    case 'S': return "sin";
+    case 'c':
+    case 'C': return "cos";
+    case 't':
+    case 'T': return "tan";
+    case 'b':
+    case 'B': return "bs";
+    case 'm':
+    case 'M': return "mod";
     default: return {};
   }
 }
@@ -46,8 +51,7 @@ KeyPressRule FormulaKeyPress(char32_t ch, bool inPowerMode, bool tableBox) {
   if (tableBox) return {TypedKind::Unchanged, {}, false, true};
   if (ch == 'p' || ch == 'P') return {TypedKind::Insert, PiSign, true, true};
   if (ch == 'r' || ch == 'R') return {TypedKind::Insert, RootSign, true, true};
-  if (std::string name = FunctionName(ch); !name.empty())
-    return {TypedKind::Insert, name, true, true};
+  if (std::string name = FunctionName(ch); !name.empty()) return {TypedKind::Insert, name, true, true};
   if (ch == '^' && !inPowerMode) return {TypedKind::EnterPowerMode, {}, true, true};
   return {TypedKind::Unchanged, {}, false, true};
 }

@@ -9,11 +9,16 @@ namespace {
 // The rest of the function name a first letter stands for.
 std::string Completion(char32_t ch) {
   switch (ch) {
-    case 's': case 'S': return "in";
-    case 'c': case 'C': return "os";
-    case 't': case 'T': return "an";
-    case 'b': case 'B': return "s";
-    case 'm': case 'M': return "od";
+    case 's':
+    case 'S': return "in";
+    case 'c':
+    case 'C': return "os";
+    case 't':
+    case 'T': return "an";
+    case 'b':
+    case 'B': return "s";
+    case 'm':
+    case 'M': return "od";
     default: return {};
   }
 }

@@ -26,8 +26,13 @@ bool StopsExponentWalk(char c) { return IsVariable(c) || IsNumberChar(c) || c ==
 class PowerBracketing {
  public:
   explicit PowerBracketing(const std::string& text)
-      : text_(text), n_(static_cast<int>(text.size())), sequence_(text),
-        nextExponentStop_(n_, -1), runStart_(n_), runEnd_(n_), outerClose_(n_, -1) {
+      : text_(text),
+        n_(static_cast<int>(text.size())),
+        sequence_(text),
+        nextExponentStop_(n_, -1),
+        runStart_(n_),
+        runEnd_(n_),
+        outerClose_(n_, -1) {
     for (int i = n_ - 1, next = -1; i >= 0; --i) {
       nextExponentStop_[i] = next;
       if (StopsExponentWalk(text_[i])) next = i;

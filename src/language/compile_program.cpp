@@ -116,8 +116,8 @@ class EmitDomain {
 
   Value Emit(OpCode op, int a, int b = 0, double k = 0, bool mayBeNegZero = true) {
     const int dst = p_.registerCount++;
-    p_.code.push_back({op, static_cast<std::uint16_t>(dst), static_cast<std::uint16_t>(a),
-                       static_cast<std::uint16_t>(b), 0, k});
+    p_.code.push_back(
+        {op, static_cast<std::uint16_t>(dst), static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), 0, k});
     return {false, 0, dst, false, mayBeNegZero};
   }
 

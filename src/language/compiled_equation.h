@@ -12,25 +12,67 @@ namespace curvella {
 
 enum class OpCode : std::uint8_t {
   Fail,
-  MulRR, MulRK, DivRR, DivRK, DivKR,
-  PowRR, PowRK, PowKR, SquareR,
-  ModRR, ModRK, ModKR,
-  Sin, Cos, Tan, Abs, Asin, Acos, Atan, Log, Ln, Root,
-  AddRR, AddRK, SubRR, SubRK, SubKR,
-  AddMulRRK, SubMulRRK,  // a +/- b * k: one term of a sum, product rounded first
-  AddMulRRR, SubMulRRR,  // a +/- b * c
-  AddMulRKR, SubMulRKR,  // a +/- (b * k) * c
+  MulRR,
+  MulRK,
+  DivRR,
+  DivRK,
+  DivKR,
+  PowRR,
+  PowRK,
+  PowKR,
+  SquareR,
+  ModRR,
+  ModRK,
+  ModKR,
+  Sin,
+  Cos,
+  Tan,
+  Abs,
+  Asin,
+  Acos,
+  Atan,
+  Log,
+  Ln,
+  Root,
+  AddRR,
+  AddRK,
+  SubRR,
+  SubRK,
+  SubKR,
+  AddMulRRK,
+  SubMulRRK,  // a +/- b * k: one term of a sum, product rounded first
+  AddMulRRR,
+  SubMulRRR,  // a +/- b * c
+  AddMulRKR,
+  SubMulRKR,  // a +/- (b * k) * c
   // The same with operand a taken from the result of the instruction before.
-  MulTR, MulTK, AddTR, AddTK, SubTR, SubTK, AddMulTRK, SubMulTRK, AddMulTRR, SubMulTRR, AddMulTKR, SubMulTKR,
+  MulTR,
+  MulTK,
+  AddTR,
+  AddTK,
+  SubTR,
+  SubTK,
+  AddMulTRK,
+  SubMulTRK,
+  AddMulTRR,
+  SubMulTRR,
+  AddMulTKR,
+  SubMulTKR,
   // Fails on a non-finite value. Products, quotients and sums above do not
   // check their own results: a check is emitted only where a non-finite
   // value would not carry on to a later check (see program_peephole.h).
-  Check, CheckT,
-  FailIfNonZero, CountNonZero,
-  Ret, RetK, RetT,  // Ret and RetT fail on a non-finite result
+  Check,
+  CheckT,
+  FailIfNonZero,
+  CountNonZero,
+  Ret,
+  RetK,
+  RetT,  // Ret and RetT fail on a non-finite result
   // a - b, a - k, k - a: the gap between the sides, failing on a non-finite
   // register operand. Plain differences, -0 included.
-  RetDiffRR, RetDiffRK, RetDiffKR,
+  RetDiffRR,
+  RetDiffRK,
+  RetDiffKR,
 };
 // Additions and subtractions, with or without a product term.
 constexpr bool IsSum(OpCode op) {

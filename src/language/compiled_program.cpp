@@ -35,26 +35,20 @@ double CompiledProgram::Run(double x, double y, double z, double* regs, std::int
   const std::uint16_t* lists = countLists.data();
 
   static const void* const kLabels[] = {
-      &&Fail,
-      &&MulRR, &&MulRK, &&DivRR, &&DivRK, &&DivKR,
-      &&PowRR, &&PowRK, &&PowKR, &&SquareR,
-      &&ModRR, &&ModRK, &&ModKR,
-      &&Sin, &&Cos, &&Tan, &&Abs, &&Asin, &&Acos, &&Atan, &&Log, &&Ln, &&Root,
-      &&AddRR, &&AddRK, &&SubRR, &&SubRK, &&SubKR,
-      &&AddMulRRK, &&SubMulRRK, &&AddMulRRR, &&SubMulRRR, &&AddMulRKR, &&SubMulRKR,
-      &&MulTR, &&MulTK, &&AddTR, &&AddTK, &&SubTR, &&SubTK, &&AddMulTRK, &&SubMulTRK, &&AddMulTRR, &&SubMulTRR,
-      &&AddMulTKR, &&SubMulTKR,
-      &&Check, &&CheckT,
-      &&FailIfNonZero, &&CountNonZero,
-      &&Ret, &&RetK, &&RetT,
-      &&RetDiffRR, &&RetDiffRK, &&RetDiffKR,
+      &&Fail,          &&MulRR,        &&MulRK,     &&DivRR,     &&DivRK,     &&DivKR,     &&PowRR,     &&PowRK,
+      &&PowKR,         &&SquareR,      &&ModRR,     &&ModRK,     &&ModKR,     &&Sin,       &&Cos,       &&Tan,
+      &&Abs,           &&Asin,         &&Acos,      &&Atan,      &&Log,       &&Ln,        &&Root,      &&AddRR,
+      &&AddRK,         &&SubRR,        &&SubRK,     &&SubKR,     &&AddMulRRK, &&SubMulRRK, &&AddMulRRR, &&SubMulRRR,
+      &&AddMulRKR,     &&SubMulRKR,    &&MulTR,     &&MulTK,     &&AddTR,     &&AddTK,     &&SubTR,     &&SubTK,
+      &&AddMulTRK,     &&SubMulTRK,    &&AddMulTRR, &&SubMulTRR, &&AddMulTKR, &&SubMulTKR, &&Check,     &&CheckT,
+      &&FailIfNonZero, &&CountNonZero, &&Ret,       &&RetK,      &&RetT,      &&RetDiffRR, &&RetDiffRK, &&RetDiffKR,
   };
   const Instruction* ip = code.data();
 #define DISPATCH() goto* kLabels[static_cast<int>(ip->op)]
-#define SET(value)      \
-  t = (value);          \
-  r[ip->dst] = t;       \
-  ++ip;                 \
+#define SET(value) \
+  t = (value);     \
+  r[ip->dst] = t;  \
+  ++ip;            \
   DISPATCH();
 #define A r[ip->a]
 #define B r[ip->b]
@@ -63,8 +57,8 @@ double CompiledProgram::Run(double x, double y, double z, double* regs, std::int
 // Sums never come out as -0: adding +0 turns -0 into +0 and changes nothing else.
 #define SUM(value) ((value) + 0.0)
 #define FAIL_UNLESS_FINITE(value) fail |= !std::isfinite(value)
-#define RETURN(value)      \
-  if (fail) eqError = -1;  \
+#define RETURN(value)     \
+  if (fail) eqError = -1; \
   return (value);
 
   DISPATCH();

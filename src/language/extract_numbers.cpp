@@ -31,8 +31,14 @@ void ExtractNumbers(EqSlot& s) {
     }
     ++i;
     if (c == '\r') continue;
-    if (c == 'E') { store(2.718282f); continue; }
-    if (c == 'P') { store(3.141592f); continue; }
+    if (c == 'E') {
+      store(2.718282f);
+      continue;
+    }
+    if (c == 'P') {
+      store(3.141592f);
+      continue;
+    }
     store(0);
     const char next = i < text.size() ? text[i] : '\0';
     if (c == 'S' || c == 'C' || c == 'T' || c == 'L' || c == 'M')

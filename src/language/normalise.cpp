@@ -19,8 +19,7 @@ std::string UpperCaseText(const std::string& text) {
 void NormaliseEquation(EquationTable& table, int slot, bool view3D) {
   std::string text = UpperCaseText(table.boxes[slot].sourceText);
   std::erase(text, ' ');
-  if (!text.empty() && text.find('=') == std::string::npos)
-    text.insert(0, view3D ? "Z=" : "Y=");
+  if (!text.empty() && text.find('=') == std::string::npos) text.insert(0, view3D ? "Z=" : "Y=");
   table.boxes[slot].equation.Text = std::move(text);
 }
 

@@ -174,7 +174,7 @@ void UseResultInPlace(CompiledProgram& p) {
       {OpCode::AddMulRRK, OpCode::AddMulTRK}, {OpCode::SubMulRRK, OpCode::SubMulTRK},
       {OpCode::AddMulRRR, OpCode::AddMulTRR}, {OpCode::SubMulRRR, OpCode::SubMulTRR},
       {OpCode::AddMulRKR, OpCode::AddMulTKR}, {OpCode::SubMulRKR, OpCode::SubMulTKR},
-      {OpCode::Check, OpCode::CheckT},         {OpCode::Ret, OpCode::RetT},
+      {OpCode::Check, OpCode::CheckT},        {OpCode::Ret, OpCode::RetT},
   };
   // Instructions that write no register leave t alone.
   const Instruction* last = nullptr;

@@ -17,10 +17,9 @@ bool LookUpName(const std::string& name, TokenCode& code) {
     const char* name;
     TokenCode code;
   } kNames[] = {
-      {"SIN", TokenCode::Sin},   {"COS", TokenCode::Cos},   {"TAN", TokenCode::Tan},
-      {"ABS", TokenCode::Abs},   {"ASIN", TokenCode::Asin}, {"ACOS", TokenCode::Acos},
-      {"ATAN", TokenCode::Atan}, {"LOG", TokenCode::Log},   {"LN", TokenCode::Ln},
-      {"MOD", TokenCode::Mod},
+      {"SIN", TokenCode::Sin},   {"COS", TokenCode::Cos},   {"TAN", TokenCode::Tan},   {"ABS", TokenCode::Abs},
+      {"ASIN", TokenCode::Asin}, {"ACOS", TokenCode::Acos}, {"ATAN", TokenCode::Atan}, {"LOG", TokenCode::Log},
+      {"LN", TokenCode::Ln},     {"MOD", TokenCode::Mod},
   };
   for (const auto& n : kNames)
     if (name == n.name) {
@@ -56,8 +55,7 @@ class Tokeniser {
     const char c = text_[i];
     if (IsNumberChar(c)) {
       const std::size_t end = NumericRunEnd(text_, i);
-      if (k_ <= MaxTokens && std::isinf(s_.Num[k_]))
-        Fault("The number " + text_.substr(i, end - i) + " is too large!");
+      if (k_ <= MaxTokens && std::isinf(s_.Num[k_])) Fault("The number " + text_.substr(i, end - i) + " is too large!");
       Store(TokenCode::Number, TokenClass::Operand);
       return end;
     }

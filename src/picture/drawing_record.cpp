@@ -29,8 +29,8 @@ void DrawingRecord::Keep(double top, double bottom, std::function<void(Surface&)
   // Wide pens and round caps reach past the geometry; a margin of a few
   // rows more costs nothing.
   const double reach = target_.PenWidth() + 2;
-  steps_.push_back({layer_, target_.PenWidth(), fonts_.size() - 1, RowAtOrAbove(top - reach),
-                    RowBelow(bottom + reach), std::move(draw)});
+  steps_.push_back({layer_, target_.PenWidth(), fonts_.size() - 1, RowAtOrAbove(top - reach), RowBelow(bottom + reach),
+                    std::move(draw)});
 }
 
 void DrawingRecord::Drop(Layer layer) {

@@ -51,7 +51,7 @@ class DrawingRecord : public Surface {
     Layer layer;
     int penWidth;
     std::size_t font;  // into fonts_
-    int top;  // the rows the step may paint, [top, end)
+    int top;           // the rows the step may paint, [top, end)
     int end;
     std::function<void(Surface&)> draw;
   };

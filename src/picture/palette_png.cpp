@@ -30,9 +30,7 @@ void OnBothHalves(int rows, Work work) {
 
 // Rows in each band: at most bandRows, at least one, and no more than the
 // lower (the larger) half holds.
-int RowsPerBand(QSize size, int bandRows) {
-  return std::max(1, std::min(bandRows, size.height() - size.height() / 2));
-}
+int RowsPerBand(QSize size, int bandRows) { return std::max(1, std::min(bandRows, size.height() - size.height() / 2)); }
 
 // A picture of the whole size whose memory holds only rows from top on:
 // the band's memory, taken as if it started top rows earlier. Painting kept

@@ -62,9 +62,9 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
   AppendBigEndian(png, static_cast<quint32>(data.size()));
   const qsizetype at = png.size();
   png.append(type, 4).append(data);
-  AppendBigEndian(png, static_cast<quint32>(crc32(crc32(0, nullptr, 0),
-                                                  reinterpret_cast<const Bytef*>(png.constData() + at),
-                                                  static_cast<uInt>(data.size() + 4))));
+  AppendBigEndian(png,
+                  static_cast<quint32>(crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(png.constData() + at),
+                                             static_cast<uInt>(data.size() + 4))));
 }
 
 }  // namespace
@@ -77,12 +77,13 @@ QByteArray PalettePng(QSize size, const QList<QRgb>& colours, QSize dotsPerMeter
   header.append("\x08\x03\x00\x00\x00", 5);  // 8-bit entries of a palette, no interlace
   QByteArray palette;
   for (const QRgb colour : colours)
-    palette.append(static_cast<char>(qRed(colour))).append(static_cast<char>(qGreen(colour))).append(
-        static_cast<char>(qBlue(colour)));
+    palette.append(static_cast<char>(qRed(colour)))
+        .append(static_cast<char>(qGreen(colour)))
+        .append(static_cast<char>(qBlue(colour)));
   QByteArray image("\x78\x01", 2);  // zlib header: deflate, 32 KB window, fastest level
   image.append(upper.Bytes()).append(lower.Bytes());
-  AppendBigEndian(image, static_cast<quint32>(adler32_combine(upper.Sum(), lower.Sum(),
-                                                              static_cast<z_off_t>(lower.Length()))));
+  AppendBigEndian(
+      image, static_cast<quint32>(adler32_combine(upper.Sum(), lower.Sum(), static_cast<z_off_t>(lower.Length()))));
 
   QByteArray png("\x89PNG\r\n\x1a\n", 8);
   AppendChunk(png, "IHDR", header);

@@ -31,7 +31,7 @@ class PalettePiece {
   bool Finish();
 
   const QByteArray& Bytes() const { return bytes_; }
-  quint32 Sum() const { return sum_; }  // Adler-32 of the input
+  quint32 Sum() const { return sum_; }        // Adler-32 of the input
   quint64 Length() const { return length_; }  // of the input
 
  private:

@@ -37,7 +37,8 @@ struct Mapping {
 QImage LargeImage(QSize size, QImage::Format format) {
   constexpr std::size_t HugePage = 2 << 20;
   const std::size_t depth = QImage::toPixelFormat(format).bitsPerPixel();
-  const std::size_t bytesPerLine = (static_cast<std::size_t>(std::max(size.width(), 0)) * depth / 8 + 3) & ~std::size_t{3};
+  const std::size_t bytesPerLine =
+      (static_cast<std::size_t>(std::max(size.width(), 0)) * depth / 8 + 3) & ~std::size_t{3};
   const std::size_t bytes = bytesPerLine * static_cast<std::size_t>(std::max(size.height(), 0));
   // From half a huge page up (an 800x600 picture is 1.9 MB), one fault on
   // an aligned huge page costs far less than hundreds on small ones.
@@ -63,8 +64,7 @@ QPainterSurface::QPainterSurface(QSize size)
   Begin();
 }
 
-QPainterSurface::QPainterSurface(QPaintDevice& device)
-    : device_(&device), size_(device.width(), device.height()) {
+QPainterSurface::QPainterSurface(QPaintDevice& device) : device_(&device), size_(device.width(), device.height()) {
   Begin();
 }
 
@@ -120,9 +120,7 @@ const QFont& QPainterSurface::CachedFont(const FontSpec& font) {
   return fonts_.back().second;
 }
 
-const QPaintDevice* QPainterSurface::MetricsDevice() const {
-  return screenMetrics_ ? screenMetrics_.get() : device_;
-}
+const QPaintDevice* QPainterSurface::MetricsDevice() const { return screenMetrics_ ? screenMetrics_.get() : device_; }
 
 QFont QPainterSurface::PaintedFont() const {
   if (!screenMetrics_) return qfont_;

@@ -1,8 +1,8 @@
 #include "platform/qt_prompts.h"
 
 #include <QFileDialog>
-#include <QRegularExpression>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "platform/code_page.h"
 

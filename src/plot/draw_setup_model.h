@@ -30,10 +30,10 @@ class DrawSetupModel {
     std::string QualityText = "20";
     int QualitySliderMax = 100;
     int QualitySlider = 20;
-    int DrawModes = 1;             // selected option, DrawModeCode
-    bool SurfaceChoices = false;   // "Polygons", "Polygon + Lines" and "Z" enabled
-    int LineCombo = 1;             // entry 1-9
-    bool Solid = true;             // else "Gradual"
+    int DrawModes = 1;            // selected option, DrawModeCode
+    bool SurfaceChoices = false;  // "Polygons", "Polygon + Lines" and "Z" enabled
+    int LineCombo = 1;            // entry 1-9
+    bool Solid = true;            // else "Gradual"
     std::array<Colour, 2> ColorBox{0, 0};
     bool SecondBoxCrossed = true;  // white with a cross, disabled
     int ColorCombo = 1;            // entry 1-8

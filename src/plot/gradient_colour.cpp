@@ -27,8 +27,7 @@ void PointColour2D(const DrawAtt& style, PenColours& pens, const VisibleRange& v
     pens.PenColor2D = GradientColour(pens, std::fabs(y - pens.GradOrigin), true, pens.PenColor2D);
 }
 
-void PointColour3D(const DrawAtt& style, PenColours& pens, const VisibleRange& visible, double x, double y,
-                   double z) {
+void PointColour3D(const DrawAtt& style, PenColours& pens, const VisibleRange& visible, double x, double y, double z) {
   if (style.ColorMode == ColorModeSolid) return;
   if (style.GradAxis == 0)
     pens.PenColor3D = GradientColour(pens, x - visible.xMin, false, pens.PenColor3D);

@@ -1,8 +1,8 @@
 #pragma once
 // Colour of one point of a gradient-coloured graph.
 #include "base/colour.h"
-#include "plot/style_schemes.h"
 #include "plot/pen_colours.h"
+#include "plot/style_schemes.h"
 #include "view/mapping.h"
 
 namespace curvella {
@@ -15,7 +15,6 @@ Colour GradientColour(const PenColours& pens, double d, bool folded, Colour curr
 // Update PenColor2D / PenColor3D for the untransformed world point, as the
 // style's gradient axis asks. A solid style leaves the pen alone.
 void PointColour2D(const DrawAtt& style, PenColours& pens, const VisibleRange& visible, double x, double y);
-void PointColour3D(const DrawAtt& style, PenColours& pens, const VisibleRange& visible, double x, double y,
-                   double z);
+void PointColour3D(const DrawAtt& style, PenColours& pens, const VisibleRange& visible, double x, double y, double z);
 
 }  // namespace curvella

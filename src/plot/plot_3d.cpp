@@ -226,8 +226,11 @@ void Implicit3DInParallel(const PlotJob& job, const SampleSearch& shared) {
 void PlotImplicit3D(const PlotJob& job) {
   const ViewState& view = job.in.view;
   const double zDiv = view.UnitZ * view.ZoomScale;
-  const SampleSearch search{job.in.equations, job.slot, job.dc.visible.zMin - 2 * zDiv,
-                            job.dc.visible.zMax + 2 * zDiv, {VisibleSpan(view, 3), view.ZoomScale}};
+  const SampleSearch search{job.in.equations,
+                            job.slot,
+                            job.dc.visible.zMin - 2 * zDiv,
+                            job.dc.visible.zMax + 2 * zDiv,
+                            {VisibleSpan(view, 3), view.ZoomScale}};
   if (job.in.modes.Workers > 1) return Implicit3DInParallel(job, search);
   EvalContext& ctx = job.eval;
   std::vector<double> roots;

@@ -4,9 +4,9 @@
 #include "language/calculation_modes.h"
 #include "language/eq_slot.h"
 #include "language/eval_context.h"
-#include "plot/style_schemes.h"
 #include "plot/draw_pass_state.h"
 #include "plot/pen_colours.h"
+#include "plot/style_schemes.h"
 #include "view/axis_settings.h"
 #include "view/transform_state.h"
 #include "view/view_state.h"
@@ -35,8 +35,6 @@ struct PlotInputs {
   const CalculationModes& modes;
 };
 
-inline PlotInputs InputsOf(const PlotSlice& p) {
-  return {p.equations, p.view, p.drawAtt, p.transform, p.modes};
-}
+inline PlotInputs InputsOf(const PlotSlice& p) { return {p.equations, p.view, p.drawAtt, p.transform, p.modes}; }
 
 }  // namespace curvella

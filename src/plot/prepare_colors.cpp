@@ -50,8 +50,8 @@ void PrepareColors(const PlotSlice& p, int slot, const VisibleRange& visible) {
   pens.GradBase = {static_cast<float>(RedOf(style.Color1)), static_cast<float>(GreenOf(style.Color1)),
                    static_cast<float>(BlueOf(style.Color1))};
   const std::array<int, 3> end{RedOf(style.Color2), GreenOf(style.Color2), BlueOf(style.Color2)};
-  const double span = surface ? SurfaceGradientSpan(p, slot, style, visible)
-                              : FlatGradientSpan(p, slot, style, visible);
+  const double span =
+      surface ? SurfaceGradientSpan(p, slot, style, visible) : FlatGradientSpan(p, slot, style, visible);
   for (int k = 0; k < 3; ++k) pens.GradSlope[k] = ChannelSlope(pens.GradBase[k], end[k], span);
 
   pens.PenColor2D = style.Color1;

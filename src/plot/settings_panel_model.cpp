@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/numbers.h"
 #include "base/fault.h"
+#include "base/numbers.h"
 #include "language/compiler.h"
 
 namespace curvella {
@@ -25,9 +25,7 @@ DrawAtt& RecordOf(const PlotSlice& p, int slot, bool mode3d) {
 
 }  // namespace
 
-ColourMarks ColourMarksOf(const DrawAtt& att) {
-  return {att.ColorMode == ColorModeSolid, att.Color1, att.Color2};
-}
+ColourMarks ColourMarksOf(const DrawAtt& att) { return {att.ColorMode == ColorModeSolid, att.Color1, att.Color2}; }
 
 bool SlotIs3D(const EquationTable& table, int slot) {
   if (slot < 0 || slot >= FormulaBoxCount) return true;
@@ -210,4 +208,3 @@ void SettingsPanelModel::ComplexityCheckClicked(bool horizontally, bool vertical
 }
 
 }  // namespace curvella
-

@@ -8,14 +8,13 @@
 
 #include "base/colour.h"
 #include "base/prompts.h"
-#include "plot/style_schemes.h"
 #include "plot/draw_setup_model.h"
 #include "plot/plot_slice.h"
+#include "plot/style_schemes.h"
 
 namespace curvella {
 
-inline constexpr const char* QualityRangeText =
-    "Invalid value for Quality! It should be an integer between 1 to 1000.";
+inline constexpr const char* QualityRangeText = "Invalid value for Quality! It should be an integer between 1 to 1000.";
 inline constexpr const char* InvalidDrawSettingText = "Invalid draw setting value!";
 inline constexpr const char* SettingLabel2D = " 2D Draw Setting ";
 inline constexpr const char* SettingLabel3D = " 3D Draw Setting ";
@@ -46,11 +45,11 @@ class SettingsPanelModel {
     int QualitySliderMin = 10, QualitySliderMax = 500, QualitySliderTick = 20;
     int QualitySlider = 100;
     std::array<Colour, 2> ColorBox{0, 0};
-    bool SecondBoxCrossed = false;  // white with a cross: second colour unused
+    bool SecondBoxCrossed = false;    // white with a cross: second colour unused
     int ColorCombo = ColorModeSolid;  // entry 1-8, 0 for none
     int LineCombo = 1;                // entry 1-9, 0 for none
     int DrawComboCount = 2;
-    int DrawCombo = DrawLines;        // position, -1 for none
+    int DrawCombo = DrawLines;  // position, -1 for none
   };
 
   // A row's marks changed; the window shows them in the formula list.

@@ -3,8 +3,8 @@
 #include <tuple>
 
 #include "language/evaluator.h"
-#include "plot/prepare_colors.h"
 #include "plot/plotters.h"
+#include "plot/prepare_colors.h"
 
 namespace curvella {
 

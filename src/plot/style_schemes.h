@@ -19,8 +19,7 @@ inline constexpr std::array<std::string_view, 8> ColorSchemeNames{
 
 // Draw mode lists: the panel's names and the Draw Setup dialog's names.
 inline constexpr std::array<std::string_view, 4> DrawModePanelNames{"Points", "Lines", "Polygons", "Poly+Line"};
-inline constexpr std::array<std::string_view, 4> DrawModeSetupNames{"Points", "Lines", "Polygons",
-                                                                    "Polygon + Lines"};
+inline constexpr std::array<std::string_view, 4> DrawModeSetupNames{"Points", "Lines", "Polygons", "Polygon + Lines"};
 
 // Gives every box its start-up styles (see ResetBoxStyles).
 void ResetDrawAtt(EquationTable& table);

@@ -10,8 +10,8 @@
 
 namespace curvella {
 
-void DrawPrintPage(ViewSlice view, PlotSlice plot, Surface& page, double factor, int penWidth,
-                   DrawPassState& pass, DrawHooks& hooks, Faults& faults) {
+void DrawPrintPage(ViewSlice view, PlotSlice plot, Surface& page, double factor, int penWidth, DrawPassState& pass,
+                   DrawHooks& hooks, Faults& faults) {
   ViewState v = view.view;
   AxisSettings axis = view.axis;
   AxisAttList axisAtt = view.axisAtt;

@@ -16,7 +16,7 @@ class Surface;
 // and every equation takes penWidth. The view, styles, range and equation
 // table are copies, so the main window's view, range, polygon, boxes and
 // pass stay exactly as they are; pass is the page's own.
-void DrawPrintPage(ViewSlice view, PlotSlice plot, Surface& page, double factor, int penWidth,
-                   DrawPassState& pass, DrawHooks& hooks, Faults& faults);
+void DrawPrintPage(ViewSlice view, PlotSlice plot, Surface& page, double factor, int penWidth, DrawPassState& pass,
+                   DrawHooks& hooks, Faults& faults);
 
 }  // namespace curvella

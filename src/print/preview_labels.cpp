@@ -10,8 +10,7 @@ bool IsBlankLabelText(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-std::optional<int> InsertLabel(PreviewLabels& labels, const LabelText& text,
-                               std::optional<PixelPoint> insertionPoint) {
+std::optional<int> InsertLabel(PreviewLabels& labels, const LabelText& text, std::optional<PixelPoint> insertionPoint) {
   if (IsBlankLabelText(text.text)) return std::nullopt;
   for (int i = 0; i < PreviewLabelCount; ++i) {
     PreviewLabel& label = labels[i];

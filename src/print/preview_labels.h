@@ -36,8 +36,7 @@ bool IsBlankLabelText(const std::string& text);
 // Fills the first free label at the insertion point, (2, 2) without one.
 // Returns its index, or nothing when all eleven are in use or the text is
 // blank.
-std::optional<int> InsertLabel(PreviewLabels& labels, const LabelText& text,
-                               std::optional<PixelPoint> insertionPoint);
+std::optional<int> InsertLabel(PreviewLabels& labels, const LabelText& text, std::optional<PixelPoint> insertionPoint);
 
 // Where a moving label goes: centred on the pointer, its top just below.
 PixelPoint MovingLabelPosition(double pointerX, double pointerY, double labelWidth);

@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "base/numbers.h"
 #include "base/fault.h"
+#include "base/numbers.h"
+#include "base/surface.h"
 #include "language/evaluator.h"
 #include "plot/axis_framing.h"
 #include "plot/draw_context.h"
 #include "plot/draw_driver.h"
 #include "plot/plot_slice.h"
 #include "plot/step_loop.h"
-#include "base/surface.h"
 #include "tools/slope_tool.h"
 #include "tools/tool_state.h"
 #include "view/view_center.h"

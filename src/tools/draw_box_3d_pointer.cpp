@@ -18,9 +18,7 @@ DrawBox3DPointer::DrawBox3DPointer(ViewSlice v, DragRectangle& drag, const DrawP
                                    std::function<Surface&()> area, PointerWindowHooks& window)
     : v_(v), drag_(drag), draw_(draw), area_(std::move(area)), window_(window) {}
 
-void DrawBox3DPointer::MouseDown(int /*button*/, double x, double y) {
-  BeginDrag(drag_, x, y);
-}
+void DrawBox3DPointer::MouseDown(int /*button*/, double x, double y) { BeginDrag(drag_, x, y); }
 
 void DrawBox3DPointer::MouseMove(int buttons, double x, double y) {
   if (draw_.pass == PassState::Drawing) return;

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "tools/overlay_shapes.h"
+#include "tools/zoom_commands.h"
 #include "view/mapping.h"
 #include "view/view_center.h"
-#include "tools/zoom_commands.h"
 
 namespace curvella {
 
 DrawBoxPointer::DrawBoxPointer(ViewSlice v, EvalContext& eval, ToolState& tools, const DrawPassState& draw,
-                               const TraceMarker& marker, std::function<Surface&()> area,
-                               PointerWindowHooks& window, ToolPointerHooks& hooks)
+                               const TraceMarker& marker, std::function<Surface&()> area, PointerWindowHooks& window,
+                               ToolPointerHooks& hooks)
     : v_(v),
       eval_(eval),
       tools_(tools),
@@ -29,9 +29,7 @@ bool DrawBoxPointer::PointerToWorld(double x, double y) {
   return true;
 }
 
-void DrawBoxPointer::MouseDown(int /*button*/, double x, double y) {
-  BeginDrag(tools_.DragRect, x, y);
-}
+void DrawBoxPointer::MouseDown(int /*button*/, double x, double y) { BeginDrag(tools_.DragRect, x, y); }
 
 void DrawBoxPointer::MouseMove(int buttons, double x, double y) {
   if (draw_.pass == PassState::Drawing) return;

@@ -43,9 +43,8 @@ class DrawBoxPointer : public PointerTarget {
  public:
   // area: the 2D area's surface as it is now (a resize replaces it).
   // marker: the trace marker painted over the area.
-  DrawBoxPointer(ViewSlice v, EvalContext& eval, ToolState& tools, const DrawPassState& draw,
-                 const TraceMarker& marker, std::function<Surface&()> area, PointerWindowHooks& window,
-                 ToolPointerHooks& hooks);
+  DrawBoxPointer(ViewSlice v, EvalContext& eval, ToolState& tools, const DrawPassState& draw, const TraceMarker& marker,
+                 std::function<Surface&()> area, PointerWindowHooks& window, ToolPointerHooks& hooks);
 
   void MouseDown(int button, double x, double y) override;
   void MouseMove(int buttons, double x, double y) override;

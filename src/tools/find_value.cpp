@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "base/numbers.h"
 #include "base/fault.h"
+#include "base/numbers.h"
 #include "language/evaluator.h"
 #include "language/find_roots.h"
 #include "language/refine_root.h"
@@ -51,12 +51,12 @@ std::optional<double> SolveFor(const SearchInputs& s, int slot, int variable) {
 void NotEnough(Faults& faults) { faults.push_back({"Not enough values entered!", "Curvella", PromptIcon::Warning}); }
 
 // Evaluates (a dependent value) or solves into the empty box; false on a fault.
-bool Compute(const SearchInputs& s, int slot, Box target, std::array<std::string, 3>& boxes, std::initializer_list<Box> given,
-             bool dependent) {
+bool Compute(const SearchInputs& s, int slot, Box target, std::array<std::string, 3>& boxes,
+             std::initializer_list<Box> given, bool dependent) {
   if (!SetPoint(s.eval, boxes, given)) return false;
   if (dependent) {
-    const double v = target == BoxZ ? EvalExplicit3D(s.equations, s.eval, slot)
-                                     : EvalExplicit2D(s.equations, s.eval, slot);
+    const double v =
+        target == BoxZ ? EvalExplicit3D(s.equations, s.eval, slot) : EvalExplicit2D(s.equations, s.eval, slot);
     boxes[target] = ResultText(s.eval, v);
     return true;
   }

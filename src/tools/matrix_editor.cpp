@@ -1,7 +1,7 @@
 #include "tools/matrix_editor.h"
 
-#include "base/numbers.h"
 #include "base/fault.h"
+#include "base/numbers.h"
 #include "tools/transform_matrix.h"
 
 namespace curvella {
@@ -33,7 +33,8 @@ bool MatrixEditor::Apply(std::array<std::string, 9>& boxes, bool add, Faults& fa
     return false;
   }
   const auto d = Displayed();
-  SetDisplayedMatrix(transform_, dim_, add ? AddDisplayed(d, *typed, dim_, dim_ == 2) : MultiplyDisplayed(d, *typed, dim_));
+  SetDisplayedMatrix(transform_, dim_,
+                     add ? AddDisplayed(d, *typed, dim_, dim_ == 2) : MultiplyDisplayed(d, *typed, dim_));
   for (int i = 0; i < dim_ * dim_; ++i) boxes[i].clear();
   return true;
 }

@@ -14,11 +14,11 @@ inline constexpr int Timer14Interval = 100;
 inline constexpr Colour TypingColour = MakeColour(255, 0, 128);
 
 struct MessageLineState {
-  std::string Text;           // the whole box, UTF-8, lines split by "\r\n"
-  std::size_t RunStart = 0;   // where the message being typed or faded starts
-  Colour TextColour = 0;      // colour of that message
+  std::string Text;          // the whole box, UTF-8, lines split by "\r\n"
+  std::size_t RunStart = 0;  // where the message being typed or faded starts
+  Colour TextColour = 0;     // colour of that message
   std::string PendingMessage;
-  int MessageFrameMode = 0;   // 2: Shape3 frames the box while typing
+  int MessageFrameMode = 0;  // 2: Shape3 frames the box while typing
   bool MessageLineEnabled = true;
   bool LineEnded = false;
   bool Shape3Visible = false;

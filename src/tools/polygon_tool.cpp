@@ -20,7 +20,9 @@ constexpr Colour Black = 0;
 constexpr Colour Red = MakeColour(255, 0, 0);
 constexpr double FarDistance = 3.402823E+38;
 
-PixelPos ToPixel(const PolygonInputs& in, ToolPoint w) { return WorldToPixel2D(in.view, ViewCenterOf(in.axis), w.x, w.y); }
+PixelPos ToPixel(const PolygonInputs& in, ToolPoint w) {
+  return WorldToPixel2D(in.view, ViewCenterOf(in.axis), w.x, w.y);
+}
 
 void WorldLine(const PolygonInputs& in, Surface& area, ToolPoint a, ToolPoint b, Colour colour) {
   const PixelPos p = ToPixel(in, a), q = ToPixel(in, b);
@@ -82,7 +84,9 @@ double PolygonArea(const ToolState& tools) {
   return std::fabs(sum) / 2;
 }
 
-double PointDistance(ToolPoint a, ToolPoint b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
+double PointDistance(ToolPoint a, ToolPoint b) {
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
 
 void ForgetPolygonAfterRedraw(ToolState& tools, const ViewState& view) {
   if (tools.PolygonFrame == view.Frames2D) return;

@@ -40,9 +40,11 @@ void ForgetPolygonAfterRedraw(ToolState& tools, const ViewState& view);
 
 // A click while the polygon tool is on, at the pointer's world point.
 // Returns a message line text when the click is refused (polygon full).
-std::optional<std::string> PolygonAddVertex(ToolState& tools, const PolygonInputs& in, Surface& area, double x, double y);
+std::optional<std::string> PolygonAddVertex(ToolState& tools, const PolygonInputs& in, Surface& area, double x,
+                                            double y);
 // The double click: closes, fills and measures; returns the message text.
-std::optional<std::string> PolygonClose(ToolState& tools, const PolygonInputs& in, const PenColours& pens, Surface& area);
+std::optional<std::string> PolygonClose(ToolState& tools, const PolygonInputs& in, const PenColours& pens,
+                                        Surface& area);
 
 // A button release while the distance tool is on. The first pick returns
 // nothing; the second draws the segment, ends the tool and returns the

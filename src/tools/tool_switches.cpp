@@ -1,7 +1,7 @@
 #include "tools/tool_switches.h"
 
-#include "plot/check_equations.h"
 #include "base/surface.h"
+#include "plot/check_equations.h"
 #include "tools/pointer_readout.h"
 #include "tools/polygon_tool.h"
 

@@ -18,9 +18,8 @@ void ApplyRotation(TransformState& t, double aDegrees, double bDegrees, bool vie
   const double b = bDegrees * StoredPi / 180;
   auto& m = t.M;
   if (view3D) {
-    m = {std::cos(a) * std::cos(b), -std::sin(a) * std::cos(b), std::sin(b),
-         std::sin(a),               std::cos(a),                0,
-         -std::cos(a) * std::sin(b), std::sin(a) * std::sin(b), std::cos(b)};
+    m = {std::cos(a) * std::cos(b),  -std::sin(a) * std::cos(b), std::sin(b), std::sin(a), std::cos(a), 0,
+         -std::cos(a) * std::sin(b), std::sin(a) * std::sin(b),  std::cos(b)};
   } else {
     m[0] = std::cos(a), m[1] = -std::sin(a);
     m[3] = std::sin(a), m[4] = std::cos(a);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "base/numbers.h"
 #include "base/fault.h"
+#include "base/numbers.h"
 #include "language/evaluator.h"
 #include "view/range_settings.h"
 #include "view/view_number.h"
@@ -101,8 +101,7 @@ bool ValueTableSweep::Next(std::array<std::string, 3>& row) {
   EvalContext& ctx = eval_;
   ctx.VarX = x;
   ctx.VarY = y;
-  const double value =
-      r_.mode3d ? EvalExplicit3D(equations_, ctx, slot_) : EvalExplicit2D(equations_, ctx, slot_);
+  const double value = r_.mode3d ? EvalExplicit3D(equations_, ctx, slot_) : EvalExplicit2D(equations_, ctx, slot_);
   // A failed evaluation leaves no meaningful number to show.
   const std::string shown = ctx.EqError != 0 ? "-" : Format(value);
   if (r_.mode3d)

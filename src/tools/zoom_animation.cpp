@@ -88,8 +88,6 @@ void Timer4Tick(ZoomAnimation& a, double width, double height) {
   PlaceOuter(a);
 }
 
-bool AnimationRunning(const ZoomAnimation& a) {
-  return a.Timer1 || a.Timer2 || a.Timer3 || a.Timer4;
-}
+bool AnimationRunning(const ZoomAnimation& a) { return a.Timer1 || a.Timer2 || a.Timer3 || a.Timer4; }
 
 }  // namespace curvella

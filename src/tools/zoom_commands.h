@@ -38,5 +38,4 @@ bool WindowZoom(ViewSlice v, const DragRectangle& drag);
 // The Clear button: empty axes on the area of the selected tab.
 void ClearCommand(ViewSlice v, const DrawAreas& areas, bool tab3D);
 
-
 }  // namespace curvella

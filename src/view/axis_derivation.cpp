@@ -79,8 +79,8 @@ std::string SingleText(double v) {
 
 }  // namespace
 
-bool DeriveAxisValues(ViewState& v, const AxisSettings& a, const SheetMetrics& sheet, bool mode3d,
-                      bool takeUnits, StepFailure onFailure) {
+bool DeriveAxisValues(ViewState& v, const AxisSettings& a, const SheetMetrics& sheet, bool mode3d, bool takeUnits,
+                      StepFailure onFailure) {
   const bool stop = onFailure == StepFailure::Stop;
   const double margin = mode3d ? sheet.height * 10 / 100 : sheet.textHeight;
   bool ok = true;

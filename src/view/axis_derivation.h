@@ -30,8 +30,8 @@ enum class StepFailure {
 // Margin, units (when takeUnits, from the numbers read from the unit
 // fields), half axes and pixels per division. Returns false when a step
 // failed.
-bool DeriveAxisValues(ViewState& view, const AxisSettings& axis, const SheetMetrics& sheet, bool mode3d,
-                      bool takeUnits, StepFailure onFailure);
+bool DeriveAxisValues(ViewState& view, const AxisSettings& axis, const SheetMetrics& sheet, bool mode3d, bool takeUnits,
+                      StepFailure onFailure);
 
 // With "Full Range" ticked in the Range dialog: its fields become the
 // visible extent before zoom and PlotRange follows. False when the extent

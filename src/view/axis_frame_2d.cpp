@@ -32,8 +32,7 @@ void DrawArrow(const AxisFrame& f, const AxisEnd& e) {
 void DrawAxisLabels(const AxisFrame& f) {
   const double arrow = f.axis.showArrows ? ArrowAllowance : 0;
   const TextSize y = f.surface.MeasureText("y");
-  f.Text(f.X0 - y.width / 2, f.Y0 - f.HY + f.cross.dy - y.height - LabelAllowance - arrow, "y",
-         f.style.numberColour);
+  f.Text(f.X0 - y.width / 2, f.Y0 - f.HY + f.cross.dy - y.height - LabelAllowance - arrow, "y", f.style.numberColour);
   const TextSize x = f.surface.MeasureText("x");
   f.Text(f.X0 + f.HX + f.cross.dx + LabelAllowance + arrow, f.Y0 - x.height / 2, "x", f.style.numberColour);
 }
@@ -144,8 +143,8 @@ void DrawTickNumbers(const AxisFrame& f, const TickCounts& c) {
     if (k > c.down) continue;
     const std::string lower = AxisNumberText(v, f.cross.baseY - v.ZoomScale * v.UnitY * k, false);
     const TextSize size = f.surface.MeasureText(lower);
-    const bool crowded = k == 1 && v.DivPixelsY < zero.height && firstSlotLeft &&
-                         RoundHalfEven(numberX + size.width) > *firstSlotLeft;
+    const bool crowded =
+        k == 1 && v.DivPixelsY < zero.height && firstSlotLeft && RoundHalfEven(numberX + size.width) > *firstSlotLeft;
     if (!crowded) f.Text(numberX, f.Y0 + v.DivPixelsY * k - size.height / 2, lower, colour);
   }
 }

@@ -24,9 +24,7 @@ struct SimpleMap {
 
 struct RealWorldMap {
   double X0, Y0, sinA, cosA, cos2A;
-  PixelPos operator()(const Space& p) const {
-    return {X0 + cosA * (p.Y - p.X), Y0 + sinA * (p.X + p.Y) - cos2A * p.Z};
-  }
+  PixelPos operator()(const Space& p) const { return {X0 + cosA * (p.Y - p.X), Y0 + sinA * (p.X + p.Y) - cos2A * p.Z}; }
 };
 
 template <typename Map>

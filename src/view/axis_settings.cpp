@@ -14,17 +14,15 @@ struct CheckEntry {
 };
 
 constexpr CheckEntry FirstChecks[] = {
-    {13, &AxisSettings::sameDivisions}, {14, &AxisSettings::sameUnits},
-    {15, &AxisSettings::piXAxis},       {16, &AxisSettings::showAxis},
-    {17, &AxisSettings::showTicks},     {18, &AxisSettings::showTickNumbers},
-    {19, &AxisSettings::showGrid},      {20, &AxisSettings::showArrows},
-    {21, &AxisSettings::showXYLabels},  {22, &AxisSettings::sameLengthAxes},
+    {13, &AxisSettings::sameDivisions},  {14, &AxisSettings::sameUnits},  {15, &AxisSettings::piXAxis},
+    {16, &AxisSettings::showAxis},       {17, &AxisSettings::showTicks},  {18, &AxisSettings::showTickNumbers},
+    {19, &AxisSettings::showGrid},       {20, &AxisSettings::showArrows}, {21, &AxisSettings::showXYLabels},
+    {22, &AxisSettings::sameLengthAxes},
 };
 
 constexpr CheckEntry SecondChecks[] = {
-    {40, &AxisSettings::showAxis},       {41, &AxisSettings::showTicks},
-    {42, &AxisSettings::showTickNumbers}, {43, &AxisSettings::showGrid},
-    {44, &AxisSettings::showArrows},     {45, &AxisSettings::sameLengthAxes},
+    {40, &AxisSettings::showAxis},       {41, &AxisSettings::showTicks},    {42, &AxisSettings::showTickNumbers},
+    {43, &AxisSettings::showGrid},       {44, &AxisSettings::showArrows},   {45, &AxisSettings::sameLengthAxes},
     {46, &AxisSettings::keepAxisCenter}, {47, &AxisSettings::showXYLabels},
 };
 

@@ -278,8 +278,7 @@ void AxisSetupModel::CheckClicked(AxisCheck box) {
              {AxisCheck::ShowXYLabels, AxisCheck::ShowArrows, AxisCheck::ShowTicks, AxisCheck::ShowTickNumbers})
           SetCheck(d, false);
       break;
-    default:
-      break;
+    default: break;
   }
   RefreshAxisPreview(false);
 }

@@ -48,9 +48,9 @@ class AxisSetupModel {
   // The dialog's own fields, beside the live axis settings.
   struct Fields {
     std::array<int, 8> slider{5, 5, 5, 5, 1, 1, 1, 1};  // beside Div(0)-Div(7)
-    bool divisionsKeepRange = true;  // else "Keep same units"
-    bool unitsKeepRange = true;      // else "Keep same number of divisions"
-    bool rangeKeepsDivisions = true;  // else "Keep same units"
+    bool divisionsKeepRange = true;                     // else "Keep same units"
+    bool unitsKeepRange = true;                         // else "Keep same number of divisions"
+    bool rangeKeepsDivisions = true;                    // else "Keep same units"
     bool preview3D = false;
     AxisSetupTab tab = AxisSetupTab::Center;
   };

@@ -70,36 +70,36 @@ fs::path ReadOnlyFile(const ScratchFolder& dir) {
   return file;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedWrite,
-    ::testing::Values(
-        // The disk fills part way: a short write, then EFBIG.
-        RefusedCase{"DiskFull", OldFile, std::errc::file_too_large, 4096},
-        // Root passes access(), so the mode bits must refuse it.
-        RefusedCase{"ReadOnlyTarget", ReadOnlyFile, std::errc::permission_denied},
-        RefusedCase{"LinkToReadOnlyTarget",
-                    [](const ScratchFolder& dir) {
-                      fs::create_symlink("old.png", dir / "link.png");
-                      ReadOnlyFile(dir);
-                      return dir / "link.png";
-                    },
-                    std::errc::permission_denied},
-        RefusedCase{"TargetIsAFolder",
-                    [](const ScratchFolder& dir) {
-                      fs::create_directory(dir / "folder.png");
-                      return dir / "folder.png";
-                    },
-                    std::errc::is_a_directory},
-        RefusedCase{"MissingFolder", [](const ScratchFolder& dir) { return dir / "missing" / "new.png"; },
-                    std::errc::no_such_file_or_directory},
-        RefusedCase{"LinkLoop",
-                    [](const ScratchFolder& dir) {
-                      fs::create_symlink("b.png", dir / "a.png");
-                      fs::create_symlink("a.png", dir / "b.png");
-                      return dir / "a.png";
-                    },
-                    std::errc::too_many_symbolic_link_levels}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedWrite,
+                         ::testing::Values(
+                             // The disk fills part way: a short write, then EFBIG.
+                             RefusedCase{"DiskFull", OldFile, std::errc::file_too_large, 4096},
+                             // Root passes access(), so the mode bits must refuse it.
+                             RefusedCase{"ReadOnlyTarget", ReadOnlyFile, std::errc::permission_denied},
+                             RefusedCase{"LinkToReadOnlyTarget",
+                                         [](const ScratchFolder& dir) {
+                                           fs::create_symlink("old.png", dir / "link.png");
+                                           ReadOnlyFile(dir);
+                                           return dir / "link.png";
+                                         },
+                                         std::errc::permission_denied},
+                             RefusedCase{"TargetIsAFolder",
+                                         [](const ScratchFolder& dir) {
+                                           fs::create_directory(dir / "folder.png");
+                                           return dir / "folder.png";
+                                         },
+                                         std::errc::is_a_directory},
+                             RefusedCase{"MissingFolder",
+                                         [](const ScratchFolder& dir) { return dir / "missing" / "new.png"; },
+                                         std::errc::no_such_file_or_directory},
+                             RefusedCase{"LinkLoop",
+                                         [](const ScratchFolder& dir) {
+                                           fs::create_symlink("b.png", dir / "a.png");
+                                           fs::create_symlink("a.png", dir / "b.png");
+                                           return dir / "a.png";
+                                         },
+                                         std::errc::too_many_symbolic_link_levels}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ModeCase {
   const char* name;
@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrittenMode,
 
 struct LinkCase {
   const char* name;
-  const char* link;  // where the link points, from the link's folder
-  bool absolute;     // the link holds the full path instead
+  const char* link;    // where the link points, from the link's folder
+  bool absolute;       // the link holds the full path instead
   const char* ending;  // the file the chain ends at, from the scratch folder
 };
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }

@@ -8,8 +8,9 @@ namespace curvella {
 namespace {
 
 TEST(Numbers, RoundHalfEvenAndIntegerConversions) {
-  const struct { double in, out; } cases[] = {
-      {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.49, 1}, {7.4, 7}, {-0.6, -1}};
+  const struct {
+    double in, out;
+  } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {1.49, 1}, {7.4, 7}, {-0.6, -1}};
   for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
   EXPECT_EQ(ToInt16(32767.4), 32767);
   EXPECT_FALSE(ToInt16(32767.6));
@@ -19,8 +20,10 @@ TEST(Numbers, RoundHalfEvenAndIntegerConversions) {
 }
 
 TEST(Numbers, LenientReadingTakesTheLeadingNumber) {
-  const struct { const char* text; double value; } cases[] = {
-      {"12abc", 12}, {"  -3.5", -3.5}, {"abc", 0}, {"", 0}, {"1e3x", 1000}, {"2e", 2}, {".5", 0.5}, {"-", 0}};
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"12abc", 12}, {"  -3.5", -3.5}, {"abc", 0}, {"", 0}, {"1e3x", 1000}, {"2e", 2}, {".5", 0.5}, {"-", 0}};
   for (const auto& c : cases) EXPECT_EQ(ReadLenient(c.text), c.value) << c.text;
   EXPECT_EQ(ReadLenient("1e999"), 0);
   EXPECT_FALSE(ReadLeadingNumber("1e999x"));
@@ -31,8 +34,7 @@ TEST(Numbers, StrictReadingNeedsTheWholeText) {
   EXPECT_EQ(ReadStrict(" 4.25 "), 4.25);
   EXPECT_EQ(ReadStrict("+3"), 3);
   EXPECT_EQ(ReadStrict("-1E-3"), -0.001);
-  for (const char* bad : {"", "abc", "5x", "1..2", "inf", "nan", "1e999", "-"})
-    EXPECT_FALSE(ReadStrict(bad)) << bad;
+  for (const char* bad : {"", "abc", "5x", "1..2", "inf", "nan", "1e999", "-"}) EXPECT_FALSE(ReadStrict(bad)) << bad;
 }
 
 TEST(Numbers, GeneralTextHasAtMostFifteenDigits) {

@@ -50,11 +50,9 @@ TEST_P(OrderedWorkOrder, ResultsArriveInOrderWithinTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Shapes, OrderedWorkOrder,
                          ::testing::Values(
                              // More threads than items: the extra ones never start.
-                             OrderCase{"MoreWorkersThanItems", 8, 3, 16},
-                             OrderCase{"OneWorker", 1, 200, 4},
+                             OrderCase{"MoreWorkersThanItems", 8, 3, 16}, OrderCase{"OneWorker", 1, 200, 4},
                              // A window of one: workers wait for the consumer at every item.
-                             OrderCase{"WindowOfOne", 4, 300, 1},
-                             OrderCase{"WideWindow", 2, 2000, 1024},
+                             OrderCase{"WindowOfOne", 4, 300, 1}, OrderCase{"WideWindow", 2, 2000, 1024},
                              OrderCase{"NoItems", 4, 0, 8}),
                          [](const auto& info) { return info.param.name; });
 

@@ -70,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CompileTextCase{"StrayClosingBracketStays", "y=x)^(2)", BoxOf({"y=x)", "2"})},
                     CompileTextCase{"EmptyRunVanishes", "y=x^()+1", BoxOf({"y=x+1"})},
                     CompileTextCase{"MarkerAtTheEnd", "y=x^(", BoxOf({"y=x"})},
-                    CompileTextCase{"CaretBracketInsideRunIsRaisedText", "y=2^(x^(2))",
-                                    BoxOf({"y=2", "x^(2)"})}),
+                    CompileTextCase{"CaretBracketInsideRunIsRaisedText", "y=2^(x^(2))", BoxOf({"y=2", "x^(2)"})}),
     [](const testing::TestParamInfo<CompileTextCase>& info) { return std::string(info.param.name); });
 
 TEST(TableMarkup, WritesNameHighestIndexAndPoints) {
@@ -100,9 +99,9 @@ TEST(TableFromMarkup, ReadsTheRulesOfTheTableLine) {
 }
 
 TEST(TableFromMarkup, RefusesSizesAndCoordinatesThatAreNotUsable) {
-  for (const char* line : {"#T:abc{(0,0)}", "#T:{(0,0)}", "#T:-1{}", "#T:10000{}", "#T:999999{}", "#T:1e300{}",
-                           "#T:0{(x,0)}", "#T:0{(,1)}", "#T:0{(1,)}", "#T:0{(1,1e999)}", "#T:0{(1,2)(3,4)}",
-                           "#T:(1,2)", "#f(x):1{(0,0)(1,1)}"})
+  for (const char* line :
+       {"#T:abc{(0,0)}", "#T:{(0,0)}", "#T:-1{}", "#T:10000{}", "#T:999999{}", "#T:1e300{}", "#T:0{(x,0)}",
+        "#T:0{(,1)}", "#T:0{(1,)}", "#T:0{(1,1e999)}", "#T:0{(1,2)(3,4)}", "#T:(1,2)", "#f(x):1{(0,0)(1,1)}"})
     EXPECT_FALSE(TableFromMarkup(line)) << line;
   EXPECT_TRUE(TableFromMarkup("#T:9999{}"));
 }

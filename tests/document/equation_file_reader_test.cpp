@@ -24,8 +24,8 @@ std::string DrawAttLines(std::initializer_list<std::string_view> sixteenValues) 
   return out + "}\r\n";
 }
 
-const std::initializer_list<std::string_view> kPlainValues = {"1", "1", "255", "0", "0", "1", "1", "0",
-                                                              "20", "2", "0", "65280", "2", "1", "3", "0"};
+const std::initializer_list<std::string_view> kPlainValues = {"1",  "1", "255", "0",     "0", "1", "1", "0",
+                                                              "20", "2", "0",   "65280", "2", "1", "3", "0"};
 
 const EquationBox& EquationAt(const EquationDocument& doc, std::size_t i) {
   return std::get<EquationBox>(doc.Boxes.at(i).Content);
@@ -55,8 +55,7 @@ TEST(ReadEquationFile, EmptyLinesAreEmptyBoxesAndBareLineFeedsWork) {
 
 TEST(ReadEquationFile, AttributesAreLeadingNumbersRoundedHalfToEven) {
   const std::string bytes = "y=x\r\n" + DrawAttLines({" 2.5 ", "3.5", "-7x", "", "abc", " 1e1 ", "0.49", "255",
-                                                      "-32768", "0", "2147483647", "-2147483648", "2", "9", "3",
-                                                      "0"});
+                                                      "-32768", "0", "2147483647", "-2147483648", "2", "9", "3", "0"});
   const OpenResult r = ReadEquationFile(bytes);
   ASSERT_TRUE(r.Ok());
   const DrawAttBlock& att = *r.Document.Boxes.at(0).DrawAtt;
@@ -132,7 +131,11 @@ std::vector<BadInput> BadInputs() {
       {"DrawAttWithoutBrace", text("y=x\r\n" + drawAtt.substr(0, drawAtt.size() - 3)), OpenFailure::Truncated},
       {"AxisSetupCutShort", text("y=x\r\nAXIS_SETUP {\r\n5\r\n5\r\n"), OpenFailure::Truncated},
       {"AxisSetupWithoutBrace", text("AXIS_SETUP {\r\n" + ManyBoxes(51)), OpenFailure::Truncated},
-      {"BinaryJunk", text(std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10)), OpenFailure::BadCharacter},
+      {"BinaryJunk",
+       text(std::string("\x7f"
+                        "ELF\x02\x01\x01\0\0\0",
+                        10)),
+       OpenFailure::BadCharacter},
       {"LoneCarriageReturn", text("y=x\rz=y\r\n"), OpenFailure::BadCharacter},
       {"TwentyOneBoxes", text(ManyBoxes(21)), OpenFailure::TooManyBoxes},
       {"OverLongLine", [] { return "y=" + std::string(MaxLineLength, 'x') + "\r\n"; }, OpenFailure::LineTooLong},

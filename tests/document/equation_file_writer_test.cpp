@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "support/box_text.h"
 #include "document/equation_file_reader.h"
+#include "support/box_text.h"
 
 namespace curvella {
 namespace {
@@ -75,18 +75,16 @@ TEST(WriteEquationFile, RefusesWhatWouldNotReadBackAsWritten) {
       {"line break in a box", [](EquationDocument& d) { d.Boxes[0].Content = EquationBox{BoxOf({"y=x\r\n"})}; }},
       {"box reads as keyword", [](EquationDocument& d) { d.Boxes[2].Content = EquationBox{BoxOf({"DRAW_ATT {"})}; }},
       {"equation starting with #", [](EquationDocument& d) { d.Boxes[2].Content = EquationBox{BoxOf({"#1"})}; }},
-      {"over-long box", [](EquationDocument& d) {
-         d.Boxes[2].Content = EquationBox{BoxOf({std::string(MaxLineLength + 1, 'x')})};
-       }},
+      {"over-long box",
+       [](EquationDocument& d) { d.Boxes[2].Content = EquationBox{BoxOf({std::string(MaxLineLength + 1, 'x')})}; }},
       {"table without points", [](EquationDocument& d) { std::get<TableBox>(d.Boxes[1].Content).Points.clear(); }},
-      {"table too large", [](EquationDocument& d) {
-         std::get<TableBox>(d.Boxes[1].Content).Points.resize(MaxTablePoints + 1);
-       }},
-      {"infinite coordinate", [](EquationDocument& d) {
-         std::get<TableBox>(d.Boxes[1].Content).Points[0].y = HUGE_VAL;
-       }},
+      {"table too large",
+       [](EquationDocument& d) { std::get<TableBox>(d.Boxes[1].Content).Points.resize(MaxTablePoints + 1); }},
+      {"infinite coordinate",
+       [](EquationDocument& d) { std::get<TableBox>(d.Boxes[1].Content).Points[0].y = HUGE_VAL; }},
       {"markup in table name", [](EquationDocument& d) { std::get<TableBox>(d.Boxes[1].Content).Name = "f(x)"; }},
-      {"attribute outside field", [](EquationDocument& d) { d.Boxes[0].DrawAtt->DrawAtt3D.Values[FileDrawMode] = 256; }},
+      {"attribute outside field",
+       [](EquationDocument& d) { d.Boxes[0].DrawAtt->DrawAtt3D.Values[FileDrawMode] = 256; }},
       {"axis value closes block", [](EquationDocument& d) { (*d.AxisSetup)[3] = "}"; }},
       {"52 axis values", [](EquationDocument& d) { d.AxisSetup->push_back("1"); }},
       {"nothing at all", [](EquationDocument& d) { d = {}; }},

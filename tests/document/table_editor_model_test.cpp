@@ -17,8 +17,8 @@ TEST(CommitCellText, KeepsNumbersInShortFormAndRefusesTheRest) {
     const char* typed;
     std::optional<std::string> cell;
   };
-  const Case cases[] = {{"1.50", "1.5"}, {" -3 ", "-3"}, {"1e3", "1000"}, {"abc", std::nullopt},
-                        {"1.5x", std::nullopt}, {"1e999", std::nullopt}};
+  const Case cases[] = {{"1.50", "1.5"},       {" -3 ", "-3"},         {"1e3", "1000"},
+                        {"abc", std::nullopt}, {"1.5x", std::nullopt}, {"1e999", std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(CommitCellText(c.typed), c.cell) << c.typed;
 }
 

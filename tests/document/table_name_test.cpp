@@ -30,17 +30,13 @@ TEST_P(TableNames, ASeparatorIsFoundAndOtherNamesReadBack) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, TableNames,
-    ::testing::Values(NameCase{"Plain", "Table 1", std::nullopt},
-                      NameCase{"OtherPunctuation", "run #2; x=y [m/s] & \"q\"", std::nullopt},
-                      NameCase{"Colon", "Run 1: pts", ':'},
-                      NameCase{"Bracket", "Data (v2)", '('},
-                      NameCase{"ClosingBracketFirst", "v2)", ')'},
-                      NameCase{"Comma", "x,y", ','},
-                      NameCase{"Brace", "{set}", '{'},
-                      NameCase{"ClosingBrace", "set}", '}'}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, TableNames,
+                         ::testing::Values(NameCase{"Plain", "Table 1", std::nullopt},
+                                           NameCase{"OtherPunctuation", "run #2; x=y [m/s] & \"q\"", std::nullopt},
+                                           NameCase{"Colon", "Run 1: pts", ':'}, NameCase{"Bracket", "Data (v2)", '('},
+                                           NameCase{"ClosingBracketFirst", "v2)", ')'}, NameCase{"Comma", "x,y", ','},
+                                           NameCase{"Brace", "{set}", '{'}, NameCase{"ClosingBrace", "set}", '}'}),
+                         [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 TEST(TableNames, MessageNamesTheBoxFromOneAndTheCharacter) {
   EXPECT_EQ(TableNameRefusedText(1, ':'),

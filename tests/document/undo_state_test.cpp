@@ -157,16 +157,16 @@ TEST_P(TypingSteps, TypingJoinsPerWordAndPause) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rule, TypingSteps,
-    ::testing::Values(
-        TypingCase{"OneWordIsOneStep", {{"s", 0}, {"si", 100}, {"sin", 200}}, 1},
-        TypingCase{"PauseStartsAStep", {{"s", 0}, {"si", 100}, {"sin", 200}, {"sin(", 1300}, {"sin(x", 1400},
-                                        {"sin(x)", 1500}},
-                   2},
-        // The operator ends the word; the blank after it is part of it.
-        TypingCase{"WordAfterOperator", {{"y", 0}, {"y=", 100}, {"y=s", 200}, {"y=si", 300}}, 2},
-        TypingCase{"WordAfterBlank", {{"a", 0}, {"a ", 100}, {"a  ", 200}, {"a  b", 300}}, 2},
-        TypingCase{"DeletingContinues", {{"ab", 0}, {"a", 100}, {"", 200}}, 1},
-        TypingCase{"RetypedWordInTheMiddle", {{"x+1", 0}, {"x+21", 100}, {"x+221", 200}}, 1}),
+    ::testing::Values(TypingCase{"OneWordIsOneStep", {{"s", 0}, {"si", 100}, {"sin", 200}}, 1},
+                      TypingCase{
+                          "PauseStartsAStep",
+                          {{"s", 0}, {"si", 100}, {"sin", 200}, {"sin(", 1300}, {"sin(x", 1400}, {"sin(x)", 1500}},
+                          2},
+                      // The operator ends the word; the blank after it is part of it.
+                      TypingCase{"WordAfterOperator", {{"y", 0}, {"y=", 100}, {"y=s", 200}, {"y=si", 300}}, 2},
+                      TypingCase{"WordAfterBlank", {{"a", 0}, {"a ", 100}, {"a  ", 200}, {"a  b", 300}}, 2},
+                      TypingCase{"DeletingContinues", {{"ab", 0}, {"a", 100}, {"", 200}}, 1},
+                      TypingCase{"RetypedWordInTheMiddle", {{"x+1", 0}, {"x+21", 100}, {"x+221", 200}}, 1}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
 TEST(InsertedChars, FindsTheCharactersBetweenCommonStartAndEnd) {

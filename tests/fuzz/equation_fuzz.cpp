@@ -36,9 +36,26 @@ struct Outcome {
 // Zero of both signs, whole and fractional values, the ends of the double
 // range, and the edges of the remainder's 32-bit operands.
 constexpr double kValues[] = {
-    0.0,   -0.0,   1,       -1,         0.5,        -2.5,   3,         7,          0.1,
-    1e-8,  1e-300, -5e-324, 1e200,      -1e155,     1e18,   -12345.678, 2147483647.5, -2147483648.5,
-    3.141592653589793, 2.718281828459045,
+    0.0,
+    -0.0,
+    1,
+    -1,
+    0.5,
+    -2.5,
+    3,
+    7,
+    0.1,
+    1e-8,
+    1e-300,
+    -5e-324,
+    1e200,
+    -1e155,
+    1e18,
+    -12345.678,
+    2147483647.5,
+    -2147483648.5,
+    3.141592653589793,
+    2.718281828459045,
 };
 constexpr std::size_t kValueCount = std::size(kValues);
 
@@ -51,8 +68,7 @@ std::vector<Point> FixedPoints() {
 
 [[noreturn]] void Differ(const std::string& text, const char* what, const Point& p, Outcome a, Outcome b) {
   std::fprintf(stderr, "%s differs for \"%s\" at x=%.17g y=%.17g z=%.17g: walk %.17g%s, compiled %.17g%s\n", what,
-               text.c_str(), p.x, p.y, p.z, a.value, a.failed ? " (failed)" : "", b.value,
-               b.failed ? " (failed)" : "");
+               text.c_str(), p.x, p.y, p.z, a.value, a.failed ? " (failed)" : "", b.value, b.failed ? " (failed)" : "");
   std::abort();
 }
 

@@ -87,24 +87,22 @@ TEST_P(Bracketing, GivesEachPowerItsBrackets) {
   EXPECT_EQ(text, GetParam().bracketed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Powers, Bracketing,
-    ::testing::Values(
-        BracketCase{"NoPower", "Y=X+1", "Y=X+1", true},
-        BracketCase{"Variable", "Y=X^2", "Y=(X^2)", true},
-        BracketCase{"NumberRuns", "Y=12.5^0.25+1", "Y=(12.5^0.25)+1", true},
-        BracketCase{"GroupsBothSides", "Y=(X+1)^(X-1)", "Y=((X+1)^(X-1))", true},
-        BracketCase{"ChainNestsLeft", "Y=X^(2)^(3)", "Y=((X^(2))^(3))", true},
-        BracketCase{"PowerInExponent", "Y=X^(X^2)", "Y=(X^((X^2)))", true},
-        BracketCase{"ConstantsAreBases", "Y=E^X+P^2", "Y=(E^X)+(P^2)", true},
-        // A walk skips what cannot be a base or an exponent.
-        BracketCase{"SkippedCharacters", "Y=X+^-Z", "Y=(X+^-Z)", true},
-        BracketCase{"ConstantIsNoExponent", "Y=2^P", "Y=(2^P", false},
-        BracketCase{"NoBase", "^X", "^X", false},
-        BracketCase{"UnclosedExponent", "Y=X^((2)", "Y=(X^((2)", false},
-        // The first failure stops the pass; earlier brackets stay.
-        BracketCase{"StopsAtFirstFailure", "Y=X^2+^", "Y=((X^2)+^", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Powers, Bracketing,
+                         ::testing::Values(BracketCase{"NoPower", "Y=X+1", "Y=X+1", true},
+                                           BracketCase{"Variable", "Y=X^2", "Y=(X^2)", true},
+                                           BracketCase{"NumberRuns", "Y=12.5^0.25+1", "Y=(12.5^0.25)+1", true},
+                                           BracketCase{"GroupsBothSides", "Y=(X+1)^(X-1)", "Y=((X+1)^(X-1))", true},
+                                           BracketCase{"ChainNestsLeft", "Y=X^(2)^(3)", "Y=((X^(2))^(3))", true},
+                                           BracketCase{"PowerInExponent", "Y=X^(X^2)", "Y=(X^((X^2)))", true},
+                                           BracketCase{"ConstantsAreBases", "Y=E^X+P^2", "Y=(E^X)+(P^2)", true},
+                                           // A walk skips what cannot be a base or an exponent.
+                                           BracketCase{"SkippedCharacters", "Y=X+^-Z", "Y=(X+^-Z)", true},
+                                           BracketCase{"ConstantIsNoExponent", "Y=2^P", "Y=(2^P", false},
+                                           BracketCase{"NoBase", "^X", "^X", false},
+                                           BracketCase{"UnclosedExponent", "Y=X^((2)", "Y=(X^((2)", false},
+                                           // The first failure stops the pass; earlier brackets stay.
+                                           BracketCase{"StopsAtFirstFailure", "Y=X^2+^", "Y=((X^2)+^", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Random texts over the characters the walks care about, compared with the
 // plain walks: brackets the walks skip or meet unbalanced are the hard part.

@@ -50,7 +50,8 @@ class EquationGenerator {
     static const char* kFuncs[] = {"sin", "cos", "tan", "abs", "asin", "acos", "atan", "log", "ln", "\xD6"};
     const int k = depth > 4 ? 0 : Pick(10);
     if (k < 6) return kAtoms[Pick(std::size(kAtoms))];
-    if (k < 8) return std::string(kFuncs[Pick(std::size(kFuncs))]) + (Pick(2) ? "(" + Expr(depth + 1) + ")" : Atom(depth + 1));
+    if (k < 8)
+      return std::string(kFuncs[Pick(std::size(kFuncs))]) + (Pick(2) ? "(" + Expr(depth + 1) + ")" : Atom(depth + 1));
     if (k < 9) return "(" + Expr(depth + 1) + ")";
     // Squares have their own instructions, fused into sums.
     return Atom(depth + 1) + "^(" + (Pick(3) ? Expr(depth + 1) : "2") + ")";
@@ -142,8 +143,12 @@ class CompiledEquationOn : public ::testing::TestWithParam<Engine> {};
 
 TEST_P(CompiledEquationOn, MatchesTheTokenWalkerBitForBit) {
   EquationGenerator gen(20261213);
-  const double points[] = {0.0,  -0.0, 1,      -1,    0.5,    -0.5,  2,   2.5, -3.5, 0.1, 7, 1e-300, 1e200,
-                           -1e155, 3.14159265358979, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
+  const double points[] = {0.0,   -0.0,   1,
+                           -1,    0.5,    -0.5,
+                           2,     2.5,    -3.5,
+                           0.1,   7,      1e-300,
+                           1e200, -1e155, 3.14159265358979,
+                           kInf,  -kInf,  std::numeric_limits<double>::quiet_NaN()};
   int compiled = 0, failures = 0;
   for (int n = 0; n < 4000; ++n) {
     LanguageFixture t;
@@ -225,7 +230,8 @@ TEST_P(CompiledShapes, FailWhereTheTokenWalkerFails) {
   t.equations.boxes[0].sourceText = std::get<0>(GetParam()).equation;
   ASSERT_TRUE(CompileEquations(t.equations, t.eval, false, nullptr));
   ASSERT_TRUE(RunOn(std::get<1>(GetParam()), t.Slot()));
-  const double edges[] = {0.0, -0.0, 3, -1, 1e155, -1e200, 1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
+  const double edges[] = {0.0,    -0.0,  3,    -1,    1e155,
+                          -1e200, 1e300, kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
   int failures = 0;
   for (double x : edges)
     for (double y : edges) ASSERT_TRUE(SameAsTokenWalker(t, x, y, failures));
@@ -237,8 +243,7 @@ INSTANTIATE_TEST_SUITE_P(NonFiniteValues, CompiledShapes,
                                             ::testing::Values(Engine::Interpreter, Engine::MachineCode)),
                          [](const ::testing::TestParamInfo<std::tuple<Shape, Engine>>& info) {
                            return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == Engine::Interpreter ? "OnInterpreter"
-                                                                                  : "OnMachineCode");
+                                  (std::get<1>(info.param) == Engine::Interpreter ? "OnInterpreter" : "OnMachineCode");
                          });
 
 using Point = std::array<double, 2>;
@@ -321,8 +326,8 @@ TEST(CompiledEquation, CompilingAnUnchangedBoxAgainKeepsItsMachineCode) {
   EXPECT_EQ(error, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, CompiledEquationOn,
-                         ::testing::Values(Engine::Interpreter, Engine::MachineCode), EngineName);
+INSTANTIATE_TEST_SUITE_P(Engines, CompiledEquationOn, ::testing::Values(Engine::Interpreter, Engine::MachineCode),
+                         EngineName);
 
 }  // namespace
 }  // namespace curvella

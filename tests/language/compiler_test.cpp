@@ -101,22 +101,29 @@ TEST_P(Faults, ReportTheLastFaultOfTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Compiler, Faults,
     ::testing::Values(
-        FaultCase{"EmptyRightSide", "y=", "The end of equation is invalid! An expression is expect on the right side of function or operator."},
+        FaultCase{"EmptyRightSide", "y=",
+                  "The end of equation is invalid! An expression is expect on the right side of function or operator."},
         FaultCase{"EmptyLeftSide", "=x", "The left and right side of = sign cannot be empty!"},
         FaultCase{"DoubleEquals", "y==x", "The left and right side of = sign cannot be empty!"},
         FaultCase{"TwoEqualsSigns", "y=x=1", "There are too many = signs in the equation!"},
-        FaultCase{"TwoOperators", "x+*y", "Before and after the operator * there must be a numeric or variable expression!"},
-        FaultCase{"MinusAfterTimes", "y=x*-2", "Before and after the operator - there must be a numeric or variable expression!"},
-        FaultCase{"MinusAfterPower", "y=2^-x", "Before and after the operator - there must be a numeric or variable expression!"},
-        FaultCase{"ModWithoutLeftSide", "y=(mod x)", "Before and after the operator MOD there must be a numeric or variable expression!"},
+        FaultCase{"TwoOperators", "x+*y",
+                  "Before and after the operator * there must be a numeric or variable expression!"},
+        FaultCase{"MinusAfterTimes", "y=x*-2",
+                  "Before and after the operator - there must be a numeric or variable expression!"},
+        FaultCase{"MinusAfterPower", "y=2^-x",
+                  "Before and after the operator - there must be a numeric or variable expression!"},
+        FaultCase{"ModWithoutLeftSide", "y=(mod x)",
+                  "Before and after the operator MOD there must be a numeric or variable expression!"},
         FaultCase{"UnknownFunction", "y=sec x", "The function 'SEC' is not supported!"},
         FaultCase{"TwoFunctionsRunTogether", "y=sin cos x", "The function 'SINCOS' is not supported!"},
         FaultCase{"FunctionOfXX", "y=sinxx", "The function 'SINX' is not supported!"},
         FaultCase{"FunctionOfPi", "y=sinp", "The function 'SINP' is not supported!"},
         FaultCase{"Semicolon", "y=x;2", "The character ';' is not an acceptable character in equations!"},
         FaultCase{"Tab", "y=x\t", "The character '\t' is not an acceptable character in equations!"},
-        FaultCase{"OpenBracketAtEnd", "y=(x+", "The end of equation is invalid! An expression is expect on the right side of function or operator."},
-        FaultCase{"NumberTooLarge", "y=99999999999999999999999999999999999999999", "The number 99999999999999999999999999999999999999999 is too large!"}),
+        FaultCase{"OpenBracketAtEnd", "y=(x+",
+                  "The end of equation is invalid! An expression is expect on the right side of function or operator."},
+        FaultCase{"NumberTooLarge", "y=99999999999999999999999999999999999999999",
+                  "The number 99999999999999999999999999999999999999999 is too large!"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 // Past the range of a double the reader gives no number at all; that must
@@ -228,8 +235,9 @@ TEST(Compiler, FaultsGoToTheSinkOnly) {
   EXPECT_EQ(t.eval.EqError, -1);
   curvella::Faults faults;
   EXPECT_FALSE(CompileEquations(t.equations, t.eval, false, &faults));
-  EXPECT_EQ(faults, (curvella::Faults{{"Error in equation 1: The character ';' is not an acceptable character in equations!",
-                             "Equation Error", PromptIcon::Warning}}));
+  EXPECT_EQ(faults,
+            (curvella::Faults{{"Error in equation 1: The character ';' is not an acceptable character in equations!",
+                               "Equation Error", PromptIcon::Warning}}));
   EXPECT_TRUE(t.prompts.messages.empty());
   t.equations.boxes[0].sourceText = "x2";
   faults.clear();

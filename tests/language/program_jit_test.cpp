@@ -78,9 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandProgram{"NonZeroCountedAgainstZero",
                     {{O::CountNonZero, 0, 0, 3, 0, 0.0}, {O::AddRR, 3, 0, 1}, {O::Ret, 0, 3}},
                     {0, 1, 0}},
-        HandProgram{"NonZeroCountedAgainstOne",
-                    {{O::CountNonZero, 0, 0, 3, 0, 1.0}, {O::Ret, 0, 2}},
-                    {0, 1, 2}},
+        HandProgram{"NonZeroCountedAgainstOne", {{O::CountNonZero, 0, 0, 3, 0, 1.0}, {O::Ret, 0, 2}}, {0, 1, 2}},
         HandProgram{"NonZeroCountedAgainstANegativeLimit",
                     {{O::MulRR, 3, 0, 1}, {O::CountNonZero, 0, 0, 1, 0, -1.0}, {O::Ret, 0, 3}},
                     {3}},
@@ -97,20 +95,36 @@ INSTANTIATE_TEST_SUITE_P(
         HandProgram{"ProductPlusRegister", {{O::MulRR, 3, 0, 1}, {O::AddRR, 4, 3, 2}, {O::Ret, 0, 4}}},
         HandProgram{"ProductMinusProduct", {{O::MulRR, 3, 0, 1}, {O::SubMulRRR, 4, 3, 1, 2}, {O::Ret, 0, 4}}},
         HandProgram{"SumsOfSignedZeros",
-                    {{O::AddRK, 3, 0, 0, 0, -0.0}, {O::SubRK, 4, 1, 0, 0, 0.0}, {O::SubKR, 5, 2, 0, 0, -0.0},
-                     {O::AddRR, 6, 3, 4}, {O::SubMulRRK, 7, 6, 5, 0, 1.0}, {O::AddRR, 8, 7, 0},
-                     {O::SubRR, 9, 0, 8}, {O::MulRK, 10, 9, 0, 0, -1.0}, {O::AddMulRRR, 11, 10, 1, 2},
+                    {{O::AddRK, 3, 0, 0, 0, -0.0},
+                     {O::SubRK, 4, 1, 0, 0, 0.0},
+                     {O::SubKR, 5, 2, 0, 0, -0.0},
+                     {O::AddRR, 6, 3, 4},
+                     {O::SubMulRRK, 7, 6, 5, 0, 1.0},
+                     {O::AddRR, 8, 7, 0},
+                     {O::SubRR, 9, 0, 8},
+                     {O::MulRK, 10, 9, 0, 0, -1.0},
+                     {O::AddMulRRR, 11, 10, 1, 2},
                      {O::Ret, 0, 11}}},
         HandProgram{"PowersAndRemainders",
-                    {{O::PowKR, 3, 0, 0, 0, 2.5}, {O::PowRK, 4, 1, 0, 0, 0.5}, {O::ModRR, 5, 3, 4},
-                     {O::ModKR, 6, 2, 0, 0, 7}, {O::AddRR, 7, 5, 6}, {O::Ret, 0, 7}}},
+                    {{O::PowKR, 3, 0, 0, 0, 2.5},
+                     {O::PowRK, 4, 1, 0, 0, 0.5},
+                     {O::ModRR, 5, 3, 4},
+                     {O::ModKR, 6, 2, 0, 0, 7},
+                     {O::AddRR, 7, 5, 6},
+                     {O::Ret, 0, 7}}},
         HandProgram{"UnreadResults", {{O::MulRR, 3, 0, 1}, {O::Sin, 4, 2}, {O::Ret, 0, 0}}},
         HandProgram{"ResultReadTwice",
-                    {{O::AddRK, 3, 0, 0, 0, 1}, {O::SquareR, 4, 3}, {O::AddMulTRR, 5, 0, 3, 3}, {O::CheckT},
-                     {O::AddMulRKR, 6, 5, 3, 1, -3}, {O::RetT}}}),
+                    {{O::AddRK, 3, 0, 0, 0, 1},
+                     {O::SquareR, 4, 3},
+                     {O::AddMulTRR, 5, 0, 3, 3},
+                     {O::CheckT},
+                     {O::AddMulRKR, 6, 5, 3, 1, -3},
+                     {O::RetT}}}),
     [](const ::testing::TestParamInfo<HandProgram>& info) { return std::string(info.param.name); });
 
-HandProgram SineProgram() { return {"Sine", {{O::MulRR, 3, 0, 1}, {O::Sin, 4, 3}, {O::AddRR, 5, 4, 3}, {O::Ret, 0, 5}}}; }
+HandProgram SineProgram() {
+  return {"Sine", {{O::MulRR, 3, 0, 1}, {O::Sin, 4, 3}, {O::AddRR, 5, 4, 3}, {O::Ret, 0, 5}}};
+}
 
 TEST(MachineCode, CopiesShareTheCodeAndCompareByInstructions) {
   const CompiledProgram p = Build(SineProgram());

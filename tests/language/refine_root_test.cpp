@@ -75,20 +75,18 @@ TEST_P(RefineRootTest, ReachesTheRootTheEquationHolds) {
 
 constexpr double Ulp = std::numeric_limits<double>::epsilon();
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefineRootTest,
-    ::testing::Values(
-        // Crossings narrow to neighbouring doubles.
-        RefineCase{"SquareRootOfTwo", "x^(2)=2", std::sqrt(2.0), 2 * Ulp},
-        RefineCase{"CubeRootOfTwo", "x^(3)=2", std::cbrt(2.0), 2 * Ulp},
-        RefineCase{"ExpOfLog", "ln(x)=1", std::exp(1.0), 4 * Ulp},
-        // A crossing at zero is met exactly, not approached through tiny numbers.
-        RefineCase{"CubeAtZero", "x^(3)=0", 0, 0},
-        // A touch holds about half the digits; exact ones come out exact.
-        RefineCase{"TouchAtOne", "(x-1)^(2)=0", 1, 0},
-        RefineCase{"TouchAtZero", "x^(2)=0", 0, 0},
-        RefineCase{"KinkAtASingle", "abs(x-0.123)=0", 0.123, 1e-8}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RefineRootTest,
+                         ::testing::Values(
+                             // Crossings narrow to neighbouring doubles.
+                             RefineCase{"SquareRootOfTwo", "x^(2)=2", std::sqrt(2.0), 2 * Ulp},
+                             RefineCase{"CubeRootOfTwo", "x^(3)=2", std::cbrt(2.0), 2 * Ulp},
+                             RefineCase{"ExpOfLog", "ln(x)=1", std::exp(1.0), 4 * Ulp},
+                             // A crossing at zero is met exactly, not approached through tiny numbers.
+                             RefineCase{"CubeAtZero", "x^(3)=0", 0, 0},
+                             // A touch holds about half the digits; exact ones come out exact.
+                             RefineCase{"TouchAtOne", "(x-1)^(2)=0", 1, 0}, RefineCase{"TouchAtZero", "x^(2)=0", 0, 0},
+                             RefineCase{"KinkAtASingle", "abs(x-0.123)=0", 0.123, 1e-8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RefineRoot, KeepsTheSampleWhenTheSignChangesAcrossAPole) {
   LanguageFixture t;

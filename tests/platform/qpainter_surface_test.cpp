@@ -122,14 +122,13 @@ TEST_P(LargeImages, HoldEveryRowAndLargeOnesStartOnAHugePage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, LargeImages,
-    ::testing::Values(ImageShape{"Small", QSize(100, 80), QImage::Format_RGB32},
-                      ImageShape{"Picture800x600", QSize(800, 600), QImage::Format_RGB32},
-                      ImageShape{"Palette800x600", QSize(800, 600), QImage::Format_Indexed8},
-                      ImageShape{"PaletteOddWidth", QSize(1601, 1201), QImage::Format_Indexed8},
-                      ImageShape{"Picture4K", QSize(3840, 2160), QImage::Format_RGB32}),
-    [](const ::testing::TestParamInfo<ImageShape>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, LargeImages,
+                         ::testing::Values(ImageShape{"Small", QSize(100, 80), QImage::Format_RGB32},
+                                           ImageShape{"Picture800x600", QSize(800, 600), QImage::Format_RGB32},
+                                           ImageShape{"Palette800x600", QSize(800, 600), QImage::Format_Indexed8},
+                                           ImageShape{"PaletteOddWidth", QSize(1601, 1201), QImage::Format_Indexed8},
+                                           ImageShape{"Picture4K", QSize(3840, 2160), QImage::Format_RGB32}),
+                         [](const ::testing::TestParamInfo<ImageShape>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curvella

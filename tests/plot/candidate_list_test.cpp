@@ -19,8 +19,8 @@ TEST(CandidateList, GridSearchAgreesWithTheWalk) {
       const int action = step % 7;
       if (action < 3) {
         const bool onGrid = rng() % 2;
-        list.Append({static_cast<float>(onGrid ? coord(rng) : real(rng)),
-                     static_cast<float>(onGrid ? coord(rng) : real(rng))});
+        list.Append(
+            {static_cast<float>(onGrid ? coord(rng) : real(rng)), static_cast<float>(onGrid ? coord(rng) : real(rng))});
       } else if (action == 3 && step % 500 == 3) {
         list.Append({1e30f, -1e30f});
       } else {

@@ -60,8 +60,10 @@ const char* kSimple2D =
 INSTANTIATE_TEST_SUITE_P(
     CheckEquations, CheckTable,
     ::testing::Values(
-        CheckCase{"MissingRightBracket", "y=(x+1", CalcMode::Automatic, "Error in Equation2: missing right parenthesis ')'"},
-        CheckCase{"UnexpectedCloseBracket", "y=x)+(1", CalcMode::Automatic, "Error in Equations number2: unexpected close parenthesis ')'"},
+        CheckCase{"MissingRightBracket", "y=(x+1", CalcMode::Automatic,
+                  "Error in Equation2: missing right parenthesis ')'"},
+        CheckCase{"UnexpectedCloseBracket", "y=x)+(1", CalcMode::Automatic,
+                  "Error in Equations number2: unexpected close parenthesis ')'"},
         // Blanks vanish before tokenising, so only a line break keeps two names apart.
         CheckCase{"FunctionNamesSideBySide", "y=sin\rcos x", CalcMode::Automatic,
                   "Error in Equations number2: 'SC' is not valid! An operator or number between them is missing!"},

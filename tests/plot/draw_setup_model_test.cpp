@@ -10,7 +10,9 @@ namespace {
 
 class DrawSetupTest : public ::testing::Test {
  protected:
-  void SetUp() override { setup.panelRefresh = [this] { ++panelRefreshes; }; }
+  void SetUp() override {
+    setup.panelRefresh = [this] { ++panelRefreshes; };
+  }
   testing::PlotFixture t;
   std::array<BoxRecord, FormulaBoxCount>& boxes = t.equations.boxes;
   DrawSetupModel setup{t.plotSlice()};
@@ -58,17 +60,16 @@ TEST_P(DrawSetupResolution, OkChecksTheResolution) {
   EXPECT_TRUE(setup.visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DrawSetupResolution,
-    ::testing::Values(ResolutionCase{"Zero", "0", ResolutionNotPositiveText, 0},
-                      ResolutionCase{"RoundsToZero", "0.4", ResolutionNotPositiveText, 0},
-                      ResolutionCase{"Negative", "-3", ResolutionNotPositiveText, 0},
-                      ResolutionCase{"Letters", "fine", ResolutionNotPositiveText, 0},
-                      ResolutionCase{"AboveSixteenBits", "32768", ResolutionTooLargeText, 0},
-                      ResolutionCase{"LargestQuality", "32767", nullptr, 32767},
-                      ResolutionCase{"RoundsUpToOne", "0.6", nullptr, 1},
-                      ResolutionCase{"HalfToEven", "2.5", nullptr, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DrawSetupResolution,
+                         ::testing::Values(ResolutionCase{"Zero", "0", ResolutionNotPositiveText, 0},
+                                           ResolutionCase{"RoundsToZero", "0.4", ResolutionNotPositiveText, 0},
+                                           ResolutionCase{"Negative", "-3", ResolutionNotPositiveText, 0},
+                                           ResolutionCase{"Letters", "fine", ResolutionNotPositiveText, 0},
+                                           ResolutionCase{"AboveSixteenBits", "32768", ResolutionTooLargeText, 0},
+                                           ResolutionCase{"LargestQuality", "32767", nullptr, 32767},
+                                           ResolutionCase{"RoundsUpToOne", "0.6", nullptr, 1},
+                                           ResolutionCase{"HalfToEven", "2.5", nullptr, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawSetupTest, LoadsA2DRecordWithoutSurfaceChoices) {
   setup.Load();

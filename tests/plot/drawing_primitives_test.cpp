@@ -35,7 +35,9 @@ struct Plot2D : ::testing::Test {
     t.drawAtt.CurrentDrawAtt = t.equations.boxes[0].style2D;
     PrepareColors(t.plotSlice(), 0, dc.visible);
   }
-  void Plot(double x, double y, bool draw = true) { PlotPoint2D(InputsOf(t.plotSlice()), t.pens, dc, x, y, prevX, prevY, draw); }
+  void Plot(double x, double y, bool draw = true) {
+    PlotPoint2D(InputsOf(t.plotSlice()), t.pens, dc, x, y, prevX, prevY, draw);
+  }
   std::vector<DrawCall::Kind> Kinds() const {
     std::vector<DrawCall::Kind> kinds;
     for (const DrawCall& c : surface.calls) kinds.push_back(c.kind);

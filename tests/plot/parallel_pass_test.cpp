@@ -44,7 +44,7 @@ struct RecompilingHooks : testing::ScriptedHooks {
 };
 
 struct PassOptions {
-  int cancelAfter = -1;        // the yield at which the hooks ask for a cancel
+  int cancelAfter = -1;         // the yield at which the hooks ask for a cancel
   std::int16_t startError = 0;  // the error flag an earlier plotter left behind
   bool recompile = false;
 };
@@ -65,8 +65,8 @@ PassRecord RunPass(const PassCase& c, int workers, PassOptions o = {}) {
   f.eval.EqError = o.startError;
   const PlotJob job{f.inputs, f.draw, f.pens, f.eval, *f.dc, hooks, 0};
   c.view3D ? PlotImplicit3D(job) : PlotImplicit2D(job);
-  return {f.surface.calls, hooks.yields, f.eval.VarX, f.eval.VarY, f.eval.VarZ, f.eval.EqError,
-          f.draw.progress.Digital};
+  return {f.surface.calls, hooks.yields,           f.eval.VarX, f.eval.VarY, f.eval.VarZ,
+          f.eval.EqError,  f.draw.progress.Digital};
 }
 
 std::string Describe(const DrawCall& c) {
@@ -126,24 +126,22 @@ TEST_P(ParallelPass, CancelEndsAtTheSameYield) {
   const PassRecord serial = RunPass(GetParam(), 1, {.cancelAfter = CancelAt});
   const PassRecord whole = RunPass(GetParam(), 1);
   ASSERT_LT(serial.calls.size(), whole.calls.size());
-  for (int workers : {2, 8})
-    ExpectSameRecord(serial, RunPass(GetParam(), workers, {.cancelAfter = CancelAt}), workers);
+  for (int workers : {2, 8}) ExpectSameRecord(serial, RunPass(GetParam(), workers, {.cancelAfter = CancelAt}), workers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Equations, ParallelPass,
-    ::testing::Values(PassCase{"Circle", "x^(2)+y^(2)=9", false, 300},
-                      PassCase{"Hyperbola", "x*y=1", false, 300},
-                      PassCase{"SinCos", "sin(x)=cos(y)", false, 300},
-                      // Undefined left of the y axis: failing samples inside each line.
-                      PassCase{"RootDomain", "\xD6(x)+y^(2)=4", false, 300},
-                      // Many roots on every line, so joining depends on their order.
-                      PassCase{"ManyRoots", "sin(4*x)+sin(4*y)=0.5", false, 200},
-                      PassCase{"Sphere", "x^(2)+y^(2)+z^(2)=16", true, 24},
-                      PassCase{"Torus", "(\xD6(x^(2)+y^(2))-3)^(2)+z^(2)=1", true, 24},
-                      // Most samples have no root: holes in the mesh.
-                      PassCase{"RootDomain3D", "\xD6(x)+z^(2)=2", true, 24}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Equations, ParallelPass,
+                         ::testing::Values(PassCase{"Circle", "x^(2)+y^(2)=9", false, 300},
+                                           PassCase{"Hyperbola", "x*y=1", false, 300},
+                                           PassCase{"SinCos", "sin(x)=cos(y)", false, 300},
+                                           // Undefined left of the y axis: failing samples inside each line.
+                                           PassCase{"RootDomain", "\xD6(x)+y^(2)=4", false, 300},
+                                           // Many roots on every line, so joining depends on their order.
+                                           PassCase{"ManyRoots", "sin(4*x)+sin(4*y)=0.5", false, 200},
+                                           PassCase{"Sphere", "x^(2)+y^(2)+z^(2)=16", true, 24},
+                                           PassCase{"Torus", "(\xD6(x^(2)+y^(2))-3)^(2)+z^(2)=1", true, 24},
+                                           // Most samples have no root: holes in the mesh.
+                                           PassCase{"RootDomain3D", "\xD6(x)+z^(2)=2", true, 24}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace curvella

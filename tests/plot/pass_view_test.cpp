@@ -42,19 +42,17 @@ TEST_P(PassEnd, IsKnownBeforeThePass) {
     EXPECT_FALSE(predicted) << "a pass that fails draws nothing, in 2D";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RenderView, PassEnd,
-    ::testing::Values(BoxesCase{"Curve", {"y=x"}, false},
-                      BoxesCase{"Surface", {"z=x*y"}, true},
-                      BoxesCase{"ImplicitSurface", {"x^2+y^2+z^2=9"}, true},
-                      // The last drawn box decides, whatever came before.
-                      BoxesCase{"CurveThenSurface", {"y=x", "z=x*y"}, true},
-                      BoxesCase{"SurfaceThenCurve", {"z=x*y", "x^2+y^2=4"}, false},
-                      // An empty box draws nothing and switches nothing.
-                      BoxesCase{"SurfaceThenEmptyBox", {"z=x*y", ""}, true},
-                      BoxesCase{"OnlyAnEmptyBox", {""}, false},
-                      BoxesCase{"Fault", {"z=x*y", "y=(x"}, false}),
-    [](const ::testing::TestParamInfo<BoxesCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(RenderView, PassEnd,
+                         ::testing::Values(BoxesCase{"Curve", {"y=x"}, false}, BoxesCase{"Surface", {"z=x*y"}, true},
+                                           BoxesCase{"ImplicitSurface", {"x^2+y^2+z^2=9"}, true},
+                                           // The last drawn box decides, whatever came before.
+                                           BoxesCase{"CurveThenSurface", {"y=x", "z=x*y"}, true},
+                                           BoxesCase{"SurfaceThenCurve", {"z=x*y", "x^2+y^2=4"}, false},
+                                           // An empty box draws nothing and switches nothing.
+                                           BoxesCase{"SurfaceThenEmptyBox", {"z=x*y", ""}, true},
+                                           BoxesCase{"OnlyAnEmptyBox", {""}, false},
+                                           BoxesCase{"Fault", {"z=x*y", "y=(x"}, false}),
+                         [](const ::testing::TestParamInfo<BoxesCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curvella

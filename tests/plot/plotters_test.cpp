@@ -68,7 +68,9 @@ TEST(PlotExplicit2D, CancelStopsAfterTheCurrentSample) {
 
 bool CrossesTheXAxis(const DrawCall& c) { return (c.y1 - 200) * (c.y2 - 200) < 0; }
 // A join of the upper and the lower arc, not a step along one of them.
-bool JoinsTheArcs(const DrawCall& c) { return CrossesTheXAxis(c) && std::min(std::fabs(c.y1 - 200), std::fabs(c.y2 - 200)) > 10; }
+bool JoinsTheArcs(const DrawCall& c) {
+  return CrossesTheXAxis(c) && std::min(std::fabs(c.y1 - 200), std::fabs(c.y2 - 200)) > 10;
+}
 
 TEST(PlotImplicit2D, OneScanLeavesTheCircleOpenBothCloseIt) {
   PreparedSlotFixture h;

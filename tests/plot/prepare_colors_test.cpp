@@ -19,8 +19,8 @@ constexpr Colour kRed = 0x0000FF, kGreen = 0x00FF00, kBlack = 0x000000, kSentine
 constexpr Colour kHalfRedGreen = MakeColour(128, 128, 0);  // 127.5 rounds to even
 
 DrawAtt Style(int colorMode, int gradAxis, Colour color1 = 0, Colour color2 = 0) {
-  DrawAtt a{100, static_cast<std::uint8_t>(colorMode), color1, color2, 1, DrawLines, 0,
-            static_cast<std::uint8_t>(gradAxis)};
+  DrawAtt a{100, static_cast<std::uint8_t>(colorMode), color1, color2, 1, DrawLines,
+            0,   static_cast<std::uint8_t>(gradAxis)};
   if (const auto pair = SetGradientColors(ColorSchemeNames[colorMode - 1])) {
     a.Color1 = pair->first;
     a.Color2 = pair->second;

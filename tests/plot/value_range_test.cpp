@@ -45,17 +45,16 @@ TEST_P(CurveRange, OriginAndSpan) {
 // down to 0 if it counted.
 INSTANTIATE_TEST_SUITE_P(
     ValueRange, CurveRange,
-    ::testing::Values(RangeCase{"Line", "y=x", {}, -5, 10, 0},
-                      RangeCase{"InsideView", "y=x/10", {}, -0.5, 1, 1e-15},
-                      RangeCase{"Flat", "y=3", {}, 3, 0, 0},
-                      RangeCase{"AboveView", "y=x+100", {}, 5, 0, 0},
-                      RangeCase{"BelowView", "y=x-100", {}, -5, 0, 0},
-                      RangeCase{"ReciprocalFailsAtZero", "y=1/(x*x)", {}, 1.0 / 25, 1 - 1.0 / 25, 1e-7},
-                      RangeCase{"LogFailsUpToZero", "y=log(x)", {}, 0, std::log10(5.0), 1e-7},
-                      RangeCase{"LogFailsUpToOne", "y=1/log(x)", {}, 1 / std::log10(5.0),
-                                1 / std::log10(2.0) - 1 / std::log10(5.0), 1e-6},
-                      RangeCase{"AllFailed", "y=log(x)", {-20, 0, 0}, -5, 0, 0},
-                      RangeCase{"NotExplicitSamplesZero", "x^2+y^2=4", {}, 0, 0, 0}),
+    ::testing::Values(
+        RangeCase{"Line", "y=x", {}, -5, 10, 0}, RangeCase{"InsideView", "y=x/10", {}, -0.5, 1, 1e-15},
+        RangeCase{"Flat", "y=3", {}, 3, 0, 0}, RangeCase{"AboveView", "y=x+100", {}, 5, 0, 0},
+        RangeCase{"BelowView", "y=x-100", {}, -5, 0, 0},
+        RangeCase{"ReciprocalFailsAtZero", "y=1/(x*x)", {}, 1.0 / 25, 1 - 1.0 / 25, 1e-7},
+        RangeCase{"LogFailsUpToZero", "y=log(x)", {}, 0, std::log10(5.0), 1e-7},
+        RangeCase{
+            "LogFailsUpToOne", "y=1/log(x)", {}, 1 / std::log10(5.0), 1 / std::log10(2.0) - 1 / std::log10(5.0), 1e-6},
+        RangeCase{"AllFailed", "y=log(x)", {-20, 0, 0}, -5, 0, 0},
+        RangeCase{"NotExplicitSamplesZero", "x^2+y^2=4", {}, 0, 0, 0}),
     CaseName);
 
 class SurfaceRange : public ::testing::TestWithParam<RangeCase> {};
@@ -67,15 +66,15 @@ TEST_P(SurfaceRange, OriginAndSpan) {
   EXPECT_NEAR(r.span, c.span, c.tolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ValueRange, SurfaceRange,
-    ::testing::Values(RangeCase{"ClippedToView", "z=x*y", {}, -5, 10, 0},
-                      RangeCase{"InsideView", "z=x/10", {}, -0.5, 1, 1e-15},
-                      RangeCase{"FailsAtCentre", "z=1/(x*x+y*y)", {}, 1.0 / 50, 1 - 1.0 / 50, 1e-7},
-                      RangeCase{"AllFailed", "z=log(x)", {-20, 0, 0}, -5, 0, 0},
-                      // Solutions are found to within one search step of a tenth.
-                      RangeCase{"ImplicitSphere", "x^2+y^2+z^2=16", {}, -4, 8, 0.2}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(ValueRange, SurfaceRange,
+                         ::testing::Values(RangeCase{"ClippedToView", "z=x*y", {}, -5, 10, 0},
+                                           RangeCase{"InsideView", "z=x/10", {}, -0.5, 1, 1e-15},
+                                           RangeCase{
+                                               "FailsAtCentre", "z=1/(x*x+y*y)", {}, 1.0 / 50, 1 - 1.0 / 50, 1e-7},
+                                           RangeCase{"AllFailed", "z=log(x)", {-20, 0, 0}, -5, 0, 0},
+                                           // Solutions are found to within one search step of a tenth.
+                                           RangeCase{"ImplicitSphere", "x^2+y^2+z^2=16", {}, -4, 8, 0.2}),
+                         CaseName);
 
 }  // namespace
 }  // namespace curvella

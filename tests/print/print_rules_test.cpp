@@ -36,17 +36,18 @@ TEST_P(PlacePictureTest, CentredThenShiftedAlongShortSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlacePictureTest,
-    ::testing::Values(PlacementCase{"Portrait", true, 6000, 4000, {(11906 - 6000) / 2.0 - 283.5, (16838 - 4000) / 2.0}},
-                      PlacementCase{"Landscape", false, 6000, 4000, {(16838 - 6000) / 2.0, (11906 - 4000) / 2.0 - 283.5}},
-                      PlacementCase{"LargerThanPaper", true, 20000, 20000, {(11906 - 20000) / 2.0 - 283.5, (16838 - 20000) / 2.0}}),
+    ::testing::Values(
+        PlacementCase{"Portrait", true, 6000, 4000, {(11906 - 6000) / 2.0 - 283.5, (16838 - 4000) / 2.0}},
+        PlacementCase{"Landscape", false, 6000, 4000, {(16838 - 6000) / 2.0, (11906 - 4000) / 2.0 - 283.5}},
+        PlacementCase{"LargerThanPaper", true, 20000, 20000, {(11906 - 20000) / 2.0 - 283.5, (16838 - 20000) / 2.0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintRules, PageCentredAndScrolledEdgeToEdge) {
   EXPECT_EQ(PageOffset(1000, 600, 0), 200);
   EXPECT_EQ(PageOffset(1000, 600, 10), 200);  // nothing overhangs
   EXPECT_EQ(PageOffset(600, 1000, 0), -200);
-  EXPECT_EQ(PageOffset(600, 1000, -10), 0);     // left edge at the window's
-  EXPECT_EQ(PageOffset(600, 1000, 10), -400);   // right edge at the window's
+  EXPECT_EQ(PageOffset(600, 1000, -10), 0);    // left edge at the window's
+  EXPECT_EQ(PageOffset(600, 1000, 10), -400);  // right edge at the window's
   EXPECT_EQ(PageOffset(600, 1000, 1), -220);
 }
 

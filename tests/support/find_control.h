@@ -1,8 +1,8 @@
 #pragma once
 // A named control of a window, with a test failure when it is missing.
+#include <gtest/gtest.h>
 #include <QString>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace curvella::testing {
 

@@ -8,8 +8,8 @@
 
 #include "app/window/main_window.h"
 #include "document/box_markup.h"
-#include "editor/ui/formula_list.h"
 #include "editor/ui/formula_box.h"
+#include "editor/ui/formula_list.h"
 #include "support/recording_prompts.h"
 
 namespace curvella::testing {

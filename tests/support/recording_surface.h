@@ -58,7 +58,9 @@ class RecordingSurface : public Surface {
   }
   void SetLayer(Layer layer) override { layer_ = layer; }
   Layer CurrentLayer() const override { return layer_; }
-  void ClearOverlay() override { std::erase_if(calls, [](const DrawCall& c) { return c.layer == Layer::Overlay; }); }
+  void ClearOverlay() override {
+    std::erase_if(calls, [](const DrawCall& c) { return c.layer == Layer::Overlay; });
+  }
 
   std::vector<DrawCall> Of(DrawCall::Kind kind) const {
     std::vector<DrawCall> out;

@@ -54,7 +54,8 @@ class ScratchFolder {
       else if (e.is_directory())
         entries[name] = "folder";
       else
-        entries[name] = (std::ostringstream() << "mode " << std::oct << ModeOf(e.path()) << ": ").str() + Contents(e.path());
+        entries[name] =
+            (std::ostringstream() << "mode " << std::oct << ModeOf(e.path()) << ": ").str() + Contents(e.path());
     }
     return entries;
   }

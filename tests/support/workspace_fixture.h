@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/workspace.h"
 #include "language/compiler.h"
 #include "support/recording_prompts.h"
-#include "app/workspace.h"
 
 namespace curvella::testing {
 

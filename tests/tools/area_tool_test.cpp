@@ -88,8 +88,10 @@ TEST(AreaUnderCurve, StripSpansFromTheAxisToTheValue) {
   ASSERT_EQ(SumShown(t), "Total Area = 2");
   const auto strip = t.area.Of(DrawCall::Polygon).at(0);
   const PixelPos lo = ToolToPixel(t.view, t.axis, 0, 0), hi = ToolToPixel(t.view, t.axis, 1, 2);
-  EXPECT_EQ(strip.corners.at(0), (PixelPoint{static_cast<int>(RoundHalfEven(lo.x)), static_cast<int>(RoundHalfEven(lo.y))}));
-  EXPECT_EQ(strip.corners.at(2), (PixelPoint{static_cast<int>(RoundHalfEven(hi.x)), static_cast<int>(RoundHalfEven(hi.y))}));
+  EXPECT_EQ(strip.corners.at(0),
+            (PixelPoint{static_cast<int>(RoundHalfEven(lo.x)), static_cast<int>(RoundHalfEven(lo.y))}));
+  EXPECT_EQ(strip.corners.at(2),
+            (PixelPoint{static_cast<int>(RoundHalfEven(hi.x)), static_cast<int>(RoundHalfEven(hi.y))}));
 }
 
 TEST(AreaUnderCurve, RefusedIn3D) {

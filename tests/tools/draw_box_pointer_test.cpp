@@ -49,8 +49,8 @@ struct PointerFixture {
   ToolsFixture t;
   RecordingSurface area;
   RecordingHooks hooks{&t};
-  DrawBoxPointer pointer{t.viewSlice(), t.eval, t.tools, t.draw, t.readout.marker,
-                         [this]() -> Surface& { return area; }, hooks, hooks};
+  DrawBoxPointer pointer{
+      t.viewSlice(), t.eval, t.tools, t.draw, t.readout.marker, [this]() -> Surface& { return area; }, hooks, hooks};
 };
 
 // One division of the default view is 33.6 pixels.
@@ -101,8 +101,7 @@ TEST(DrawBoxPointer, ReleaseOrderDistanceWindowZoomMenuSlope) {
   f.pointer.MouseMove(LeftButton, Px(3), Py(-1));
   f.hooks.calls.clear();
   f.pointer.MouseUp(RightButton, Px(3), Py(-1));
-  EXPECT_EQ(f.hooks.calls,
-            (std::vector<std::string>{"distanceUp 3,-1", "zoom", "menu 401,234", "slope 401,0"}));
+  EXPECT_EQ(f.hooks.calls, (std::vector<std::string>{"distanceUp 3,-1", "zoom", "menu 401,234", "slope 401,0"}));
   EXPECT_FALSE(f.t.zoom.WindowZoomPending);
   EXPECT_LT(f.t.view.ZoomScale, 1);
 }

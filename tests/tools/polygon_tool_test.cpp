@@ -123,7 +123,8 @@ TEST(NearestTablePoint, FirstNearestOfTheFirstTickedTable) {
 TEST(PolygonTool, ClicksPastOneHundredVerticesAreRefused) {
   StartViewFixture t;
   t.tools.PolygonToolOn = true;
-  for (int i = 0; i < MaxPolygonVertices; ++i) ASSERT_EQ(PolygonAddVertex(t.tools, Inputs(t), t.area, i, i % 2), std::nullopt);
+  for (int i = 0; i < MaxPolygonVertices; ++i)
+    ASSERT_EQ(PolygonAddVertex(t.tools, Inputs(t), t.area, i, i % 2), std::nullopt);
   EXPECT_TRUE(PolygonAddVertex(t.tools, Inputs(t), t.area, -1, -1).has_value());
   EXPECT_EQ(t.tools.PolygonVertexCount, MaxPolygonVertices);
   EXPECT_TRUE(PolygonClose(t.tools, Inputs(t), t.pens, t.area).has_value());

@@ -51,8 +51,8 @@ TEST(DialAngle, ClickDirections) {
     int degrees;
   };
   // Screen y grows downwards; the dial centre is (50, 50).
-  for (const Case c : {Case{90, 50, 0}, Case{50, 10, 90}, Case{10, 50, 180}, Case{50, 90, 270},
-                       Case{90, 10, 45}, Case{90, 90, 315}, Case{50, 50, 90}}) {
+  for (const Case c : {Case{90, 50, 0}, Case{50, 10, 90}, Case{10, 50, 180}, Case{50, 90, 270}, Case{90, 10, 45},
+                       Case{90, 90, 315}, Case{50, 50, 90}}) {
     EXPECT_EQ(DialAngleDegrees(c.px, c.py, 50, 50), c.degrees) << c.px << "," << c.py;
   }
 }

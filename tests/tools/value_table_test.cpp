@@ -48,8 +48,8 @@ TEST(ValueTable, RowsOfTwoX) {
   const auto r = t.Request();
   ASSERT_TRUE(r);
   EXPECT_EQ(t.GridRows(*r), 6);
-  EXPECT_EQ(AllRows(t, *r), (std::vector<Row>{{"-1", "-2", ""}, {"-0.5", "-1", ""}, {"0", "0", ""},
-                                              {"0.5", "1", ""}, {"1", "2", ""}}));
+  EXPECT_EQ(AllRows(t, *r),
+            (std::vector<Row>{{"-1", "-2", ""}, {"-0.5", "-1", ""}, {"0", "0", ""}, {"0.5", "1", ""}, {"1", "2", ""}}));
 }
 
 TEST(ValueTable, RowsOfXPlusYWithXOutermost) {
@@ -115,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         LastRowCase{"SurfaceStepPastTheEnd", "z=x+y", "0.75", {"-1", "1", "-1", "1"}, 10, {"0.5", "0.5", "1"}},
         LastRowCase{"SurfaceThousandths", "z=x*y", "0.001", {"-0.1", "0.1", "1", "1"}, 202, {"0.1", "1", "0.1"}},
         // Far from zero the rounding allowed at the end exceeds the step: one point, not many.
-        LastRowCase{"OnePointFarOut", "y=x", "1", {"1E+13", "1E+13", "n/a", "n/a"}, 2,
+        LastRowCase{"OnePointFarOut",
+                    "y=x",
+                    "1",
+                    {"1E+13", "1E+13", "n/a", "n/a"},
+                    2,
                     {"10000000000000", "10000000000000", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -178,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFieldCase{"NegativeStep", "-1", {"-1", "1", "-1", "1"}, "Step size must be a positive number!"},
         BadFieldCase{"TextStep", "abc", {"-1", "1", "-1", "1"}, "Invalid step size!"},
         BadFieldCase{"TextToY", "1", {"-1", "1", "-1", "b"}, "Invalid to-y!"},
-        BadFieldCase{"TooLarge", "0.0001", {"-10", "10", "-10", "10"},
+        BadFieldCase{"TooLarge",
+                     "0.0001",
+                     {"-10", "10", "-10", "10"},
                      "Invalid request. The value table is too large for selected step size. Try a bigger step size!"}),
     [](const auto& info) { return std::string(info.param.name); });
 

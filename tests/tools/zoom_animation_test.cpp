@@ -46,7 +46,8 @@ TEST(ZoomAnimation, ZoomInBlinksFourTimesThenGrowsAndRedraws) {
   EXPECT_FALSE(a.Outer.Visible);
   Timer1Tick(t.view, t.zoom.animation, t.equations, 600, 400);
   EXPECT_DOUBLE_EQ(a.Inner.Height, 168 + 11.4);
-  const auto [ticks, redraw] = RunUntilStopped(a.Timer1, [&] { return Timer1Tick(t.view, t.zoom.animation, t.equations, 600, 400); });
+  const auto [ticks, redraw] =
+      RunUntilStopped(a.Timer1, [&] { return Timer1Tick(t.view, t.zoom.animation, t.equations, 600, 400); });
   EXPECT_EQ(ticks, 14);  // 168 + 15 x 11.4 >= 336
   EXPECT_TRUE(redraw);
   EXPECT_FALSE(a.Inner.Visible);
@@ -65,7 +66,8 @@ TEST(ZoomAnimation, ZoomOutShrinksToTheFactorAndRedrawsOnlyWithATickedEquation) 
   EXPECT_DOUBLE_EQ(a.Inner.Height, 336);  // 0.3 x 1120
   Timer3Tick(t.view, t.zoom.animation, t.equations, 600, 400);
   EXPECT_DOUBLE_EQ(a.Inner.Height, 336 - 11.4);
-  const auto [ticks, redraw] = RunUntilStopped(a.Timer3, [&] { return Timer3Tick(t.view, t.zoom.animation, t.equations, 600, 400); });
+  const auto [ticks, redraw] =
+      RunUntilStopped(a.Timer3, [&] { return Timer3Tick(t.view, t.zoom.animation, t.equations, 600, 400); });
   EXPECT_EQ(ticks, 14);  // 1120 - 16 x 38 < 560
   EXPECT_FALSE(redraw);  // nothing ticked: the sheet keeps its picture
   EXPECT_FALSE(a.ShrinkSize);

@@ -177,7 +177,6 @@ TEST(ClearCommand, FramesOnlyTheAreaOfTheSelectedTab) {
   EXPECT_FALSE(a3.Of(testing::DrawCall::Clear).empty());
 }
 
-
 struct BandCase {
   const char* name;
   double x, y;
@@ -198,14 +197,13 @@ TEST_P(RubberBandTest, FollowsTheDrag) {
   EXPECT_EQ(r.Visible, c.band.Visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drags, RubberBandTest,
-    ::testing::Values(BandCase{"OnePixelRightAndDown", 101, 51, {100, 50, 1, 1, true}},
-                      BandCase{"SameColumn", 100, 80, {100, 50, 0, 30, false}},
-                      BandCase{"SameRow", 130, 50, {100, 50, 30, 0, false}},
-                      BandCase{"UpAndLeft", 90, 40, {90, 40, 10.05, 10.05, true}},
-                      BandCase{"TenthOfAPixel", 100.1, 50.5, {100, 50, 0.1, 0.5, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Drags, RubberBandTest,
+                         ::testing::Values(BandCase{"OnePixelRightAndDown", 101, 51, {100, 50, 1, 1, true}},
+                                           BandCase{"SameColumn", 100, 80, {100, 50, 0, 30, false}},
+                                           BandCase{"SameRow", 130, 50, {100, 50, 30, 0, false}},
+                                           BandCase{"UpAndLeft", 90, 40, {90, 40, 10.05, 10.05, true}},
+                                           BandCase{"TenthOfAPixel", 100.1, 50.5, {100, 50, 0.1, 0.5, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curvella

@@ -35,9 +35,9 @@ TEST_F(Frame2D, DefaultFrameOnTheSheet) {
   EXPECT_TRUE(HasLine(333.6, 368, 333.6, 32, Grey));
   EXPECT_EQ(LinesIn(Grey).size(), 16u + 10u);
 
-  EXPECT_EQ(Texts(), (std::vector<std::string>{"y", "x", "1", "-1", "2", "-2", "3", "-3", "4", "-4", "5",
-                                               "-5", "6", "-6", "7", "-7", "8", "-8", "1", "-1", "2", "-2",
-                                               "3", "-3", "4", "-4", "5", "-5"}));
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{"y", "x",  "1", "-1", "2", "-2", "3", "-3", "4", "-4", "5", "-5", "6", "-6",
+                                      "7", "-7", "8", "-8", "1", "-1", "2", "-2", "3", "-3", "4", "-4", "5", "-5"}));
   const DrawCall* one = FindText("1");
   EXPECT_NEAR(one->x1, 333.6 - 3.5, 1e-3);
   EXPECT_NEAR(one->y1, 200 + 1.9 + 3.8, 1e-3);

@@ -102,8 +102,7 @@ TEST_F(AxisSetupModelTest, RangeFieldsOfAHiddenDialogOrWithoutNumbersChangeNothi
 
 TEST_F(AxisSetupModelTest, ClearingShowAxisClearsItsFourBoxesAndTickingDoesNotBringThemBack) {
   model.SetCheck(AxisCheck::ShowAxis, false);
-  for (AxisCheck c :
-       {AxisCheck::ShowXYLabels, AxisCheck::ShowArrows, AxisCheck::ShowTicks, AxisCheck::ShowTickNumbers})
+  for (AxisCheck c : {AxisCheck::ShowXYLabels, AxisCheck::ShowArrows, AxisCheck::ShowTicks, AxisCheck::ShowTickNumbers})
     EXPECT_FALSE(model.Check(c));
   EXPECT_TRUE(axis.showGrid);
   model.SetCheck(AxisCheck::ShowAxis, true);
@@ -174,7 +173,8 @@ TEST_P(AxisSetupOkRefused, ShowsTheCoordinatesMessageAndStaysOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AxisSetupOkRefused,
                          ::testing::Values(BadOk{"ZDivsZero", 3, "0"}, BadOk{"XDivsText", 1, "five"},
-                                           BadOk{"CentreText", -1, "1,5"}, BadOk{"CentreTooLargeForSingle", -1, "1e39"}),
+                                           BadOk{"CentreText", -1, "1,5"},
+                                           BadOk{"CentreTooLargeForSingle", -1, "1e39"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AxisSetupModelTest, OkHidesRedrawsSetsTheFullRangeAndSnapshotsEverything) {

@@ -65,8 +65,8 @@ TEST(AxisCenterSpin, SkipsMinusOneAndZero) {
     const char* shown;
     int spinner;
   };
-  for (const Case& c : {Case{"1", 0, "-2", -2}, Case{"-2", -1, "1", 1}, Case{"3", 4, "4", 4},
-                        Case{"-3", -2, "-2", -2}}) {
+  for (const Case& c :
+       {Case{"1", 0, "-2", -2}, Case{"-2", -1, "1", 1}, Case{"3", 4, "4", 4}, Case{"-3", -2, "-2", -2}}) {
     AxisCenterSettings d;
     d.zoomFactor = c.field;
     AxisCenterSpin(d, c.value);
@@ -87,8 +87,8 @@ TEST(ZoomSetupOk, SetsBothFactorsOrRefusesWithoutChange) {
   ASSERT_TRUE(ZoomSetupOk(t.view, {{"3", "1.5"}}, faults));
   EXPECT_EQ(t.view.ZoomInFactor, 3);
   EXPECT_EQ(t.view.ZoomOutFactor, 1.5);
-  for (const auto& bad : {ZoomSetupSettings{{"0", "2"}}, ZoomSetupSettings{{"4", "-1"}},
-                          ZoomSetupSettings{{"4", "two"}}}) {
+  for (const auto& bad :
+       {ZoomSetupSettings{{"0", "2"}}, ZoomSetupSettings{{"4", "-1"}}, ZoomSetupSettings{{"4", "two"}}}) {
     EXPECT_FALSE(ZoomSetupOk(t.view, bad, faults));
   }
   EXPECT_EQ(t.view.ZoomInFactor, 3);

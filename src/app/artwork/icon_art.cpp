@@ -9,8 +9,12 @@ namespace curvella {
 namespace {
 
 void Face(QPainter& p, IconState state, int s) {
-  const QColor top = state == IconState::Pressed ? QColor(150, 170, 200) : state == IconState::Hover ? QColor(235, 245, 255) : QColor(215, 222, 232);
-  const QColor bottom = state == IconState::Pressed ? QColor(205, 215, 235) : state == IconState::Hover ? QColor(170, 205, 245) : QColor(170, 180, 195);
+  const QColor top = state == IconState::Pressed ? QColor(150, 170, 200)
+                     : state == IconState::Hover ? QColor(235, 245, 255)
+                                                 : QColor(215, 222, 232);
+  const QColor bottom = state == IconState::Pressed ? QColor(205, 215, 235)
+                        : state == IconState::Hover ? QColor(170, 205, 245)
+                                                    : QColor(170, 180, 195);
   QLinearGradient g(0, 0, 0, s);
   g.setColorAt(0, top);
   g.setColorAt(1, bottom);
@@ -156,8 +160,8 @@ void Symbol(QPainter& p, std::string_view name, double u) {
     Glass(p, u, "x");
   } else if (name == "polygon") {
     p.setBrush(QColor(255, 220, 120));
-    p.drawPolygon(QPolygonF({QPointF(2 * u, 9 * u), QPointF(4 * u, 2.5 * u), QPointF(9.5 * u, 3.5 * u),
-                             QPointF(10 * u, 9.5 * u)}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(2 * u, 9 * u), QPointF(4 * u, 2.5 * u), QPointF(9.5 * u, 3.5 * u), QPointF(10 * u, 9.5 * u)}));
   } else if (name == "distance") {
     p.setPen(QPen(QColor(200, 0, 0), u * 0.6));
     p.drawLine(QPointF(2.5 * u, 9 * u), QPointF(9.5 * u, 3 * u));

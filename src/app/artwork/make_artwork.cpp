@@ -7,8 +7,8 @@
 #include <iostream>
 
 #include "app/artwork/icon_art.h"
-#include "app/window/panels/menu_table.h"
 #include "app/artwork/wave_art.h"
+#include "app/window/panels/menu_table.h"
 
 namespace {
 

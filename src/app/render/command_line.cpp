@@ -33,7 +33,9 @@ void AddToolkitOptions(QCommandLineParser& parser) {
 
 constexpr const char* Usage = "usage: curvella [FILE] | curvella render ... | curvella --help | curvella --version";
 
-ProgramCommand Refused(const std::string& why) { return {ProgramCommand::Kind::Refused, {}, why + "\n" + Usage + "\n"}; }
+ProgramCommand Refused(const std::string& why) {
+  return {ProgramCommand::Kind::Refused, {}, why + "\n" + Usage + "\n"};
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ ProgramCommand ParseProgramCommand(const std::vector<std::string>& args) {
   for (const std::string& a : args) words << QString::fromStdString(a);
   if (!parser.parse(words)) return Refused(parser.errorText().toStdString());
   if (parser.isSet("help")) return {ProgramCommand::Kind::Print, {}, ProgramHelp()};
-  if (parser.isSet("version")) return {ProgramCommand::Kind::Print, {}, "Curvella " + VersionText(CurrentVersion) + "\n"};
+  if (parser.isSet("version"))
+    return {ProgramCommand::Kind::Print, {}, "Curvella " + VersionText(CurrentVersion) + "\n"};
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) return Refused("more than one file to open");
   return {ProgramCommand::Kind::Window, files.isEmpty() ? std::string() : files.first().toStdString(), {}};

@@ -13,8 +13,7 @@ namespace curvella {
 
 struct Workspace;
 
-inline constexpr const char* PictureExportFilter =
-    "PNG Pictures (*.png);;SVG Drawings (*.svg);;PDF Documents (*.pdf)";
+inline constexpr const char* PictureExportFilter = "PNG Pictures (*.png);;SVG Drawings (*.svg);;PDF Documents (*.pdf)";
 inline constexpr const char* PictureExportTitle = "Save Picture As";
 
 std::string PictureNotSavedText(const QString& path, const std::string& reason);

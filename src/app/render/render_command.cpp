@@ -7,15 +7,15 @@
 #include <memory>
 #include <optional>
 
+#include "app/render/render_picture.h"
+#include "app/render/render_settings.h"
+#include "app/workspace.h"
 #include "base/file_writer.h"
 #include "document/apply_document.h"
 #include "document/equation_file_io.h"
-#include "plot/draw_hooks.h"
 #include "platform/code_page.h"
-#include "app/render/render_picture.h"
+#include "plot/draw_hooks.h"
 #include "plot/pass_view.h"
-#include "app/render/render_settings.h"
-#include "app/workspace.h"
 
 namespace curvella {
 

@@ -5,14 +5,14 @@
 #include <QSvgGenerator>
 #include <memory>
 
-#include "picture/palette_png.h"
 #include "picture/drawing_record.h"
+#include "picture/null_surface.h"
+#include "picture/palette_png.h"
 #include "picture/render_area.h"
 #include "picture/render_png.h"
-#include "picture/null_surface.h"
+#include "platform/qpainter_surface.h"
 #include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
-#include "platform/qpainter_surface.h"
 
 namespace curvella {
 

@@ -55,16 +55,16 @@ struct ViewOptions {
 };
 
 struct RenderRequest {
-  std::string input;                 // an equation file, or empty with --eq
+  std::string input;                   // an equation file, or empty with --eq
   std::vector<std::string> equations;  // --eq texts (UTF-8), boxes in order
-  std::string output;                // a file, or StandardOutput
+  std::string output;                  // a file, or StandardOutput
   int width = 800, height = 600;
-  std::optional<bool> view3D;        // empty: the area the pass ended on
+  std::optional<bool> view3D;  // empty: the area the pass ended on
   std::optional<CalcMode> calc2D, calc3D;
   std::optional<bool> scanHorizontally, scanVertically;
-  std::optional<int> threads;            // 1 to MaxWorkers; empty: the cores present
-  std::optional<double> timeoutSeconds;  // positive; empty: no limit
-  BoxStyleOptions everyBox;              // given before any --eq
+  std::optional<int> threads;              // 1 to MaxWorkers; empty: the cores present
+  std::optional<double> timeoutSeconds;    // positive; empty: no limit
+  BoxStyleOptions everyBox;                // given before any --eq
   std::vector<BoxStyleOptions> boxStyles;  // one for each --eq, given after it
   ViewOptions viewOptions;
   bool transparent = false;  // PNG and SVG without the sheet colour

@@ -18,9 +18,7 @@ void ApplyBoxStyles(EquationTable& table, const RenderRequest& r) {
 }
 
 // The factor the status panel shows for the current zoom.
-std::string ZoomFactorText(double zoomScale) {
-  return GeneralNumberText(zoomScale <= 1 ? 1 / zoomScale : -zoomScale);
-}
+std::string ZoomFactorText(double zoomScale) { return GeneralNumberText(zoomScale <= 1 ? 1 / zoomScale : -zoomScale); }
 
 bool ApplyCentre(Workspace& ws, const ViewOptions& o, Faults& faults) {
   if (!o.centre[0] && !o.zoomFactor) return true;

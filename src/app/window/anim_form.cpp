@@ -4,7 +4,9 @@ namespace curvella {
 
 namespace {
 
-TwipRect Twips(QRect r) { return {r.x() * TwipsPerPixel, r.y() * TwipsPerPixel, r.width() * TwipsPerPixel, r.height() * TwipsPerPixel}; }
+TwipRect Twips(QRect r) {
+  return {r.x() * TwipsPerPixel, r.y() * TwipsPerPixel, r.width() * TwipsPerPixel, r.height() * TwipsPerPixel};
+}
 
 QRect Pixels(const TwipRect& r) {
   return QRect(qRound(r.left / TwipsPerPixel), qRound(r.top / TwipsPerPixel), qRound(r.width / TwipsPerPixel),

@@ -34,8 +34,7 @@ TwipRect PlaceAtPointer(double x, double y, double dialogWidth, double dialogHei
   return {left, top, dialogWidth, dialogHeight};
 }
 
-TwipRect BesideDialog(const TwipRect& dialog, double width, double height, const TwipRect& screen,
-                      double minWidth) {
+TwipRect BesideDialog(const TwipRect& dialog, double width, double height, const TwipRect& screen, double minWidth) {
   const double roomRight = screen.right() - dialog.right();
   const double roomLeft = dialog.left - screen.left;
   const bool right = roomRight >= width || roomRight >= roomLeft;

@@ -30,8 +30,7 @@ TwipRect PlaceAtPointer(double x, double y, double dialogWidth, double dialogHei
 // A helper window of the given size beside a dialog, on the side with more
 // room, narrowed to that room but not below minWidth, so it does not cover
 // the dialog while there is space on the screen.
-TwipRect BesideDialog(const TwipRect& dialog, double width, double height, const TwipRect& screen,
-                      double minWidth);
+TwipRect BesideDialog(const TwipRect& dialog, double width, double height, const TwipRect& screen, double minWidth);
 
 // The rectangle moved as little as possible to lie inside the area (the
 // screen's free part). One larger than the area keeps its top-left corner

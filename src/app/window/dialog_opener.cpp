@@ -14,8 +14,7 @@ namespace curvella {
 namespace {
 
 TwipRect Twips(QRect r) {
-  return TwipRect{r.x() * TwipsPerPixel, r.y() * TwipsPerPixel, r.width() * TwipsPerPixel,
-                  r.height() * TwipsPerPixel};
+  return TwipRect{r.x() * TwipsPerPixel, r.y() * TwipsPerPixel, r.width() * TwipsPerPixel, r.height() * TwipsPerPixel};
 }
 
 QRect Pixels(const TwipRect& r) {
@@ -40,8 +39,8 @@ QSize LaidOutSize(QWidget& w) {
 
 }  // namespace
 
-DialogOpener::DialogOpener(QWidget& window, MenuPanel& menu, const std::optional<WindowLayout>& layout,
-                           AnimForm& anim, SoundPlayer& sounds)
+DialogOpener::DialogOpener(QWidget& window, MenuPanel& menu, const std::optional<WindowLayout>& layout, AnimForm& anim,
+                           SoundPlayer& sounds)
     : window_(window), menu_(menu), layout_(layout), anim_(anim), sounds_(sounds) {}
 
 void DialogOpener::FromMenuButton(QDialog& dialog, MenuCommand command) {

@@ -11,26 +11,26 @@
 
 #include "app/window/anim_form.h"
 #include "app/window/centre_marker.h"
+#include "app/window/controllers/file_controller.h"
+#include "app/window/controllers/print_controller.h"
+#include "app/window/controllers/settings_controller.h"
+#include "app/window/controllers/tool_controller.h"
+#include "app/window/controllers/undo_controller.h"
+#include "app/window/controllers/view_controller.h"
 #include "app/window/dialog_opener.h"
 #include "app/window/draw_box.h"
 #include "app/window/draw_rulers.h"
-#include "app/window/controllers/file_controller.h"
-#include "app/window/panels/formula_wheel.h"
 #include "app/window/gui_draw_hooks.h"
 #include "app/window/help/help_controller.h"
+#include "app/window/panels/formula_wheel.h"
 #include "app/window/panels/menu_panel.h"
-#include "app/window/controllers/print_controller.h"
-#include "app/window/tutorial/sample_typing.h"
-#include "app/window/controllers/settings_controller.h"
-#include "platform/sound_player.h"
 #include "app/window/panels/status_panel.h"
-#include "app/window/controllers/tool_controller.h"
+#include "app/window/tutorial/sample_typing.h"
 #include "app/window/tutorial/tutorial_controller.h"
-#include "app/window/controllers/undo_controller.h"
-#include "app/window/controllers/view_controller.h"
+#include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
 #include "editor/ui/formula_row.h"
-#include "editor/ui/formula_box.h"
+#include "platform/sound_player.h"
 #include "plot/ui/settings_panel.h"
 
 namespace curvella {
@@ -38,8 +38,8 @@ namespace curvella {
 namespace {
 
 QRect Pixels(const TwipRect& r) {
-  return QRect(qRound(r.left / TwipsPerPixel), qRound(r.top / TwipsPerPixel),
-               qMax(0, qRound(r.width / TwipsPerPixel)), qMax(0, qRound(r.height / TwipsPerPixel)));
+  return QRect(qRound(r.left / TwipsPerPixel), qRound(r.top / TwipsPerPixel), qMax(0, qRound(r.width / TwipsPerPixel)),
+               qMax(0, qRound(r.height / TwipsPerPixel)));
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/window/panels/menu_table.h"
 #include "app/program_folders.h"
+#include "app/window/panels/menu_table.h"
 #include "app/window/startup_defaults.h"
-#include "plot/startup_log.h"
 #include "app/window/window_layout.h"
 #include "app/workspace.h"
 #include "platform/qt_prompts.h"
+#include "plot/startup_log.h"
 
 class QLabel;
 class QTabBar;

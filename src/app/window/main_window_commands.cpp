@@ -3,21 +3,21 @@
 #include <QApplication>
 #include <QTabBar>
 
-#include "app/window/draw_box.h"
-#include "app/window/draw_rulers.h"
 #include "app/window/controllers/file_controller.h"
-#include "app/window/gui_draw_hooks.h"
-#include "app/window/main_window.h"
 #include "app/window/controllers/settings_controller.h"
 #include "app/window/controllers/tool_controller.h"
+#include "app/window/draw_box.h"
+#include "app/window/draw_rulers.h"
+#include "app/window/gui_draw_hooks.h"
+#include "app/window/main_window.h"
 #include "app/window/tutorial/tutorial_controller.h"
-#include "plot/axis_framing.h"
-#include "editor/ui/formula_list.h"
 #include "editor/power_hint.h"
+#include "editor/ui/formula_list.h"
+#include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
 #include "tools/overlay_shapes.h"
-#include "tools/zoom_commands.h"
 #include "tools/ui/message_line_widget.h"
+#include "tools/zoom_commands.h"
 #include "view/axis_derivation.h"
 #include "view/view_center.h"
 

@@ -3,22 +3,22 @@
 // table names them for.
 #include <QStatusBar>
 
+#include "app/window/controllers/file_controller.h"
+#include "app/window/controllers/print_controller.h"
+#include "app/window/controllers/settings_controller.h"
+#include "app/window/controllers/tool_controller.h"
+#include "app/window/controllers/undo_controller.h"
+#include "app/window/controllers/view_controller.h"
 #include "app/window/dialog_opener.h"
 #include "app/window/draw_box.h"
-#include "app/window/controllers/file_controller.h"
 #include "app/window/gui_draw_hooks.h"
 #include "app/window/help/help_controller.h"
 #include "app/window/main_window.h"
 #include "app/window/panels/menu_panel.h"
-#include "app/window/controllers/print_controller.h"
 #include "app/window/tutorial/sample_typing.h"
-#include "app/window/controllers/settings_controller.h"
-#include "app/window/controllers/tool_controller.h"
 #include "app/window/tutorial/tutorial_controller.h"
-#include "app/window/controllers/undo_controller.h"
-#include "app/window/controllers/view_controller.h"
-#include "editor/ui/formula_list.h"
 #include "editor/ui/formula_box.h"
+#include "editor/ui/formula_list.h"
 #include "tools/zoom_commands.h"
 
 namespace curvella {
@@ -63,18 +63,17 @@ void MainWindow::BuildControllers() {
   help_ = std::make_unique<HelpController>(*this, *formulaList_, folders_.data, versionText_, *opener_);
   settings_ = std::make_unique<SettingsController>(ws, *this, *central_, *formulaList_, *drawBox_, *drawBox3D_,
                                                    *opener_, folders_.user);
-  hooks_ = std::make_unique<GuiDrawHooks>(
-      *status_, GuiDrawHooks::Window{[this] {
-                                       drawBox_->repaint();
-                                       drawBox3D_->repaint();
-                                     },
-                                     [this](int slot) { FocusFormulaBox(slot); },
-                                     [this](bool view3D) { SelectDrawTab(view3D); }});
+  hooks_ =
+      std::make_unique<GuiDrawHooks>(*status_, GuiDrawHooks::Window{[this] {
+                                                                      drawBox_->repaint();
+                                                                      drawBox3D_->repaint();
+                                                                    },
+                                                                    [this](int slot) { FocusFormulaBox(slot); },
+                                                                    [this](bool view3D) { SelectDrawTab(view3D); }});
   hooks_->setQuick(options_.quick);
-  view_ = std::make_unique<ViewController>(ws, *this, *drawFrame_, *drawBox_, *drawBox3D_, *menu_, *opener_,
-                                           *sounds_);
-  tools_ = std::make_unique<ToolController>(ws, *this, *formulaList_, *drawBox_, *drawBox3D_, *hooks_, *view_,
-                                            *menu_, *opener_, *centreMarker_, options_.quick);
+  view_ = std::make_unique<ViewController>(ws, *this, *drawFrame_, *drawBox_, *drawBox3D_, *menu_, *opener_, *sounds_);
+  tools_ = std::make_unique<ToolController>(ws, *this, *formulaList_, *drawBox_, *drawBox3D_, *hooks_, *view_, *menu_,
+                                            *opener_, *centreMarker_, options_.quick);
   print_ = std::make_unique<PrintController>(ws, *this, folders_.user, *drawBox_, *drawBox3D_, *opener_);
   tutorial_ = std::make_unique<TutorialController>(ws.prompts, *this, *menu_, *formulaList_, options_.quick);
   BuildUndo();
@@ -83,17 +82,16 @@ void MainWindow::BuildControllers() {
 // A restored state shows everywhere it is shown; graphs on show come back
 // for a changed view or equation, as after a resize.
 void MainWindow::BuildUndo() {
-  UndoController::Window hooks{
-      [this] { return files_->identity(); },
-      [this](const FileIdentity& file) { files_->SetIdentity(file); },
-      [this](const UndoState& restored) {
-        settings_->UpdateColourMarks();
-        if (restored.view) InitBothAxis();
-        UpdateStatus();
-      },
-      [this] {
-        if (graphsShown_) DrawButtonClicked();
-      }};
+  UndoController::Window hooks{[this] { return files_->identity(); },
+                               [this](const FileIdentity& file) { files_->SetIdentity(file); },
+                               [this](const UndoState& restored) {
+                                 settings_->UpdateColourMarks();
+                                 if (restored.view) InitBothAxis();
+                                 UpdateStatus();
+                               },
+                               [this] {
+                                 if (graphsShown_) DrawButtonClicked();
+                               }};
   undo_ = std::make_unique<UndoController>(*workspace_, *formulaList_, *this, std::move(hooks));
   settings_->setUndoActions(undo_->undoAction(), undo_->redoAction());
   connect(files_.get(), &FileController::unchangedMarked, undo_.get(), &UndoController::MarkClean);

@@ -1,7 +1,7 @@
 #include "app/window/startup_defaults.h"
 
-#include "base/numbers.h"
 #include "app/workspace.h"
+#include "base/numbers.h"
 
 namespace curvella {
 

@@ -5,14 +5,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace curvella {
 
-Splash::Splash(const QString& versionText, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+Splash::Splash(const QString& versionText, QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("frmSplash");
   setFixedSize(420, 240);
   auto* layout = new QVBoxLayout(this);
@@ -68,7 +67,6 @@ ResWarn::ResWarn(QWidget* parent) : QDialog(parent) {
   layout->addWidget(ok, 0, Qt::AlignRight);
   connect(ok, &QPushButton::clicked, this, &ResWarn::Ok);
 }
-
 
 void ResWarn::Ok() {
   if (check_->isChecked()) {

@@ -6,8 +6,7 @@ namespace curvella {
 
 namespace {
 
-SettingsFrameLayout SettingsFrame(const TwipRect& messageLine, double p, double panelHeight,
-                                  const FixedSizes& f) {
+SettingsFrameLayout SettingsFrame(const TwipRect& messageLine, double p, double panelHeight, const FixedSizes& f) {
   SettingsFrameLayout s;
   s.visible = panelHeight >= 3500;
   const double fw = messageLine.width;
@@ -76,8 +75,7 @@ void LayoutDrawFrame(WindowLayout& L, double w, const FixedSizes& f) {
   L.tabStrip = {0, 0, frame.width, frame.height};
   const double strip = TopButtonCountForLayout * f.topButtonSize;
   L.topButtons = {frame.width - strip - f.areaMargin, 60, strip, f.topButtonSize};
-  L.drawArea = {f.areaMargin, f.tabsHeight, frame.width - 2 * f.areaMargin,
-                frame.height - f.tabsHeight - f.areaMargin};
+  L.drawArea = {f.areaMargin, f.tabsHeight, frame.width - 2 * f.areaMargin, frame.height - f.tabsHeight - f.areaMargin};
   const TwipRect& a = L.drawArea;
   L.rulerH = {a.left, a.bottom(), a.width, f.rulerThickness};
   L.rulerV = {a.right(), a.top, f.rulerThickness, a.height};

@@ -28,7 +28,7 @@ struct FixedSizes {
   double drawButtonHeight = 450;
   double listLeft = 120, listTop = 720;  // inside the formula panel
   double menuWidth = 5100;               // the tab strip and the File row's eight buttons
-  double infoWidth = 3600;  // narrowed when the menu frame is short of room
+  double infoWidth = 3600;               // narrowed when the menu frame is short of room
   double tabsHeight = 480;               // drawing areas start this far below the tab strip's top
   double rulerThickness = 300;
   double areaMargin = 360;

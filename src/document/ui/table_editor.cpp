@@ -10,8 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "document/equation_document.h"
 #include "base/fault.h"
+#include "document/equation_document.h"
 #include "platform/code_page.h"
 
 namespace curvella {
@@ -46,7 +46,11 @@ ClipboardWriter SystemClipboard() {
 }
 
 TableEditor::TableEditor(EquationTable& equations, Prompts& prompts, QWidget* parent, ClipboardWriter clipboard)
-    : QDialog(parent), equations_(equations), prompts_(prompts), clipboard_(std::move(clipboard)), table_(new QTableWidget(0, 2, this)) {
+    : QDialog(parent),
+      equations_(equations),
+      prompts_(prompts),
+      clipboard_(std::move(clipboard)),
+      table_(new QTableWidget(0, 2, this)) {
   setObjectName(QStringLiteral("Coord"));
   setWindowTitle(QStringLiteral("Coordinates Table"));
   table_->setObjectName(QStringLiteral("Table"));

@@ -13,7 +13,6 @@ class QTableWidget;
 
 namespace curvella {
 
-
 // Puts plain text on the clipboard; tests capture it instead.
 using ClipboardWriter = std::function<void(const QString& text)>;
 ClipboardWriter SystemClipboard();
@@ -21,7 +20,8 @@ ClipboardWriter SystemClipboard();
 class TableEditor : public QDialog {
   Q_OBJECT
  public:
-  TableEditor(EquationTable& equations, Prompts& prompts, QWidget* parent = nullptr, ClipboardWriter clipboard = SystemClipboard());
+  TableEditor(EquationTable& equations, Prompts& prompts, QWidget* parent = nullptr,
+              ClipboardWriter clipboard = SystemClipboard());
 
   // Fills the grid from the points of the slot CurrentEq.
   void init();

@@ -99,8 +99,8 @@ EquPanel::EquPanel(QWidget* parent) : QDialog(parent), screen_(new KeyboardScree
   connect(screen_, &QTextEdit::textChanged, this, &EquPanel::Mirror);
 }
 
-QPushButton* EquPanel::AddButton(const QString& caption, const QString& name, const QColor& colour, int row,
-                                 int column, int span) {
+QPushButton* EquPanel::AddButton(const QString& caption, const QString& name, const QColor& colour, int row, int column,
+                                 int span) {
   auto* button = new QPushButton(caption, this);
   button->setObjectName(name);
   button->setFocusPolicy(Qt::NoFocus);
@@ -145,16 +145,16 @@ void EquPanel::BuildRows() {
   });
 
   const CaptionKey keys[] = {
-      {"(", kOperatorColour, 0, 4},   {")", kOperatorColour, 0, 5},   {"x", kVariableColour, 1, 2},
-      {"y", kVariableColour, 1, 3},   {"z", kVariableColour, 1, 4},   {"mod", kOperatorColour, 1, 5},
-      {"abs", kFunctionColour, 2, 1}, {"/", kOperatorColour, 2, 5},   {"sin", kFunctionColour, 3, 0},
-      {"asin", kFunctionColour, 3, 1}, {"7", kDigitColour, 3, 2},     {"8", kDigitColour, 3, 3},
-      {"9", kDigitColour, 3, 4},      {"*", kOperatorColour, 3, 5},   {"cos", kFunctionColour, 4, 0},
-      {"acos", kFunctionColour, 4, 1}, {"4", kDigitColour, 4, 2},     {"5", kDigitColour, 4, 3},
-      {"6", kDigitColour, 4, 4},      {"-", kOperatorColour, 4, 5},   {"tan", kFunctionColour, 5, 0},
-      {"atan", kFunctionColour, 5, 1}, {"1", kDigitColour, 5, 2},     {"2", kDigitColour, 5, 3},
-      {"3", kDigitColour, 5, 4},      {"+", kOperatorColour, 5, 5},   {"log", kFunctionColour, 6, 0},
-      {"ln", kFunctionColour, 6, 1},  {".", kOperatorColour, 6, 2},   {"0", kDigitColour, 6, 3},
+      {"(", kOperatorColour, 0, 4},    {")", kOperatorColour, 0, 5}, {"x", kVariableColour, 1, 2},
+      {"y", kVariableColour, 1, 3},    {"z", kVariableColour, 1, 4}, {"mod", kOperatorColour, 1, 5},
+      {"abs", kFunctionColour, 2, 1},  {"/", kOperatorColour, 2, 5}, {"sin", kFunctionColour, 3, 0},
+      {"asin", kFunctionColour, 3, 1}, {"7", kDigitColour, 3, 2},    {"8", kDigitColour, 3, 3},
+      {"9", kDigitColour, 3, 4},       {"*", kOperatorColour, 3, 5}, {"cos", kFunctionColour, 4, 0},
+      {"acos", kFunctionColour, 4, 1}, {"4", kDigitColour, 4, 2},    {"5", kDigitColour, 4, 3},
+      {"6", kDigitColour, 4, 4},       {"-", kOperatorColour, 4, 5}, {"tan", kFunctionColour, 5, 0},
+      {"atan", kFunctionColour, 5, 1}, {"1", kDigitColour, 5, 2},    {"2", kDigitColour, 5, 3},
+      {"3", kDigitColour, 5, 4},       {"+", kOperatorColour, 5, 5}, {"log", kFunctionColour, 6, 0},
+      {"ln", kFunctionColour, 6, 1},   {".", kOperatorColour, 6, 2}, {"0", kDigitColour, 6, 3},
   };
   for (const CaptionKey& k : keys) {
     const QString caption = QString::fromLatin1(k.caption);
@@ -169,8 +169,10 @@ void EquPanel::init(FormulaBox* box) {
   box_ = box;
   ShowPowerFrame(false);
   loading_ = true;
-  if (box_) CopyRichText(*box_, *screen_);
-  else screen_->clear();
+  if (box_)
+    CopyRichText(*box_, *screen_);
+  else
+    screen_->clear();
   loading_ = false;
   screen_->MoveToEnd();
 }

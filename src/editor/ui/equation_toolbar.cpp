@@ -38,13 +38,13 @@ EquationToolbar::EquationToolbar(QWidget* parent) : QToolBar(parent) {
   addSeparator();
   connect(AddButton(this, 4, QStringLiteral("All"), QStringLiteral("Select all")), &QToolButton::clicked, this,
           &EquationToolbar::selectAllClicked);
-  connect(AddButton(this, 5, QStringLiteral("None"), QStringLiteral("Unselect all")), &QToolButton::clicked,
-          this, &EquationToolbar::unselectAllClicked);
+  connect(AddButton(this, 5, QStringLiteral("None"), QStringLiteral("Unselect all")), &QToolButton::clicked, this,
+          &EquationToolbar::unselectAllClicked);
   addSeparator();
-  connect(AddButton(this, 7, QStringLiteral("\u2328"), QStringLiteral("Show equation keyboard")),
-          &QToolButton::clicked, this, &EquationToolbar::keyboardClicked);
-  connect(AddButton(this, 8, QStringLiteral("?"), QStringLiteral("Show short keys")), &QToolButton::clicked,
-          this, &EquationToolbar::shortKeysClicked);
+  connect(AddButton(this, 7, QStringLiteral("\u2328"), QStringLiteral("Show equation keyboard")), &QToolButton::clicked,
+          this, &EquationToolbar::keyboardClicked);
+  connect(AddButton(this, 8, QStringLiteral("?"), QStringLiteral("Show short keys")), &QToolButton::clicked, this,
+          &EquationToolbar::shortKeysClicked);
   addSeparator();
 
   QToolButton* functions = AddButton(this, 10, QStringLiteral("f(x)"), QStringLiteral("Insert function"));

@@ -136,8 +136,7 @@ void FormulaBox::setBoxChars(const BoxText& chars) {
   const QTextCharFormat raised = raisedFormat(Qt::black);
   // One edit, so the box reports one change, not one per character.
   cursor.beginEditBlock();
-  for (const BoxChar& c : chars)
-    cursor.insertText(QString(CodePageToBoxChar(c.Char)), c.Raised ? raised : normal);
+  for (const BoxChar& c : chars) cursor.insertText(QString(CodePageToBoxChar(c.Char)), c.Raised ? raised : normal);
   cursor.endEditBlock();
   setTextCursor(cursor);
 }

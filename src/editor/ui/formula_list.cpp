@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "document/box_markup.h"
-#include "editor/ui/equation_toolbar.h"
-#include "editor/ui/formula_row.h"
 #include "editor/ui/box_text.h"
+#include "editor/ui/equation_toolbar.h"
 #include "editor/ui/formula_box.h"
+#include "editor/ui/formula_row.h"
 #include "platform/code_page.h"
 
 namespace curvella {
@@ -230,7 +230,6 @@ void FormulaList::UnmarkAllBoxes() {
   curvella::UnmarkAllBoxes(list_);
   syncBackgrounds();
 }
-
 
 void FormulaList::ClearEquationList() {
   for (FormulaRow* row : rows_) {

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <algorithm>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <algorithm>
 
 #include "platform/colour_swatch.h"
 #include "platform/up_down.h"
@@ -110,7 +110,8 @@ QWidget* DrawSetupDialog::buildDrawFrame() {
   auto* grid = new QGridLayout(frame);
   for (int m = 0; m < 4; ++m) {
     const std::string_view name = DrawModeSetupNames[m];
-    drawModes_[m] = Radio(frame, Indexed("DrawModes", m), QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+    drawModes_[m] =
+        Radio(frame, Indexed("DrawModes", m), QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     connect(drawModes_[m], &QRadioButton::clicked, this, [this, m] {
       model_.DrawModeClicked(m);
       sync();

@@ -5,8 +5,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "plot/style_schemes.h"
 #include "platform/qpainter_surface.h"
+#include "plot/style_schemes.h"
 
 namespace curvella {
 

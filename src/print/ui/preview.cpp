@@ -53,7 +53,8 @@ class PreviewPage : public QWidget {
     if (e->button() == Qt::LeftButton) preview_.PageClick();
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::RightButton) preview_.PageRightRelease(e->position().toPoint().x(), e->position().toPoint().y());
+    if (e->button() == Qt::RightButton)
+      preview_.PageRightRelease(e->position().toPoint().x(), e->position().toPoint().y());
   }
 
  private:
@@ -146,7 +147,8 @@ void Preview::BuildMenus() {
   QMenu* orientation = view->addMenu("Orientation");
   auto* group = new QActionGroup(orientation);
   for (const bool upright : {true, false}) {
-    QAction* a = orientation->addAction(upright ? "Portrait" : "Landscape", this, [this, upright] { SetPortrait(upright); });
+    QAction* a =
+        orientation->addAction(upright ? "Portrait" : "Landscape", this, [this, upright] { SetPortrait(upright); });
     a->setCheckable(true);
     a->setChecked(upright == portrait_);
     group->addAction(a);

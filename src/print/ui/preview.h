@@ -12,9 +12,9 @@
 #include "platform/qpainter_surface.h"
 #include "plot/plot_slice.h"
 #include "print/preview_labels.h"
+#include "print/print_rules.h"
 #include "print/ui/print_picture.h"
 #include "view/view_slice.h"
-#include "print/print_rules.h"
 
 class QAction;
 class QActionGroup;
@@ -100,7 +100,7 @@ class Preview : public QMainWindow {
   std::unique_ptr<QPainterSurface> page_;
   QWidget* viewport_ = nullptr;
   PreviewPage* pageWidget_ = nullptr;
-  std::array<QScrollBar*, 2> scrollBars_{};  // horizontal, vertical
+  std::array<QScrollBar*, 2> scrollBars_{};       // horizontal, vertical
   std::array<QAction*, 2> orientationActions_{};  // portrait, landscape
   PagePixels pageSize_{800, 600};
   int sizeIndex_ = 0;

@@ -21,8 +21,7 @@ namespace curvella {
 
 namespace {
 
-constexpr const char* QualityTexts[] = {"Draft resolution", "Low resolution", "Medium resolution",
-                                        "High resolution"};
+constexpr const char* QualityTexts[] = {"Draft resolution", "Low resolution", "Medium resolution", "High resolution"};
 constexpr int MediumQuality = 2;
 constexpr double TwipsPerPoint = 20.0;
 
@@ -161,8 +160,8 @@ bool PrinterForm::Print() {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QString::fromStdString(*file));
   } else {
-    printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printers_->itemText(index)),
-                                         QPrinter::HighResolution);
+    printer =
+        std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printers_->itemText(index)), QPrinter::HighResolution);
   }
   if (!printer->isValid()) return Fail(PrinterFailedText);
   printer->setResolution(ResolutionOfQuality(PrintQualityCode(quality_->currentIndex())));

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "base/prompts.h"
-#include "print/ui/print_picture.h"
 #include "print/print_rules.h"
+#include "print/ui/print_picture.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/code_page.h"
 #include "base/fault.h"
+#include "platform/code_page.h"
 #include "tools/area_tool.h"
 #include "tools/tool_state.h"
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "base/numbers.h"
 #include "base/fault.h"
+#include "base/numbers.h"
 #include "platform/code_page.h"
 #include "plot/draw_driver.h"
 #include "tools/matrix_editor.h"
@@ -36,7 +36,8 @@ RotateDialog::RotateDialog(TransformState& transform, const ViewState& view, con
     grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), 2, i * 2, 1, 2, Qt::AlignCenter);
     grid->addWidget(text_[i], 3, i * 2, 1, 2);
     connect(text_[i], &QLineEdit::textChanged, this, [this, i] { updateNeedle(i); });
-    connect(dial_[i], &RotateDial::anglePicked, this, [this, i](int degrees) { text_[i]->setText(QString::number(degrees)); });
+    connect(dial_[i], &RotateDial::anglePicked, this,
+            [this, i](int degrees) { text_[i]->setText(QString::number(degrees)); });
   }
   const char* names[4] = {"OkCommand", "CancelCommand", "DefaultCommand", "HelpCommand"};
   const char* buttonCaptions[4] = {"OK", "Cancel", "Default", "Help"};

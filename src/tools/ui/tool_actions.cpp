@@ -1,9 +1,9 @@
 #include "tools/ui/tool_actions.h"
 
 #include "base/fault.h"
+#include "base/surface.h"
 #include "platform/code_page.h"
 #include "plot/draw_hooks.h"
-#include "base/surface.h"
 #include "tools/area_tool.h"
 #include "tools/polygon_tool.h"
 #include "tools/slope_tool.h"

@@ -93,8 +93,8 @@ void AxisSetupDialog::sync() {
     sliders_[i]->setValue(f.slider[i]);
     // X, Y, Z fields follow "All" while the same-value box is ticked.
     const bool own = i == 0 || i == 4 || !(i < 4 ? a.sameDivisions : a.sameUnits);
-    for (QWidget* w : {static_cast<QWidget*>(div_[i]), static_cast<QWidget*>(sliders_[i]),
-                       static_cast<QWidget*>(divLabels_[i])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(div_[i]), static_cast<QWidget*>(sliders_[i]), static_cast<QWidget*>(divLabels_[i])})
       w->setEnabled(own);
   }
   SetText(centre_[0], a.centerX);

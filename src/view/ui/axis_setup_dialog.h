@@ -66,8 +66,7 @@ class AxisSetupDialog : public QDialog {
   QWidget* buildButtons();
   QLineEdit* makeField(const QString& name);
   QCheckBox* makeCheck(AxisCheck box, const QString& name, const QString& text);
-  QRadioButton* makeOption(const QString& name, const QString& text, bool AxisSetupModel::Fields::*option,
-                           bool value);
+  QRadioButton* makeOption(const QString& name, const QString& text, bool AxisSetupModel::Fields::*option, bool value);
   void chooseColour(int k);
   void chooseFont();
   void sync();

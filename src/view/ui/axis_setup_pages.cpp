@@ -110,20 +110,27 @@ QWidget* AxisSetupDialog::buildDivPage(int first, const char* heading, const cha
   using F = AxisSetupModel::Fields;
   if (divs) {
     grid->addWidget(makeCheck(AxisCheck::SameDivisions, QStringLiteral("SameDivisionsCheck"),
-                              QStringLiteral("Same division lenght for all axis")), 5, 0, 1, 3);
+                              QStringLiteral("Same division lenght for all axis")),
+                    5, 0, 1, 3);
     grid->addWidget(makeOption(QStringLiteral("ChangeDivKeepRange"), QStringLiteral("Keep same range"),
-                               &F::divisionsKeepRange, true), 7, 0, 1, 3);
+                               &F::divisionsKeepRange, true),
+                    7, 0, 1, 3);
     grid->addWidget(makeOption(QStringLiteral("ChangeDivKeepUnits"), QStringLiteral("Keep same units"),
-                               &F::divisionsKeepRange, false), 8, 0, 1, 3);
+                               &F::divisionsKeepRange, false),
+                    8, 0, 1, 3);
   } else {
-    grid->addWidget(makeCheck(AxisCheck::SameUnits, QStringLiteral("SameUnitCheck"),
-                              QStringLiteral("Same units for all axis")), 5, 0, 1, 3);
-    grid->addWidget(makeCheck(AxisCheck::PiXAxis, QStringLiteral("PI_UnitCheck"),
-                              QStringLiteral("Trigonometric (pi) x-axis")), 6, 0, 1, 3);
-    grid->addWidget(makeOption(QStringLiteral("ChangeUnitKeepRange"), QStringLiteral("Keep same range"),
-                               &F::unitsKeepRange, true), 7, 0, 1, 3);
+    grid->addWidget(
+        makeCheck(AxisCheck::SameUnits, QStringLiteral("SameUnitCheck"), QStringLiteral("Same units for all axis")), 5,
+        0, 1, 3);
+    grid->addWidget(
+        makeCheck(AxisCheck::PiXAxis, QStringLiteral("PI_UnitCheck"), QStringLiteral("Trigonometric (pi) x-axis")), 6,
+        0, 1, 3);
+    grid->addWidget(
+        makeOption(QStringLiteral("ChangeUnitKeepRange"), QStringLiteral("Keep same range"), &F::unitsKeepRange, true),
+        7, 0, 1, 3);
     grid->addWidget(makeOption(QStringLiteral("ChangeUnitKeepDiv"), QStringLiteral("Keep same number of divisions"),
-                               &F::unitsKeepRange, false), 8, 0, 1, 3);
+                               &F::unitsKeepRange, false),
+                    8, 0, 1, 3);
   }
   return page;
 }
@@ -150,10 +157,12 @@ QWidget* AxisSetupDialog::buildRangePage() {
     if (i % 2 == 0) grid->addWidget(new QLabel(QLatin1String(middles[i / 2])), row, 2);
   }
   using F = AxisSetupModel::Fields;
-  grid->addWidget(makeOption(QStringLiteral("RangeDivOption"), QStringLiteral("Keep same units"),
-                             &F::rangeKeepsDivisions, false), 4, 0, 1, 5);
+  grid->addWidget(
+      makeOption(QStringLiteral("RangeDivOption"), QStringLiteral("Keep same units"), &F::rangeKeepsDivisions, false),
+      4, 0, 1, 5);
   grid->addWidget(makeOption(QStringLiteral("RangeUnitOption"), QStringLiteral("Keep same number of divisions"),
-                             &F::rangeKeepsDivisions, true), 5, 0, 1, 5);
+                             &F::rangeKeepsDivisions, true),
+                  5, 0, 1, 5);
   return page;
 }
 
@@ -190,8 +199,8 @@ QWidget* AxisSetupDialog::buildAppearPage() {
   grid->addWidget(makeCheck(AxisCheck::ShowTicks, QStringLiteral("ShowTicks"), QStringLiteral("Show Ticks")), 2, 0);
   grid->addWidget(na(), 2, 1);
   grid->addWidget(sizes_[2], 2, 2);
-  grid->addWidget(
-      makeCheck(AxisCheck::ShowTickNumbers, QStringLiteral("ShowTick"), QStringLiteral("Tick Numbers")), 3, 0);
+  grid->addWidget(makeCheck(AxisCheck::ShowTickNumbers, QStringLiteral("ShowTick"), QStringLiteral("Tick Numbers")), 3,
+                  0);
   grid->addWidget(colours_[1], 3, 1);
   grid->addWidget(fontButton, 3, 2);
   grid->addWidget(makeCheck(AxisCheck::ShowGrid, QStringLiteral("Check1"), QStringLiteral("Show Grids")), 4, 0);
@@ -204,9 +213,11 @@ QWidget* AxisSetupDialog::buildAppearPage() {
   grid->addWidget(makeCheck(AxisCheck::ShowXYLabels, QStringLiteral("ShowXYLabels"), QStringLiteral("x-y Label")), 6, 1,
                   1, 2);
   grid->addWidget(makeCheck(AxisCheck::SameLengthAxes, QStringLiteral("SameLenghtAxis"),
-                            QStringLiteral("Keep all axis the same lenght")), 7, 0, 1, 3);
-  grid->addWidget(makeCheck(AxisCheck::KeepAxisCenter, QStringLiteral("KeepAxisCenter"),
-                            QStringLiteral("Keep the axis in center")), 8, 0, 1, 3);
+                            QStringLiteral("Keep all axis the same lenght")),
+                  7, 0, 1, 3);
+  grid->addWidget(
+      makeCheck(AxisCheck::KeepAxisCenter, QStringLiteral("KeepAxisCenter"), QStringLiteral("Keep the axis in center")),
+      8, 0, 1, 3);
   for (AxisCheck c : {AxisCheck::ShowXYLabels, AxisCheck::ShowArrows, AxisCheck::ShowTickNumbers, AxisCheck::ShowGrid})
     checks_[c]->setToolTip(QLatin1String(Only2DTip));
   return page;

@@ -30,9 +30,7 @@ bool PointerBridge::eventFilter(QObject* watched, QEvent* event) {
       afterDoubleClick_ = false;
       target_.MouseDown(PointerButtonsOf(e->button()), p.x(), p.y());
       break;
-    case QEvent::MouseMove:
-      target_.MouseMove(PointerButtonsOf(e->buttons()), p.x(), p.y());
-      break;
+    case QEvent::MouseMove: target_.MouseMove(PointerButtonsOf(e->buttons()), p.x(), p.y()); break;
     case QEvent::MouseButtonRelease:
       target_.MouseUp(PointerButtonsOf(e->button()), p.x(), p.y());
       if (!afterDoubleClick_ && e->button() == Qt::LeftButton) target_.Click();
@@ -42,8 +40,7 @@ bool PointerBridge::eventFilter(QObject* watched, QEvent* event) {
       afterDoubleClick_ = true;
       target_.DoubleClick();
       break;
-    default:
-      return false;
+    default: return false;
   }
   area_->update();
   return true;

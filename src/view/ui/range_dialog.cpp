@@ -21,8 +21,7 @@ QString Indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(n
 
 }  // namespace
 
-RangeDialog::RangeDialog(ViewSlice v, Prompts& prompts, QWidget* parent)
-    : QDialog(parent), v_(v), prompts_(prompts) {
+RangeDialog::RangeDialog(ViewSlice v, Prompts& prompts, QWidget* parent) : QDialog(parent), v_(v), prompts_(prompts) {
   setObjectName("Range");
   setWindowTitle("Range");
   auto* layout = new QVBoxLayout(this);

@@ -29,8 +29,10 @@ ZoomSetupDialog::ZoomSetupDialog(ViewState& view, Prompts& prompts, QWidget* par
     text1_[i] = new QLineEdit(QString::fromStdString(defaults.factorText[i]), this);
     text1_[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
     const int start = static_cast<int>(ReadLenient(defaults.factorText[i]));
-    upDown1_[i] = new ValueUpDown(QStringLiteral("UpDown1(%1)").arg(i), ZoomFactorSpinMin, ZoomFactorSpinMax, start, this);
-    connect(upDown1_[i], &ValueUpDown::valueChanged, text1_[i], [edit = text1_[i]](int v) { edit->setText(QString::number(v)); });
+    upDown1_[i] =
+        new ValueUpDown(QStringLiteral("UpDown1(%1)").arg(i), ZoomFactorSpinMin, ZoomFactorSpinMax, start, this);
+    connect(upDown1_[i], &ValueUpDown::valueChanged, text1_[i],
+            [edit = text1_[i]](int v) { edit->setText(QString::number(v)); });
     grid->addWidget(new QLabel(labels[i], this), i, 0);
     grid->addWidget(text1_[i], i, 1);
     grid->addWidget(upDown1_[i], i, 2);

@@ -74,11 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Run{"Version", {"--version"}, 0, "Curvella 1.00\n", ""},
                       Run{"RenderHelp", {"render", "--help"}, 0, "usage: curvella render", ""},
                       Run{"UnknownOption", {"--frobnicate"}, 2, "", "Unknown option 'frobnicate'.\n" + kHint},
-                      Run{"UnknownRenderOption", {"render", "--eq", "y=x", "-o", "x.png", "--frobnicate"}, 2, "",
+                      Run{"UnknownRenderOption",
+                          {"render", "--eq", "y=x", "-o", "x.png", "--frobnicate"},
+                          2,
+                          "",
                           "Unknown option 'frobnicate'.\n" + kRenderHint},
-                      Run{"BadRenderValue", {"render", "--eq", "y=x", "-o", "x.png", "--width", "0"}, 2, "",
+                      Run{"BadRenderValue",
+                          {"render", "--eq", "y=x", "-o", "x.png", "--width", "0"},
+                          2,
+                          "",
                           "bad --width 0 (give a whole number from 1 to 9)\n" + kRenderHint},
-                      Run{"BadThreads", {"render", "--eq", "y=x", "-o", "x.png", "--threads", "0"}, 2, "",
+                      Run{"BadThreads",
+                          {"render", "--eq", "y=x", "-o", "x.png", "--threads", "0"},
+                          2,
+                          "",
                           "bad --threads 0 (give a whole number from 1 to 64)\n" + kRenderHint}),
     [](const ::testing::TestParamInfo<Run>& info) { return std::string(info.param.name); });
 
@@ -127,9 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Every option render takes is in its help, one line each.
 TEST(RenderHelp, ListsEveryOption) {
   const std::string help = RenderHelp();
-  for (const char* option : {"-o FILE", "--size", "--view", "--calc2d", "--calc3d", "--scan", "--threads", "--eq", "--timeout",
-                             "--quality", "--colour, --color", "--width", "--mode", "--centre, --center", "--zoom",
-                             "--units", "--grid", "--background", "-h, --help"})
+  for (const char* option : {"-o FILE", "--size", "--view", "--calc2d", "--calc3d", "--scan", "--threads", "--eq",
+                             "--timeout", "--quality", "--colour, --color", "--width", "--mode", "--centre, --center",
+                             "--zoom", "--units", "--grid", "--background", "-h, --help"})
     EXPECT_NE(help.find("\n  " + std::string(option)), std::string::npos) << option;
   std::size_t start = 0;
   while (start < help.size()) {

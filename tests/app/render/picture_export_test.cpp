@@ -20,8 +20,8 @@
 #include "app/window/main_window.h"
 #include "app/window/panels/menu_table.h"
 #include "app/workspace.h"
-#include "platform/qt_prompts.h"
 #include "document/file_commands.h"
+#include "platform/qt_prompts.h"
 #include "support/file_size_limit.h"
 #include "support/pdf_tools.h"
 #include "support/quick_window.h"
@@ -133,14 +133,13 @@ TEST_P(ReplaceQuestion, TheFileDialogAsksFirst) {
       [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
       [&](QWidget& w) {
         auto& dialog = static_cast<QFileDialog&>(w);
-        const testing::WhenOpen answer(
-            [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-            [&](QWidget& box) {
-              question = static_cast<QMessageBox&>(box).text();
-              static_cast<QMessageBox&>(box).button(GetParam().answer)->click();
-            });
+        const testing::WhenOpen answer([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                                       [&](QWidget& box) {
+                                         question = static_cast<QMessageBox&>(box).text();
+                                         static_cast<QMessageBox&>(box).button(GetParam().answer)->click();
+                                       });
         dialog.selectFile(QString::fromStdString(file.string()));
-        static_cast<QDialog&>(dialog).accept();  // the file dialog's own accept, which asks
+        static_cast<QDialog&>(dialog).accept();   // the file dialog's own accept, which asks
         if (dialog.isVisible()) dialog.reject();  // No keeps the dialog open
       });
   std::optional<testing::WhenOpen> sizeDialog;
@@ -160,7 +159,9 @@ TEST_P(ReplaceQuestion, TheFileDialogAsksFirst) {
 
 INSTANTIATE_TEST_SUITE_P(PictureExport, ReplaceQuestion,
                          ::testing::Values(ReplaceCase{"No", QMessageBox::No}, ReplaceCase{"Yes", QMessageBox::Yes}),
-                         [](const ::testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ReplaceCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 enum class WriteFault { ReadOnlyFolder, MissingFolder, DiskFull };
 
@@ -180,8 +181,7 @@ TEST_P(PictureWriteFault, SaysSoAndLeavesNoFile) {
   const auto folder = dir / (GetParam() == WriteFault::MissingFolder ? "missing" : "pictures");
   const std::string file = (folder / "graph.png").string();
   ExportWindow q;
-  if (GetParam() == WriteFault::ReadOnlyFolder)
-    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+  if (GetParam() == WriteFault::ReadOnlyFolder) std::filesystem::permissions(folder, std::filesystem::perms(0555));
   std::optional<testing::FileSizeLimit> limit;
   if (GetParam() == WriteFault::DiskFull) limit.emplace(16);
   q.SaveThroughPopUp(file, QSize(200, 150));

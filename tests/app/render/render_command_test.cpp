@@ -10,14 +10,14 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
-#include "plot/axis_framing.h"
 #include "platform/qpainter_surface.h"
+#include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
 #include "support/file_size_limit.h"
 #include "support/quick_window.h"
@@ -31,8 +31,8 @@ namespace curvella {
 namespace {
 
 TEST(RenderRequest, ParsesOptionsAndRefusesBadOnes) {
-  const auto ok = ParseRenderRequest({"in.txt", "-o", "out.png", "--size", "640x480", "--view", "3d", "--calc2d",
-                                      "advanced", "--scan", "v"});
+  const auto ok = ParseRenderRequest(
+      {"in.txt", "-o", "out.png", "--size", "640x480", "--view", "3d", "--calc2d", "advanced", "--scan", "v"});
   ASSERT_TRUE(ok.request);
   EXPECT_EQ(ok.request->input, "in.txt");
   EXPECT_EQ(ok.request->width, 640);
@@ -40,12 +40,12 @@ TEST(RenderRequest, ParsesOptionsAndRefusesBadOnes) {
   EXPECT_EQ(ok.request->calc2D, CalcMode::Advanced);
   EXPECT_EQ(ok.request->scanHorizontally, false);
   const std::vector<std::vector<std::string>> bad = {
-      {"-o", "out.png"},                              // no input
-      {"in.txt"},                                     // no output
-      {"in.txt", "-o", "out.gif"},                    // unknown format
-      {"in.txt", "-o", "out.png", "--size", "9x9"},   // too small
+      {"-o", "out.png"},                             // no input
+      {"in.txt"},                                    // no output
+      {"in.txt", "-o", "out.gif"},                   // unknown format
+      {"in.txt", "-o", "out.png", "--size", "9x9"},  // too small
       {"in.txt", "-o", "out.png", "--view", "4d"},
-      {"in.txt", "-o", "out.png", "--eq", "y=x"},     // both inputs
+      {"in.txt", "-o", "out.png", "--eq", "y=x"},  // both inputs
       {"in.txt", "-o", "out.png", "--frobnicate", "1"},
       {"in.txt", "-o"},
   };
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRequest{"Negative", {"--size", "800x-600"}, "size 800x-600 out of range: " + kSides},
         RefusedRequest{"TooSmall", {"--size", "15x600"}, "size 15x600 out of range: " + kSides},
         // Ten digits would overflow an int before the range check.
-        RefusedRequest{"Overflow", {"--size", "4294967296x600"},
-                       "bad size 4294967296x600 (give WIDTHxHEIGHT in pixels)"},
+        RefusedRequest{
+            "Overflow", {"--size", "4294967296x600"}, "bad size 4294967296x600 (give WIDTHxHEIGHT in pixels)"},
         RefusedRequest{"NotASize", {"--size", "800*600"}, "bad size 800*600 (give WIDTHxHEIGHT in pixels)"},
         RefusedRequest{"ZeroTimeout", {"--timeout", "0"}, "bad timeout 0" + kSeconds},
         RefusedRequest{"NegativeTimeout", {"--timeout", "-1"}, "bad timeout -1" + kSeconds},
@@ -206,8 +206,9 @@ TEST(RenderCommand, FaultsWriteNothing) {
 TEST(RenderCommand, ReadsEquationFilesWithTheirStyles) {
   QTemporaryDir dir;
   const std::string in = dir.filePath("in.txt").toStdString();
-  std::ofstream(in, std::ios::binary) << "y=1\r\nDRAW_ATT {\r\n 100 \r\n 1 \r\n 65280 \r\n 0 \r\n 1 \r\n 3 \r\n 1 \r\n 0 \r\n"
-                                          " 10 \r\n 3 \r\n 0 \r\n 0 \r\n 2 \r\n 1 \r\n 3 \r\n 0 \r\n}\r\n";
+  std::ofstream(in, std::ios::binary)
+      << "y=1\r\nDRAW_ATT {\r\n 100 \r\n 1 \r\n 65280 \r\n 0 \r\n 1 \r\n 3 \r\n 1 \r\n 0 \r\n"
+         " 10 \r\n 3 \r\n 0 \r\n 0 \r\n 2 \r\n 1 \r\n 3 \r\n 0 \r\n}\r\n";
   RenderRequest r;
   r.input = in;
   r.output = dir.filePath("out.png").toStdString();
@@ -220,7 +221,9 @@ TEST(RenderCommand, ReadsEquationFilesWithTheirStyles) {
 // fresh window with those entries replaced.
 std::string EquationFile(const std::string& equation, int quality2D, int quality3D,
                          const std::map<int, std::string>& axis = {}) {
-  auto record = [](int quality) { return " " + std::to_string(quality) + " \r\n 0 \r\n 255 \r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n 0 \r\n"; };
+  auto record = [](int quality) {
+    return " " + std::to_string(quality) + " \r\n 0 \r\n 255 \r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n 0 \r\n";
+  };
   std::string text = equation + "\r\nDRAW_ATT {\r\n" + record(quality2D) + record(quality3D) + "}\r\n";
   if (axis.empty()) return text;
   AxisAttList att{};

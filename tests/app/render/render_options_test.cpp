@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <algorithm>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -78,32 +78,38 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(a.Box(19).style3D.Quality, 50);
                  }},
         // The Draw Setup reads any number and rounds it half to even.
-        GoodLine{"QualityRoundsAsTheDialog", {"--quality", "20.5"},
+        GoodLine{"QualityRoundsAsTheDialog",
+                 {"--quality", "20.5"},
                  [](Applied& a) { EXPECT_EQ(a.Box(0).style2D.Quality, 20); }},
-        GoodLine{"LargestQuality", {"--quality", "32767"},
-                 [](Applied& a) { EXPECT_EQ(a.Box(3).style3D.Quality, 32767); }},
+        GoodLine{
+            "LargestQuality", {"--quality", "32767"}, [](Applied& a) { EXPECT_EQ(a.Box(3).style3D.Quality, 32767); }},
         // The Calculation Setup's worker threads; without the option, the cores present.
         GoodLine{"OneThread", {"--threads", "1"}, [](Applied& a) { EXPECT_EQ(a.t.ws.modes.Workers, 1); }},
         GoodLine{"MostThreads", {"--threads", "64"}, [](Applied& a) { EXPECT_EQ(a.t.ws.modes.Workers, 64); }},
-        GoodLine{"ThreadsDefault", {},
+        GoodLine{"ThreadsDefault",
+                 {},
                  [](Applied& a) { EXPECT_EQ(a.t.ws.modes.Workers, std::min(CoresPresent(), MaxWorkers)); }},
-        GoodLine{"SolidColourKeepsTheGradientEnd", {"--eq", "y=x", "--eq", "y=1", "--colour", "#102030"},
+        GoodLine{"SolidColourKeepsTheGradientEnd",
+                 {"--eq", "y=x", "--eq", "y=1", "--colour", "#102030"},
                  [](Applied& a) {
                    EXPECT_EQ(a.Box(1).style2D.ColorMode, ColorModeSolid);
                    EXPECT_EQ(a.Box(1).style2D.Color1, MakeColour(0x10, 0x20, 0x30));
                    EXPECT_EQ(a.Box(1).style2D.Color2, kFresh2D.Color2);
                    EXPECT_EQ(a.Box(0).style2D, FreshBox(0).style2D);
                  }},
-        GoodLine{"AmericanSpelling", {"--color", "#FFFFFF"},
+        GoodLine{"AmericanSpelling",
+                 {"--color", "#FFFFFF"},
                  [](Applied& a) { EXPECT_EQ(a.Box(0).style3D.Color1, MakeColour(255, 255, 255)); }},
-        GoodLine{"SchemeByName", {"--colour", "black-red"},
+        GoodLine{"SchemeByName",
+                 {"--colour", "black-red"},
                  [](Applied& a) {
                    EXPECT_EQ(ColorSchemeNames[a.Box(0).style3D.ColorMode - 1], "Black-Red");
                    const auto pair = SetGradientColors("Black-Red");
                    EXPECT_EQ(a.Box(0).style3D.Color1, pair->first);
                    EXPECT_EQ(a.Box(0).style2D.Color2, pair->second);
                  }},
-        GoodLine{"GradientAlongY", {"--colour", "#ff0000:#0000ff:y"},
+        GoodLine{"GradientAlongY",
+                 {"--colour", "#ff0000:#0000ff:y"},
                  [](Applied& a) {
                    EXPECT_EQ(ColorSchemeNames[a.Box(0).style2D.ColorMode - 1], "Custom");
                    EXPECT_EQ(a.Box(0).style2D.Color1, MakeColour(255, 0, 0));
@@ -111,45 +117,53 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(a.Box(0).style2D.GradAxis, 1);
                  }},
         // The Draw Setup offers z and the surface modes in 3D only.
-        GoodLine{"GradientAlongZOnlyForSurfaces", {"--colour", "#ff0000:#0000ff:z"},
+        GoodLine{"GradientAlongZOnlyForSurfaces",
+                 {"--colour", "#ff0000:#0000ff:z"},
                  [](Applied& a) {
                    EXPECT_EQ(a.Box(0).style3D.GradAxis, 2);
                    EXPECT_EQ(a.Box(0).style2D, FreshBox(0).style2D);
                  }},
-        GoodLine{"SurfaceModeOnlyForSurfaces", {"--mode", "polygons"},
+        GoodLine{"SurfaceModeOnlyForSurfaces",
+                 {"--mode", "polygons"},
                  [](Applied& a) {
                    EXPECT_EQ(a.Box(0).style3D.DrawMode, DrawPolygons);
                    EXPECT_EQ(a.Box(0).style2D.DrawMode, FreshBox(0).style2D.DrawMode);
                  }},
-        GoodLine{"PointsForBoth", {"--mode", "points", "--width", "9"},
+        GoodLine{"PointsForBoth",
+                 {"--mode", "points", "--width", "9"},
                  [](Applied& a) {
                    EXPECT_EQ(a.Box(0).style2D.DrawMode, DrawPoints);
                    EXPECT_EQ(a.Box(0).style3D.DrawMode, DrawPoints);
                    EXPECT_EQ(a.Box(0).style2D.DrawWidth, 9);
                  }},
         // The Axis Center dialog's factor: 2 zooms in once by 2.
-        GoodLine{"ZoomHalvesTheSpan", {"--zoom", "2"},
+        GoodLine{"ZoomHalvesTheSpan",
+                 {"--zoom", "2"},
                  [](Applied& a) {
                    Applied plain(std::vector<std::string>{});
                    EXPECT_DOUBLE_EQ(a.SpanX(), plain.SpanX() / 2);
                  }},
-        GoodLine{"NegativeZoomWidens", {"--zoom", "-4"},
+        GoodLine{"NegativeZoomWidens",
+                 {"--zoom", "-4"},
                  [](Applied& a) {
                    Applied plain(std::vector<std::string>{});
                    EXPECT_DOUBLE_EQ(a.SpanX(), plain.SpanX() * 4);
                  }},
-        GoodLine{"UnitsDoubleTheSpan", {"--units", "2,2"},
+        GoodLine{"UnitsDoubleTheSpan",
+                 {"--units", "2,2"},
                  [](Applied& a) {
                    Applied plain(std::vector<std::string>{});
                    EXPECT_DOUBLE_EQ(a.SpanX(), plain.SpanX() * 2);
                    EXPECT_EQ(a.t.ws.axis.scaleText[7], "1");
                  }},
-        GoodLine{"SameUnitsEverywhere", {"--units", "0.5,0.5,0.5"},
+        GoodLine{"SameUnitsEverywhere",
+                 {"--units", "0.5,0.5,0.5"},
                  [](Applied& a) {
                    EXPECT_TRUE(a.t.ws.axis.sameUnits);
                    EXPECT_EQ(a.t.ws.axis.unit, (std::array<double, 3>{0.5, 0.5, 0.5}));
                  }},
-        GoodLine{"CentreMovesTheView", {"--centre", "3,-4"},
+        GoodLine{"CentreMovesTheView",
+                 {"--centre", "3,-4"},
                  [](Applied& a) {
                    const WorldPoint3 c = ViewCenterOf(a.t.ws.axis);
                    EXPECT_EQ(c.x, 3);
@@ -157,17 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_EQ(c.z, 0);
                    EXPECT_EQ(a.t.ws.view.ZoomScale, 1);
                  }},
-        GoodLine{"CenterWithZ", {"--center", "1, 2, 3.5"},
-                 [](Applied& a) { EXPECT_EQ(ViewCenterOf(a.t.ws.axis).z, 3.5); }},
+        GoodLine{
+            "CenterWithZ", {"--center", "1, 2, 3.5"}, [](Applied& a) { EXPECT_EQ(ViewCenterOf(a.t.ws.axis).z, 3.5); }},
         GoodLine{"GridOff", {"--grid", "off"}, [](Applied& a) { EXPECT_FALSE(a.t.ws.axis.showGrid); }},
-        GoodLine{"NothingGivenChangesNothing", {},
+        GoodLine{"NothingGivenChangesNothing",
+                 {},
                  [](Applied& a) {
                    EXPECT_EQ(a.Box(2).style2D, FreshBox(2).style2D);
                    EXPECT_EQ(a.Box(2).style3D, FreshBox(2).style3D);
                    EXPECT_TRUE(a.t.ws.axis.showGrid);
                    EXPECT_EQ(a.t.ws.view.ZoomScale, 1);
                  }},
-        GoodLine{"StandardOutputAndTransparency", {"-o", "-", "--background", "transparent"},
+        GoodLine{"StandardOutputAndTransparency",
+                 {"-o", "-", "--background", "transparent"},
                  [](Applied& a) {
                    EXPECT_EQ(a.request.output, "-");
                    EXPECT_TRUE(a.request.transparent);
@@ -218,12 +234,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"CentreOneNumber", {"--centre", "1"}, "bad --centre 1 (give X,Y or X,Y,Z)"},
         BadLine{"CentreFour", {"--center", "1,2,3,4"}, "bad --center 1,2,3,4 (give X,Y or X,Y,Z)"},
         BadLine{"CentreWords", {"--centre", "a,b"}, "bad --centre a,b (give X,Y or X,Y,Z)"},
-        BadLine{"ZoomZero", {"--zoom", "0"}, "bad --zoom 0 (give a number other than 0: 2 zooms in 2x, -2 zooms out 2x)"},
+        BadLine{
+            "ZoomZero", {"--zoom", "0"}, "bad --zoom 0 (give a number other than 0: 2 zooms in 2x, -2 zooms out 2x)"},
         BadLine{"UnitsZero", {"--units", "0,1"}, "bad --units 0,1 (give X,Y or X,Y,Z, each a positive number)"},
         BadLine{"UnitsNegative", {"--units", "1,-1"}, "bad --units 1,-1 (give X,Y or X,Y,Z, each a positive number)"},
         BadLine{"GridMaybe", {"--grid", "maybe"}, "bad --grid maybe (give on or off)"},
         BadLine{"BackgroundWhite", {"--background", "white"}, "bad --background white (only transparent)"},
-        BadLine{"TransparentPdf", {"-o", "out.pdf", "--background", "transparent"},
+        BadLine{"TransparentPdf",
+                {"-o", "out.pdf", "--background", "transparent"},
                 "--background transparent needs a PNG or SVG output"},
         BadLine{"MissingValue", {"--zoom"}, "Missing value after '--zoom'."}),
     [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });

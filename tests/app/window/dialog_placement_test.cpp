@@ -51,8 +51,8 @@ TEST_P(DialogPlacement, OpensOnTheScreenAboveTheMenuFrame) {
     const int menuTop = menuFrame->mapToGlobal(QPoint(0, 0)).y();
     const QRect first = OpenedAt(t, GetParam());
     const QRect again = OpenedAt(t, GetParam());
-    EXPECT_TRUE(screen.contains(first)) << size.width() << "x" << size.height() << ": " << first.x() << ","
-                                        << first.y() << " " << first.width() << "x" << first.height();
+    EXPECT_TRUE(screen.contains(first)) << size.width() << "x" << size.height() << ": " << first.x() << "," << first.y()
+                                        << " " << first.width() << "x" << first.height();
     EXPECT_LT(first.top(), menuTop) << size.width() << "x" << size.height();
     EXPECT_EQ(again, first) << size.width() << "x" << size.height();
   }
@@ -61,8 +61,7 @@ TEST_P(DialogPlacement, OpensOnTheScreenAboveTheMenuFrame) {
 INSTANTIATE_TEST_SUITE_P(
     MenuButtons, DialogPlacement,
     ::testing::Values(MenuDialog{"Range", MenuCommand::RangeSetup}, MenuDialog{"Rotate", MenuCommand::RotateGraph},
-                      MenuDialog{"PrinterForm", MenuCommand::Print},
-                      MenuDialog{"ValueTable", MenuCommand::ValueTable},
+                      MenuDialog{"PrinterForm", MenuCommand::Print}, MenuDialog{"ValueTable", MenuCommand::ValueTable},
                       MenuDialog{"Matrix2D", MenuCommand::MatrixTransform},
                       MenuDialog{"SearchValue", MenuCommand::FindValue},
                       MenuDialog{"CalculationSetup", MenuCommand::CalculationSetup},

@@ -13,10 +13,10 @@
 #include "document/box_markup.h"
 #include "document/file_commands.h"
 #include "document/table_name.h"
-#include "editor/ui/equation_toolbar.h"
-#include "editor/ui/formula_list.h"
 #include "document/ui/table_editor.h"
+#include "editor/ui/equation_toolbar.h"
 #include "editor/ui/formula_box.h"
+#include "editor/ui/formula_list.h"
 #include "support/file_size_limit.h"
 #include "support/quick_window.h"
 
@@ -192,11 +192,11 @@ TEST_F(FileWindow, CancelledDialogsAndNoAnswersChangeNothing) {
   const std::string path = PathOf("kept.txt");
   Put(path, "y=7\r\n");
   prompts.fileNames = {std::nullopt, std::nullopt, path};
-  window.RunMenuCommand(MenuCommand::OpenFile);  // open dialog cancelled
+  window.RunMenuCommand(MenuCommand::OpenFile);    // open dialog cancelled
   window.RunMenuCommand(MenuCommand::SaveFileAs);  // save dialog cancelled
   prompts.answers = {PromptAnswer::No, PromptAnswer::No};
   window.RunMenuCommand(MenuCommand::OpenFile);  // "Open ...?" answered No
-  window.RunMenuCommand(MenuCommand::NewFile);  // "New ...?" answered No
+  window.RunMenuCommand(MenuCommand::NewFile);   // "New ...?" answered No
   EXPECT_EQ(prompts.Texts(),
             (std::vector<std::string>{"Opening new file ... Are you sure?", "Creating new file ... Are you sure?"}));
   EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1}));
@@ -247,7 +247,8 @@ TEST_F(FileWindow, SaveThatCannotWriteSaysSoAndKeepsTheFile) {
     limit.reset();
     EXPECT_EQ(prompts.Texts(), std::vector<std::string>{"Error Saving File!"});
     EXPECT_EQ(Bytes(path), saved);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"kept.txt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"kept.txt"});
   }
 }
 
@@ -310,20 +311,19 @@ TEST_P(ExitAfterEdit, OffersToSaveFirstAndCancelKeepsEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, ExitAfterEdit,
-    ::testing::Values(
-        ExitEdit{"TypedText", [](FileWindow& f) { QTest::keyClicks(f.list.box(0), "+1"); }},
-        ExitEdit{"Untick", [](FileWindow& f) { f.window.findChild<QCheckBox*>("EqCheck(0)")->click(); }},
-        ExitEdit{"RowAdded", [](FileWindow& f) { f.list.AddEquation(); }},
-        ExitEdit{"RowDeleted", [](FileWindow& f) { f.list.DeleteCurrentEquation(); }},
-        ExitEdit{"Style", [](FileWindow& f) { f.ws.equations.boxes[0].style2D.DrawWidth = 4; }},
-        ExitEdit{"AxisSetup", [](FileWindow& f) { f.ws.axis.centerX = "2"; }},
-        ExitEdit{"TablePoint",
-                 [](FileWindow& f) {
-                   const int row = f.list.AddTable();
-                   f.prompts.fileNames.push_back(f.PathOf("t.txt"));
-                   f.window.RunMenuCommand(MenuCommand::SaveFileAs);
-                   f.ws.equations.boxes[row].equation.Points[2].y = 0.5;
-                 }}),
+    ::testing::Values(ExitEdit{"TypedText", [](FileWindow& f) { QTest::keyClicks(f.list.box(0), "+1"); }},
+                      ExitEdit{"Untick", [](FileWindow& f) { f.window.findChild<QCheckBox*>("EqCheck(0)")->click(); }},
+                      ExitEdit{"RowAdded", [](FileWindow& f) { f.list.AddEquation(); }},
+                      ExitEdit{"RowDeleted", [](FileWindow& f) { f.list.DeleteCurrentEquation(); }},
+                      ExitEdit{"Style", [](FileWindow& f) { f.ws.equations.boxes[0].style2D.DrawWidth = 4; }},
+                      ExitEdit{"AxisSetup", [](FileWindow& f) { f.ws.axis.centerX = "2"; }},
+                      ExitEdit{"TablePoint",
+                               [](FileWindow& f) {
+                                 const int row = f.list.AddTable();
+                                 f.prompts.fileNames.push_back(f.PathOf("t.txt"));
+                                 f.window.RunMenuCommand(MenuCommand::SaveFileAs);
+                                 f.ws.equations.boxes[row].equation.Points[2].y = 0.5;
+                               }}),
     [](const ::testing::TestParamInfo<ExitEdit>& info) { return std::string(info.param.name); });
 
 TEST_F(FileWindow, ExitAsksOnlyTheQuestionWhileNothingChanged) {
@@ -376,8 +376,8 @@ TEST_F(FileWindow, SaveFromTheExitQuestionMustSucceedBeforeTheWindowCloses) {
   prompts.fileNames = {path};
   EXPECT_TRUE(window.close());
   EXPECT_TRUE(Bytes(path).startsWith("y=x/3+sin(x)+1\r\n"));
-  EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{ExitChangedQuestion, ExitChangedQuestion, ErrorSavingText,
-                                                       ExitChangedQuestion}));
+  EXPECT_EQ(prompts.Texts(),
+            (std::vector<std::string>{ExitChangedQuestion, ExitChangedQuestion, ErrorSavingText, ExitChangedQuestion}));
 }
 
 TEST_F(FileWindow, SaveFromTheExitQuestionWritesTheCurrentFileWithoutADialog) {

@@ -3,15 +3,15 @@
 // the list a row at a time wherever the pointer is over it.
 #include <gtest/gtest.h>
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "app/window/draw_box.h"
 #include "editor/ui/formula_row.h"
@@ -164,10 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WheelTarget{"OverAFormulaBox",
                     [](QuickWindow& q) -> QWidget* { return q.window.formulaList()->box(1)->viewport(); }},
-        WheelTarget{"OverATickBox",
-                    [](QuickWindow& q) -> QWidget* {
-                      return q.window.formulaList()->findChild<QWidget*>("EqCheck(2)");
-                    }},
+        WheelTarget{
+            "OverATickBox",
+            [](QuickWindow& q) -> QWidget* { return q.window.formulaList()->findChild<QWidget*>("EqCheck(2)"); }},
         WheelTarget{"OverTheScrollBar", [](QuickWindow& q) -> QWidget* { return q.window.formulaList()->scrollBar(); }},
         WheelTarget{"OverTheEmptyList", [](QuickWindow& q) -> QWidget* { return ListArea(q); }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -236,17 +235,16 @@ TEST_P(ResizeWithoutGraphs, DrawsNothing) {
   EXPECT_EQ(q.prompts.messages.size(), messages);  // no message shown again
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, ResizeWithoutGraphs,
-    ::testing::Values(NoRedrawCase{"NothingDrawnYet", [](QuickWindow&) {}},
-                      NoRedrawCase{"Cleared",
-                                   [](QuickWindow& q) {
-                                     q.Draw("y=1");
-                                     q.window.ClearDrawing();
-                                   }},
-                      // The pass refused the box with a message: a resize does not repeat it.
-                      NoRedrawCase{"RefusedEquation", [](QuickWindow& q) { q.Draw("y=(x"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layout, ResizeWithoutGraphs,
+                         ::testing::Values(NoRedrawCase{"NothingDrawnYet", [](QuickWindow&) {}},
+                                           NoRedrawCase{"Cleared",
+                                                        [](QuickWindow& q) {
+                                                          q.Draw("y=1");
+                                                          q.window.ClearDrawing();
+                                                        }},
+                                           // The pass refused the box with a message: a resize does not repeat it.
+                                           NoRedrawCase{"RefusedEquation", [](QuickWindow& q) { q.Draw("y=(x"); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ResizeRedraw, ResizeDuringAPassCancelsItAndDrawsAgain) {
   QuickWindow q;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/quick_window.h"
+#include "document/box_markup.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
-#include "document/box_markup.h"
+#include "support/quick_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -29,9 +29,10 @@ TEST(MainWindowStartup, LogRunsInOrderAndEndsSuccessfully) {
   ASSERT_GE(log.size(), last.size());
   EXPECT_EQ(log.substr(log.size() - last.size()), last);
   std::size_t at = 0;
-  for (const char* step : {"Initializing\r\n", "Validating resolution...done\r\n", "Declaring variables...done\r\n",
-                           "Rearranging form...\r\n", "Loading icons...\r\n", "Initializing axis...\r\n",
-                           "Updating speed...\r\n", "UpdateSpeed - START", "Caption updated\r\n", "UpdateSpeed - END\r\n"}) {
+  for (const char* step :
+       {"Initializing\r\n", "Validating resolution...done\r\n", "Declaring variables...done\r\n",
+        "Rearranging form...\r\n", "Loading icons...\r\n", "Initializing axis...\r\n", "Updating speed...\r\n",
+        "UpdateSpeed - START", "Caption updated\r\n", "UpdateSpeed - END\r\n"}) {
     const auto found = log.find(step, at);
     ASSERT_NE(found, std::string::npos) << step;
     at = found;
@@ -70,8 +71,7 @@ TEST(MainWindowDraw, DrawButtonDrawsOnTheAreaAndReturnsToDraw) {
   for (double x : {-2.0, 0.5, 3.0}) {
     const PixelPos p = WorldToPixel2D(ws.view, ViewCenterOf(ws.axis), x, 1);
     bool found = false;
-    for (int dy = -1; dy <= 1 && !found; ++dy)
-      found = image.pixelColor(qRound(p.x), qRound(p.y) + dy) == expected;
+    for (int dy = -1; dy <= 1 && !found; ++dy) found = image.pixelColor(qRound(p.x), qRound(p.y) + dy) == expected;
     EXPECT_TRUE(found) << "x=" << x << " at " << p.x << "," << p.y;
   }
   const PixelPos off = WorldToPixel2D(ws.view, ViewCenterOf(ws.axis), 0.5, 3);

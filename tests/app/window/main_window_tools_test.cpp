@@ -12,12 +12,12 @@
 #include <QTextEdit>
 
 #include "app/window/draw_box.h"
-#include "app/window/panels/image_button.h"
 #include "app/window/main_window.h"
+#include "app/window/panels/image_button.h"
 #include "app/window/panels/menu_panel.h"
 #include "document/box_markup.h"
-#include "editor/ui/formula_list.h"
 #include "editor/ui/formula_box.h"
+#include "editor/ui/formula_list.h"
 #include "support/recording_prompts.h"
 #include "view/mapping.h"
 #include "view/view_center.h"
@@ -53,7 +53,8 @@ struct ToolWindow : testing::QuickWindow {
       const QPointF p = PixelOf(x, y);
       for (int dy = -1; dy <= 1; ++dy)
         if (image.valid(qRound(p.x()), qRound(p.y()) + dy) &&
-            image.pixelColor(qRound(p.x()), qRound(p.y()) + dy) == QColor(0, 0, 255)) ++found;
+            image.pixelColor(qRound(p.x()), qRound(p.y()) + dy) == QColor(0, 0, 255))
+          ++found;
     }
     return found;
   }

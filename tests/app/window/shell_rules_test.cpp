@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/version.h"
 #include "app/window/anim_geometry.h"
 #include "app/window/panels/menu_hover.h"
 #include "app/window/startup_defaults.h"
 #include "plot/startup_log.h"
-#include "app/version.h"
 #include "support/workspace_fixture.h"
 
 namespace curvella {
@@ -147,26 +147,25 @@ class KeepInsideTest : public ::testing::TestWithParam<InsideCase> {};
 // The screens the program was tried on, in twips: 1280 x 900 is
 // 19200 x 13500, 640 x 480 is 9600 x 7200 (both less a 40-pixel panel).
 TEST_P(KeepInsideTest, MovesOnlyAsFarAsTheScreenNeeds) {
-  const TwipRect screen = std::string(GetParam().name).find("small") == 0 ? TwipRect{0, 0, 9600, 6600}
-                                                                          : TwipRect{0, 0, 19200, 12900};
+  const TwipRect screen =
+      std::string(GetParam().name).find("small") == 0 ? TwipRect{0, 0, 9600, 6600} : TwipRect{0, 0, 19200, 12900};
   EXPECT_EQ(KeepInside(GetParam().wanted, screen), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, KeepInsideTest,
-    ::testing::Values(
-        // Already inside: untouched.
-        InsideCase{"inside", {3000, 2000, 6000, 5000}, {3000, 2000, 6000, 5000}},
-        // A tall table placed by a too small size: its bottom hung under the screen.
-        InsideCase{"below", {3000, 9000, 6000, 7000}, {3000, 5900, 6000, 7000}},
-        InsideCase{"above", {3000, -1200, 6000, 5000}, {3000, 0, 6000, 5000}},
-        InsideCase{"right", {16000, 2000, 6000, 5000}, {13200, 2000, 6000, 5000}},
-        InsideCase{"left", {-500, 2000, 6000, 5000}, {0, 2000, 6000, 5000}},
-        // Larger than the screen: the top-left corner, with title and first
-        // controls, stays on it.
-        InsideCase{"small_taller", {1000, 3000, 6000, 9000}, {1000, 0, 6000, 9000}},
-        InsideCase{"small_wider", {2000, 1000, 12000, 3000}, {0, 1000, 12000, 3000}}),
-    [](const ::testing::TestParamInfo<InsideCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, KeepInsideTest,
+                         ::testing::Values(
+                             // Already inside: untouched.
+                             InsideCase{"inside", {3000, 2000, 6000, 5000}, {3000, 2000, 6000, 5000}},
+                             // A tall table placed by a too small size: its bottom hung under the screen.
+                             InsideCase{"below", {3000, 9000, 6000, 7000}, {3000, 5900, 6000, 7000}},
+                             InsideCase{"above", {3000, -1200, 6000, 5000}, {3000, 0, 6000, 5000}},
+                             InsideCase{"right", {16000, 2000, 6000, 5000}, {13200, 2000, 6000, 5000}},
+                             InsideCase{"left", {-500, 2000, 6000, 5000}, {0, 2000, 6000, 5000}},
+                             // Larger than the screen: the top-left corner, with title and first
+                             // controls, stays on it.
+                             InsideCase{"small_taller", {1000, 3000, 6000, 9000}, {1000, 0, 6000, 9000}},
+                             InsideCase{"small_wider", {2000, 1000, 12000, 3000}, {0, 1000, 12000, 3000}}),
+                         [](const ::testing::TestParamInfo<InsideCase>& info) { return std::string(info.param.name); });
 
 TEST(AnimGeometry, HelpStandsBesideTheDialogOnTheRoomierSide) {
   const TwipRect screen{0, 0, 19200, 12900};

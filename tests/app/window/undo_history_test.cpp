@@ -15,12 +15,12 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/window/draw_box.h"
-#include "platform/qpainter_surface.h"
 #include "app/window/controllers/undo_controller.h"
+#include "app/window/draw_box.h"
 #include "document/equation_file_writer.h"
 #include "document/file_commands.h"
 #include "editor/ui/equation_toolbar.h"
+#include "platform/qpainter_surface.h"
 #include "plot/ui/settings_panel.h"
 #include "support/quick_window.h"
 #include "support/when_open.h"
@@ -45,7 +45,8 @@ void PrintTo(const Seen& s, std::ostream* os) {
   *os << "file " << s.file.toStdString() << ", ticks";
   for (bool t : s.ticked) *os << (t ? '1' : '0');
   *os << ", zoom " << s.view.view.ZoomScale << ", centre " << s.view.axis.centerX << ", grid " << s.view.axis.showGrid
-      << "\n" << s.saved;
+      << "\n"
+      << s.saved;
 }
 
 struct UndoWindow : ::testing::Test, testing::QuickWindow {

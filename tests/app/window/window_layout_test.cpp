@@ -29,17 +29,16 @@ TEST_P(LayoutThresholds, ShowsAndHidesByWindowSize) {
   EXPECT_EQ(L->settings.frame.height, c.settingsFrame ? 1575 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layout, LayoutThresholds,
-    ::testing::Values(SizeCase{"TooNarrow7900", 7900, 9000, false, false, false},
-                      SizeCase{"TooLow5999", 12000, 5999, false, false, false},
-                      SizeCase{"Narrow11000HidesNotePad", 11000, 9000, true, false, true},
-                      SizeCase{"Exactly11600HidesNotePad", 11600, 9000, true, false, true},
-                      SizeCase{"Wide12000ShowsNotePad", 12000, 9000, true, true, true},
-                      // Panel = 94% of H - 840 - 1500 - 330: under 3500 below H = 6563.9.
-                      SizeCase{"LowPanelHidesSettings", 12000, 6563, true, true, false},
-                      SizeCase{"PanelOf3500ShowsSettings", 12000, 6564, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layout, LayoutThresholds,
+                         ::testing::Values(SizeCase{"TooNarrow7900", 7900, 9000, false, false, false},
+                                           SizeCase{"TooLow5999", 12000, 5999, false, false, false},
+                                           SizeCase{"Narrow11000HidesNotePad", 11000, 9000, true, false, true},
+                                           SizeCase{"Exactly11600HidesNotePad", 11600, 9000, true, false, true},
+                                           SizeCase{"Wide12000ShowsNotePad", 12000, 9000, true, true, true},
+                                           // Panel = 94% of H - 840 - 1500 - 330: under 3500 below H = 6563.9.
+                                           SizeCase{"LowPanelHidesSettings", 12000, 6563, true, true, false},
+                                           SizeCase{"PanelOf3500ShowsSettings", 12000, 6564, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, LowPanelGivesTheSettingsRoomToTheList) {
   const FixedSizes f;

@@ -24,7 +24,8 @@ struct CoordWindow : ::testing::Test {
     slot.EqType = EqTable;
     slot.Points.assign(6, TablePoint{});
     t.equations.CurrentEq = TableSlot;
-    coord = std::make_unique<TableEditor>(t.equations, t.prompts, nullptr, [this](const QString& text) { clipboard = text; });
+    coord = std::make_unique<TableEditor>(t.equations, t.prompts, nullptr,
+                                          [this](const QString& text) { clipboard = text; });
     coord->init();
     coord->show();
   }

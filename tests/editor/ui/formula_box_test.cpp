@@ -53,12 +53,9 @@ TEST_P(FormulaTypingTest, TypesLikeTheCalculatorDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Box, FormulaTypingTest,
-    ::testing::Values(TypingCase{"Sin", "s", "sin", "sin", "sin"},
-                      TypingCase{"Asin", "as", "asin", "asin", "asin"},
-                      TypingCase{"Acos", "ac", "acos", "acos", "acos"},
-                      TypingCase{"Abs", "ab", "abs", "abs", "abs"},
-                      TypingCase{"Ln", "ln", "ln", "ln", "ln"},
-                      TypingCase{"Log", "log", "log", "log", "log"},
+    ::testing::Values(TypingCase{"Sin", "s", "sin", "sin", "sin"}, TypingCase{"Asin", "as", "asin", "asin", "asin"},
+                      TypingCase{"Acos", "ac", "acos", "acos", "acos"}, TypingCase{"Abs", "ab", "abs", "abs", "abs"},
+                      TypingCase{"Ln", "ln", "ln", "ln", "ln"}, TypingCase{"Log", "log", "log", "log", "log"},
                       TypingCase{"Mod", "xmy", "xmody", "xmody", "xmody"},
                       TypingCase{"Pi", "y=2p", "y=2\u03C0", "y=2p", "y=2p"},
                       TypingCase{"Root", "y=rx", "y=\u221Ax", "y=\xD6x", "y=\xD6x"},
@@ -140,15 +137,14 @@ TEST_P(ZoomKeys, ZoomWithoutTyping) {
 
 INSTANTIATE_TEST_SUITE_P(
     FormulaBox, ZoomKeys,
-    ::testing::Values(ZoomKeyCase{"KeypadPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, BoxCommand::ZoomIn},
-                      ZoomKeyCase{"KeypadMinus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier,
-                                  BoxCommand::ZoomOut},
-                      ZoomKeyCase{"EqualKey", Qt::Key_Equal, Qt::ControlModifier, BoxCommand::ZoomIn},
-                      // + on the main keyboard needs Shift on most layouts.
-                      ZoomKeyCase{"ShiftedPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier,
-                                  BoxCommand::ZoomIn},
-                      ZoomKeyCase{"PlusKey", Qt::Key_Plus, Qt::ControlModifier, BoxCommand::ZoomIn},
-                      ZoomKeyCase{"MinusKey", Qt::Key_Minus, Qt::ControlModifier, BoxCommand::ZoomOut}),
+    ::testing::Values(
+        ZoomKeyCase{"KeypadPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, BoxCommand::ZoomIn},
+        ZoomKeyCase{"KeypadMinus", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, BoxCommand::ZoomOut},
+        ZoomKeyCase{"EqualKey", Qt::Key_Equal, Qt::ControlModifier, BoxCommand::ZoomIn},
+        // + on the main keyboard needs Shift on most layouts.
+        ZoomKeyCase{"ShiftedPlus", Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, BoxCommand::ZoomIn},
+        ZoomKeyCase{"PlusKey", Qt::Key_Plus, Qt::ControlModifier, BoxCommand::ZoomIn},
+        ZoomKeyCase{"MinusKey", Qt::Key_Minus, Qt::ControlModifier, BoxCommand::ZoomOut}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormulaBox, PlusMinusAndEqualsWithoutCtrlAreTyped) {
@@ -223,7 +219,8 @@ TEST_P(RaisedRunsThroughTheClipboard, PasteGivesBackTheSameEquation) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, RaisedRunsThroughTheClipboard,
     ::testing::Values(ClipboardCase{"CtrlCThenCtrlV", ClipAction::CopyKeys, ClipAction::PasteKeys},
-                      ClipboardCase{"CtrlInsertThenShiftInsert", ClipAction::CopyInsertKeys, ClipAction::PasteInsertKeys},
+                      ClipboardCase{"CtrlInsertThenShiftInsert", ClipAction::CopyInsertKeys,
+                                    ClipAction::PasteInsertKeys},
                       ClipboardCase{"ShiftDeleteThenCtrlV", ClipAction::CutKeys, ClipAction::PasteKeys},
                       ClipboardCase{"EditMenu", ClipAction::CopyMenu, ClipAction::PasteMenu}),
     [](const ::testing::TestParamInfo<ClipboardCase>& info) { return std::string(info.param.name); });

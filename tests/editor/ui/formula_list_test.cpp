@@ -60,9 +60,8 @@ TEST_F(FormulaListTest, NamesEveryControl) {
     EXPECT_NE(list.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_EQ(Find<QPushButton>("DrawButton")->text(), "Draw");
   const std::vector<std::pair<int, const char*>> tips{
-      {1, "Insert new equation"}, {2, "Delete current equation"}, {4, "Select all"},
-      {5, "Unselect all"},        {7, "Show equation keyboard"}, {8, "Show short keys"},
-      {10, "Insert function"}};
+      {1, "Insert new equation"},    {2, "Delete current equation"}, {4, "Select all"},      {5, "Unselect all"},
+      {7, "Show equation keyboard"}, {8, "Show short keys"},         {10, "Insert function"}};
   for (const auto& [n, tip] : tips) EXPECT_EQ(Button(n)->toolTip(), tip);
   EXPECT_TRUE(Row(0)->isVisible());
   EXPECT_FALSE(Row(1)->isVisible());
@@ -155,42 +154,41 @@ TEST_P(RecordFollows, EveryChangeOfTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     FormulaList, RecordFollows,
-    ::testing::Values(
-        BoxEdit{"Keys", [](FormulaList&, FormulaBox& b) { QTest::keyClicks(&b, "y=rx^2"); }, "y=\xD6x^(2)",
-                "y=\xD6x^2|"},
-        BoxEdit{"Backspace",
-                [](FormulaList&, FormulaBox& b) {
-                  QTest::keyClicks(&b, "y=rx^2");
-                  QTest::keyClick(&b, Qt::Key_Backspace);
-                },
-                "y=\xD6x", "y=\xD6x"},
-        BoxEdit{"RaiseAlone",
-                [](FormulaList&, FormulaBox& b) {
-                  b.setBoxChars(EquationFromMarkup("y=x2+1"));
-                  SetRaise(b, 3, 4, true);
-                },
-                "y=x^(2)+1", "y=x^2|+1"},
-        BoxEdit{"LowerAlone",
-                [](FormulaList&, FormulaBox& b) {
-                  b.setBoxChars(EquationFromMarkup("y=x^2|+1"));
-                  SetRaise(b, 3, 4, false);
-                },
-                "y=x2+1", "y=x2+1"},
-        BoxEdit{"Paste",
-                [](FormulaList&, FormulaBox& b) {
-                  QApplication::clipboard()->setText("y=x^(3)+p");
-                  b.pasteFromClipboard();
-                },
-                "y=x^(3)+p", "y=x^3|+p"},
-        BoxEdit{"SetByProgram",
-                [](FormulaList&, FormulaBox& b) { b.setBoxChars(EquationFromMarkup("z=x^2|+y^2|")); },
-                "z=x^(2)+y^(2)", "z=x^2|+y^2|"},
-        BoxEdit{"Emptied",
-                [](FormulaList&, FormulaBox& b) {
-                  QTest::keyClicks(&b, "y=1");
-                  b.setBoxChars({});
-                },
-                "", ""}),
+    ::testing::Values(BoxEdit{"Keys", [](FormulaList&, FormulaBox& b) { QTest::keyClicks(&b, "y=rx^2"); },
+                              "y=\xD6x^(2)", "y=\xD6x^2|"},
+                      BoxEdit{"Backspace",
+                              [](FormulaList&, FormulaBox& b) {
+                                QTest::keyClicks(&b, "y=rx^2");
+                                QTest::keyClick(&b, Qt::Key_Backspace);
+                              },
+                              "y=\xD6x", "y=\xD6x"},
+                      BoxEdit{"RaiseAlone",
+                              [](FormulaList&, FormulaBox& b) {
+                                b.setBoxChars(EquationFromMarkup("y=x2+1"));
+                                SetRaise(b, 3, 4, true);
+                              },
+                              "y=x^(2)+1", "y=x^2|+1"},
+                      BoxEdit{"LowerAlone",
+                              [](FormulaList&, FormulaBox& b) {
+                                b.setBoxChars(EquationFromMarkup("y=x^2|+1"));
+                                SetRaise(b, 3, 4, false);
+                              },
+                              "y=x2+1", "y=x2+1"},
+                      BoxEdit{"Paste",
+                              [](FormulaList&, FormulaBox& b) {
+                                QApplication::clipboard()->setText("y=x^(3)+p");
+                                b.pasteFromClipboard();
+                              },
+                              "y=x^(3)+p", "y=x^3|+p"},
+                      BoxEdit{"SetByProgram",
+                              [](FormulaList&, FormulaBox& b) { b.setBoxChars(EquationFromMarkup("z=x^2|+y^2|")); },
+                              "z=x^(2)+y^(2)", "z=x^2|+y^2|"},
+                      BoxEdit{"Emptied",
+                              [](FormulaList&, FormulaBox& b) {
+                                QTest::keyClicks(&b, "y=1");
+                                b.setBoxChars({});
+                              },
+                              "", ""}),
     [](const ::testing::TestParamInfo<BoxEdit>& info) { return std::string(info.param.name); });
 
 // A row takes a table's form as it becomes one, and drops it as the row is

@@ -44,9 +44,9 @@ class SettingsPanelWidgetTest : public ::testing::Test {
 };
 
 TEST_F(SettingsPanelWidgetTest, FollowsTheDimensionOfTheSelectedSlot) {
-  for (const char* name : {"SettingLabel", "QualityText", "QualitySlider", "QualityCommand(0)", "QualityCommand(2)",
-                           "ColorBox(0)", "ColorBox(1)", "ColorCombo", "LineCombo", "DrawCombo",
-                           "ComplexityCheck(0)", "ComplexityCheck(1)"})
+  for (const char* name :
+       {"SettingLabel", "QualityText", "QualitySlider", "QualityCommand(0)", "QualityCommand(2)", "ColorBox(0)",
+        "ColorBox(1)", "ColorCombo", "LineCombo", "DrawCombo", "ComplexityCheck(0)", "ComplexityCheck(1)"})
     EXPECT_NE(panel.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_EQ(Find<QPushButton>("QualityCommand(2)")->toolTip(), "Render Nice");
   Select(1);
@@ -93,9 +93,9 @@ TEST(DrawSetupDialogTest, RefusesAResolutionOfZeroAndStoresAValidOne) {
   testing::PlotFixture t;
   DrawSetupDialog dialog(t.plotSlice(), t.prompts);
   QSignalSpy refreshes(&dialog, &DrawSetupDialog::settingsChanged);
-  for (const char* name : {"ModeOption(1)", "QualityText", "QualitySlider", "DrawModes(3)", "DrawPicture(0)",
-                           "LineCombo", "SolidOption", "GradualOption", "ColorBox(1)", "ColorCombo", "AxisOption(2)",
-                           "PresetButton(2)", "OKButton", "CancelButton"})
+  for (const char* name :
+       {"ModeOption(1)", "QualityText", "QualitySlider", "DrawModes(3)", "DrawPicture(0)", "LineCombo", "SolidOption",
+        "GradualOption", "ColorBox(1)", "ColorCombo", "AxisOption(2)", "PresetButton(2)", "OKButton", "CancelButton"})
     EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name;
   dialog.LoadDrawAtt();
   dialog.show();

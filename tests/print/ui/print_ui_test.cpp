@@ -8,10 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QTest>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <memory>
@@ -185,14 +185,14 @@ TEST(TextDialog, OkGivesTextFontAndColourCancelGivesNothing) {
   TextDialog dialog(choosers);
   std::unique_ptr<testing::WhenOpen> answer;
   auto answerWith = [&](const char* button) {
-    answer = std::make_unique<testing::WhenOpen>(
-        [&dialog]() -> QWidget* { return dialog.isVisible() ? &dialog : nullptr; },
-        [button](QWidget& open) {
-          open.findChild<QPlainTextEdit*>("Text1")->setPlainText("Note");
-          open.findChild<QPushButton*>("ColorButton")->click();
-          open.findChild<QPushButton*>("FontButton")->click();
-          open.findChild<QPushButton*>(button)->click();
-        });
+    answer =
+        std::make_unique<testing::WhenOpen>([&dialog]() -> QWidget* { return dialog.isVisible() ? &dialog : nullptr; },
+                                            [button](QWidget& open) {
+                                              open.findChild<QPlainTextEdit*>("Text1")->setPlainText("Note");
+                                              open.findChild<QPushButton*>("ColorButton")->click();
+                                              open.findChild<QPushButton*>("FontButton")->click();
+                                              open.findChild<QPushButton*>(button)->click();
+                                            });
   };
   answerWith("OKButton");
   const auto text = AskLabelText(dialog, {"", FontSpec{"Arial", 18}, 0});
@@ -241,7 +241,9 @@ struct PrinterFixture : ::testing::Test {
   testing::RecordingPrompts prompts;
   PrinterForm form{prompts};
   QTemporaryDir dir;
-  void SetUp() override { form.setSource([] { return RedPicture(); }); }
+  void SetUp() override {
+    form.setSource([] { return RedPicture(); });
+  }
 };
 
 TEST_F(PrinterFixture, PrintsToPdfCentredByThePlacementRule) {
@@ -275,8 +277,8 @@ TEST(PaintOnPaper, PictureSitsWhereThePlacementSaysWithTheBorderAroundIt) {
   EXPECT_EQ(out.pixelColor(left + 150, top + 100), QColor(Qt::red));
   EXPECT_EQ(out.pixelColor(left + 300 + 3, top + 100), QColor(Qt::white));
   EXPECT_EQ(out.pixelColor(left - 3, top + 100), QColor(Qt::white));
-  for (const QPoint edge : {QPoint(left, top + 100), QPoint(left + 300, top + 100), QPoint(left + 150, top),
-                            QPoint(left + 150, top + 200)})
+  for (const QPoint edge :
+       {QPoint(left, top + 100), QPoint(left + 300, top + 100), QPoint(left + 150, top), QPoint(left + 150, top + 200)})
     EXPECT_EQ(out.pixelColor(edge), QColor(Qt::black)) << edge.x() << "," << edge.y();
 }
 

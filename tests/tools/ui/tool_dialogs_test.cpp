@@ -56,7 +56,8 @@ TEST(ValueTableDialog, FillsRowsWithoutBlockingAndCopies) {
   t.range.text = {"-1", "1", "-1", "1", "-5", "5"};
   ASSERT_TRUE(t.Compile("y=2x"));
   QString copied;
-  auto dialog = ValueTable::Open({t.equations, t.eval, t.view, t.range}, t.prompts, nullptr, [&](const QString& text) { copied = text; });
+  auto dialog = ValueTable::Open({t.equations, t.eval, t.view, t.range}, t.prompts, nullptr,
+                                 [&](const QString& text) { copied = text; });
   ASSERT_TRUE(dialog);
   EXPECT_FALSE(Find<QLineEdit>(*dialog, QStringLiteral("XX(2)"))->isEnabled());
   EXPECT_EQ(Find<QComboBox>(*dialog, QStringLiteral("Combo1"))->currentText(), QStringLiteral("0.1"));

@@ -24,7 +24,9 @@ class AxisSetupDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dialog.setChoosers({[](Colour, QWidget*) { return std::optional<Colour>(0x0000FF); },
-                        [](const FontSpec&, QWidget*) { return std::optional<FontSpec>(FontSpec{"DejaVu Serif", 10}); }});
+                        [](const FontSpec&, QWidget*) {
+                          return std::optional<FontSpec>(FontSpec{"DejaVu Serif", 10});
+                        }});
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   }
@@ -45,15 +47,37 @@ class AxisSetupDialogTest : public ::testing::Test {
 };
 
 TEST_F(AxisSetupDialogTest, NamesEveryControl) {
-  QStringList names{"TabStrip1", "Preview", "CenterLabel", "AxisCenterX", "AxisCenterY", "AxisCenterZ",
-                    "SameDivisionsCheck", "SameUnitCheck", "PI_UnitCheck", "ChangeDivKeepRange",
-                    "ChangeDivKeepUnits", "ChangeUnitKeepRange", "ChangeUnitKeepDiv", "RangeDivOption",
-                    "RangeUnitOption", "Check2", "ShowTicks", "ShowTick", "Check1", "ShowArrows", "ShowXYLabels",
-                    "SameLenghtAxis", "KeepAxisCenter", "FontButton", "HelpButton", "DefaultButton",
-                    "CancelButton", "OKButton"};
-  const std::pair<const char*, int> indexed[] = {{"Div", 8},       {"SliderDiv", 8}, {"RangeText", 6},
+  QStringList names{"TabStrip1",
+                    "Preview",
+                    "CenterLabel",
+                    "AxisCenterX",
+                    "AxisCenterY",
+                    "AxisCenterZ",
+                    "SameDivisionsCheck",
+                    "SameUnitCheck",
+                    "PI_UnitCheck",
+                    "ChangeDivKeepRange",
+                    "ChangeDivKeepUnits",
+                    "ChangeUnitKeepRange",
+                    "ChangeUnitKeepDiv",
+                    "RangeDivOption",
+                    "RangeUnitOption",
+                    "Check2",
+                    "ShowTicks",
+                    "ShowTick",
+                    "Check1",
+                    "ShowArrows",
+                    "ShowXYLabels",
+                    "SameLenghtAxis",
+                    "KeepAxisCenter",
+                    "FontButton",
+                    "HelpButton",
+                    "DefaultButton",
+                    "CancelButton",
+                    "OKButton"};
+  const std::pair<const char*, int> indexed[] = {{"Div", 8},         {"SliderDiv", 8}, {"RangeText", 6},
                                                  {"RangeUpDown", 6}, {"UpDown1", 3},   {"AxisColor", 4},
-                                                 {"SizeCombo", 3}, {"Option1", 2},   {"Frame1", 5}};
+                                                 {"SizeCombo", 3},   {"Option1", 2},   {"Frame1", 5}};
   for (const auto& [name, count] : indexed)
     for (int i = 0; i < count; ++i) names << QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
   for (const QString& name : names) EXPECT_NE(dialog.findChild<QWidget*>(name), nullptr) << name.toStdString();

@@ -13,9 +13,9 @@
 #include "document/equation_file_io.h"
 #include "document/file_commands.h"
 #include "document/table_name.h"
-#include "editor/ui/formula_list.h"
 #include "document/ui/table_editor.h"
 #include "editor/ui/formula_box.h"
+#include "editor/ui/formula_list.h"
 #include "platform/code_page.h"
 #include "plot/settings_panel_model.h"
 
@@ -68,9 +68,7 @@ void FileController::MarkUnchanged() {
   emit unchangedMarked();
 }
 
-bool FileController::DocumentChanged() {
-  return TakeDocumentSnapshot(ws_.documentSlice()) != unchanged_;
-}
+bool FileController::DocumentChanged() { return TakeDocumentSnapshot(ws_.documentSlice()) != unchanged_; }
 
 bool FileController::ConfirmExit() {
   Prompts& prompts = ws_.prompts;

@@ -26,8 +26,7 @@ class FileController : public QObject {
  public:
   // The program folder is read at each command: it is known only after
   // start-up.
-  FileController(Workspace& ws, FormulaList& list, QStatusBar& statusBar, const QDir& programFolder,
-                 QWidget& window);
+  FileController(Workspace& ws, FormulaList& list, QStatusBar& statusBar, const QDir& programFolder, QWidget& window);
 
   void Run(MenuCommand command);
   // Open and Save return whether the document was replaced or written; a

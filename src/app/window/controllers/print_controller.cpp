@@ -38,8 +38,8 @@ PrintPicture PrintController::AreaPicture() {
             DrawHooks hooks;
             DrawPassState pass;
             Faults faults;
-            DrawPrintPage(ws_.viewSlice(), ws_.plotSlice(), paper, 1.0, CurrentArea().surface().PenWidth(), pass,
-                          hooks, faults);
+            DrawPrintPage(ws_.viewSlice(), ws_.plotSlice(), paper, 1.0, CurrentArea().surface().PenWidth(), pass, hooks,
+                          faults);
           }};
 }
 

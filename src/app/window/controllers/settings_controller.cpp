@@ -4,12 +4,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "app/render/picture_export.h"
 #include "app/window/dialog_opener.h"
 #include "app/window/draw_box.h"
-#include "app/render/picture_export.h"
 #include "app/workspace.h"
-#include "plot/axis_framing.h"
 #include "editor/ui/formula_list.h"
+#include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
 #include "plot/settings_panel_model.h"
 #include "plot/ui/calculation_setup_dialog.h"
@@ -105,11 +105,8 @@ void SettingsController::Run(MenuCommand command) {
       axis3DSetup_->adjustSize();
       opener_.FromMenuButton(*axis3DSetup_, command);
       break;
-    case MenuCommand::SavePicture:
-      SavePicture(!area3D_.isHidden());
-      break;
-    default:
-      break;
+    case MenuCommand::SavePicture: SavePicture(!area3D_.isHidden()); break;
+    default: break;
   }
 }
 

@@ -28,8 +28,8 @@
 namespace curvella {
 
 ToolController::ToolController(Workspace& ws, QWidget& window, FormulaList& list, DrawBox& area2D, DrawBox& area3D,
-                               DrawHooks& hooks, PointerWindowHooks& viewHooks, MenuPanel& menu,
-                               DialogOpener& opener, CentreMarker& centreMarker, bool quick)
+                               DrawHooks& hooks, PointerWindowHooks& viewHooks, MenuPanel& menu, DialogOpener& opener,
+                               CentreMarker& centreMarker, bool quick)
     : ws_(ws),
       window_(window),
       area2D_(area2D),

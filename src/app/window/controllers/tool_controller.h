@@ -31,9 +31,9 @@ class ToolController : public QObject, public ToolPointerHooks {
  public:
   // The dialogs belong to window; the message line goes under the list.
   // quick: Find Value does not wait for the centre marker.
-  ToolController(Workspace& ws, QWidget& window, FormulaList& list, DrawBox& area2D, DrawBox& area3D,
-                 DrawHooks& hooks, PointerWindowHooks& viewHooks, MenuPanel& menu, DialogOpener& opener,
-                 CentreMarker& centreMarker, bool quick);
+  ToolController(Workspace& ws, QWidget& window, FormulaList& list, DrawBox& area2D, DrawBox& area3D, DrawHooks& hooks,
+                 PointerWindowHooks& viewHooks, MenuPanel& menu, DialogOpener& opener, CentreMarker& centreMarker,
+                 bool quick);
   ~ToolController() override;
 
   void Run(MenuCommand command);

@@ -7,12 +7,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "app/window/panels/menu_table.h"
 #include "app/window/controllers/state_step.h"
+#include "app/window/panels/menu_table.h"
 #include "app/workspace.h"
 #include "editor/ui/equation_toolbar.h"
-#include "editor/ui/formula_list.h"
 #include "editor/ui/formula_box.h"
+#include "editor/ui/formula_list.h"
 #include "platform/code_page.h"
 
 namespace curvella {
@@ -108,8 +108,7 @@ bool UndoController::eventFilter(QObject* watched, QEvent* event) {
   // A formula box of the window would take these for its own editing; the
   // window's history gets them.
   const bool historyKey = (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
-                          qobject_cast<FormulaBox*>(watched) &&
-                          static_cast<QWidget*>(watched)->window() == &window_ &&
+                          qobject_cast<FormulaBox*>(watched) && static_cast<QWidget*>(watched)->window() == &window_ &&
                           IsHistoryKey(static_cast<QKeyEvent*>(event));
   if (historyKey && event->type() == QEvent::ShortcutOverride) {
     event->ignore();

@@ -3,24 +3,24 @@
 #include <QDir>
 #include <QEvent>
 
+#include "app/artwork/icon_art.h"
 #include "app/window/dialog_opener.h"
 #include "app/window/draw_box.h"
-#include "app/artwork/icon_art.h"
 #include "app/window/panels/image_button.h"
 #include "app/window/panels/menu_panel.h"
-#include "platform/sound_player.h"
 #include "app/window/window_layout.h"
 #include "app/workspace.h"
+#include "platform/sound_player.h"
 #include "plot/draw_driver.h"
+#include "tools/zoom_commands.h"
 #include "view/ui/axis_center_dialog.h"
 #include "view/ui/pointer_bridge.h"
 #include "view/ui/range_dialog.h"
-#include "tools/zoom_commands.h"
 
 namespace curvella {
 
-ViewController::ViewController(Workspace& ws, QWidget& window, QWidget& drawFrame, DrawBox& area2D,
-                               DrawBox& area3D, MenuPanel& menu, DialogOpener& opener, SoundPlayer& sounds)
+ViewController::ViewController(Workspace& ws, QWidget& window, QWidget& drawFrame, DrawBox& area2D, DrawBox& area3D,
+                               MenuPanel& menu, DialogOpener& opener, SoundPlayer& sounds)
     : ws_(ws),
       window_(window),
       drawFrame_(drawFrame),

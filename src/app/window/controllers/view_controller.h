@@ -9,8 +9,8 @@
 #include "app/window/panels/menu_hover.h"
 #include "app/window/panels/pointer_follow_up.h"
 #include "tools/draw_box_3d_pointer.h"
-#include "view/pointer_target.h"
 #include "tools/ui/zoom_animator.h"
+#include "view/pointer_target.h"
 
 class QDir;
 class QWidget;
@@ -30,8 +30,8 @@ class ViewController : public QObject, public PointerWindowHooks {
   Q_OBJECT
  public:
   // The top buttons go on drawFrame; the dialogs belong to window.
-  ViewController(Workspace& ws, QWidget& window, QWidget& drawFrame, DrawBox& area2D, DrawBox& area3D,
-                 MenuPanel& menu, DialogOpener& opener, SoundPlayer& sounds);
+  ViewController(Workspace& ws, QWidget& window, QWidget& drawFrame, DrawBox& area2D, DrawBox& area3D, MenuPanel& menu,
+                 DialogOpener& opener, SoundPlayer& sounds);
   ~ViewController() override;
 
   void Run(MenuCommand command);

@@ -8,8 +8,8 @@
 #include "app/window/help/help_topics.h"
 #include "app/window/help/help_viewer.h"
 #include "app/window/help/info_dialogs.h"
-#include "editor/ui/formula_list.h"
 #include "editor/ui/equ_panel.h"
+#include "editor/ui/formula_list.h"
 #include "editor/ui/functions_list.h"
 
 namespace curvella {
@@ -27,11 +27,7 @@ Window* OwnedWindow(QWidget& owner, Make make) {
 
 HelpController::HelpController(QWidget& window, FormulaList& list, const QDir& programFolder,
                                const QString& versionText, DialogOpener& opener)
-    : window_(window),
-      list_(list),
-      programFolder_(programFolder),
-      versionText_(versionText),
-      opener_(opener) {
+    : window_(window), list_(list), programFolder_(programFolder), versionText_(versionText), opener_(opener) {
   connect(&list, &FormulaList::equationKeyboardRequested, this, &HelpController::ShowEquationKeyboard);
   connect(&list, &FormulaList::shortKeysRequested, this, &HelpController::ShowFunctionList);
 }

@@ -8,8 +8,8 @@ namespace curvella {
 
 namespace {
 
-QDialog* MakeInfoDialog(const QString& name, const QString& caption, const QString& versionText,
-                        const QString& body, QWidget* parent) {
+QDialog* MakeInfoDialog(const QString& name, const QString& caption, const QString& versionText, const QString& body,
+                        QWidget* parent) {
   auto* dialog = new QDialog(parent);
   dialog->setObjectName(name);
   dialog->setWindowTitle(caption);

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "app/window/panels/wheel_rows.h"
+#include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
 #include "editor/ui/formula_row.h"
-#include "editor/ui/formula_box.h"
 
 namespace curvella {
 

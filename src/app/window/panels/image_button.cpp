@@ -5,8 +5,7 @@
 
 namespace curvella {
 
-ImageButton::ImageButton(int index, QSize size, QWidget* parent)
-    : QAbstractButton(parent), index_(index), size_(size) {
+ImageButton::ImageButton(int index, QSize size, QWidget* parent) : QAbstractButton(parent), index_(index), size_(size) {
   setFixedSize(size);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);

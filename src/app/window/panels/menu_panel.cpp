@@ -1,7 +1,6 @@
 #include "app/window/panels/menu_panel.h"
 
 #include <QDir>
-#include <algorithm>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/artwork/icon_art.h"
 #include "app/window/panels/image_button.h"
@@ -138,9 +138,9 @@ void MenuPanel::LoadPictures(const QDir& icons) {
   for (int b = LastIconFileButton + 1; b < MenuButtonCount; ++b) {
     for (int k = 0; k < 3; ++k) {
       const bool blank = MenuButtons[b].icon.empty();
-      buttons_[b]->setPicture(looks[k], blank ? BlankPicture(*buttons_[b], looks[k])
-                                              : QPixmap::fromImage(IconPicture(MenuButtons[b].icon, states[k],
-                                                                               MenuIconSize)));
+      buttons_[b]->setPicture(looks[k],
+                              blank ? BlankPicture(*buttons_[b], looks[k])
+                                    : QPixmap::fromImage(IconPicture(MenuButtons[b].icon, states[k], MenuIconSize)));
     }
   }
 }

@@ -115,7 +115,6 @@ constexpr bool CommandsMatchButtons() {
 }
 static_assert(CommandsMatchButtons());
 
-
 struct TopButtonEntry {
   std::string_view icon;
   std::string_view tip;

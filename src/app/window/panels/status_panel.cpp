@@ -6,8 +6,8 @@
 #include <QPainter>
 
 #include "app/window/panels/status_text.h"
-#include "platform/qpainter_surface.h"
 #include "app/workspace.h"
+#include "platform/qpainter_surface.h"
 
 namespace curvella {
 
@@ -63,8 +63,8 @@ StatusPanel::StatusPanel(QWidget* parent) : QFrame(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(6, 4, 6, 4);
   grid->setVerticalSpacing(1);
-  const std::array<const char*, 5> initial{InitialAxisCenterLine, InitialZoomFactorLine, "",
-                                           InitialDivisionLine, InitialSpeedLine};
+  const std::array<const char*, 5> initial{InitialAxisCenterLine, InitialZoomFactorLine, "", InitialDivisionLine,
+                                           InitialSpeedLine};
   int row = 0;
   for (int line : {0, 1, 3, 4}) {
     info_[line] = new QLabel(initial[line], this);

@@ -80,8 +80,14 @@ std::vector<TutorialStep> TutorialScript() {
                    "version of Curvella automatically switches to Advanced mode in order to compute the coordinates "
                    "of this complex equation.",
                    PromptButtons::OkCancel,
-                   {Do(K::AddEquation), Wait(500), Type(SecondFormulaKeys), Wait(500), Wait(500), Do(K::ClearAxes2D),
-                    Do(K::Draw), {K::WaitBlocked, 5000, {}, 0}}});
+                   {Do(K::AddEquation),
+                    Wait(500),
+                    Type(SecondFormulaKeys),
+                    Wait(500),
+                    Wait(500),
+                    Do(K::ClearAxes2D),
+                    Do(K::Draw),
+                    {K::WaitBlocked, 5000, {}, 0}}});
   std::string closing =
       "Curvella makes many decisions for you automatically: it chooses the drawing colour of each equation, "
       "switches between 2D and 3D drawing and turns to advanced calculation when an equation needs it.";

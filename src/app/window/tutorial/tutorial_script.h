@@ -10,14 +10,14 @@
 namespace curvella {
 
 enum class TutorialOpKind {
-  Wait,             // milliseconds, window events running
-  WaitBlocked,      // milliseconds, no window events
-  SelectFileTab,    // the first menu tab
-  MenuButton,       // button
-  Type,             // keys, on the current formula box
-  AddEquation,      // a new equation row
+  Wait,           // milliseconds, window events running
+  WaitBlocked,    // milliseconds, no window events
+  SelectFileTab,  // the first menu tab
+  MenuButton,     // button
+  Type,           // keys, on the current formula box
+  AddEquation,    // a new equation row
   FocusDrawButton,
-  ClearAxes2D,      // the empty 2D axes
+  ClearAxes2D,  // the empty 2D axes
   Draw,
 };
 

@@ -12,13 +12,13 @@
 #include <QTextBrowser>
 #include <QWindow>
 
+#include "app/version.h"
 #include "app/window/help/help_viewer.h"
 #include "app/window/main_window.h"
-#include "app/version.h"
 #include "document/box_markup.h"
-#include "editor/ui/formula_list.h"
 #include "editor/ui/equ_panel.h"
 #include "editor/ui/formula_box.h"
+#include "editor/ui/formula_list.h"
 #include "editor/ui/functions_list.h"
 #include "support/recording_prompts.h"
 
@@ -128,9 +128,9 @@ TEST_P(HelpBesideDialog, TakesClicksWhileTheDialogIsOpenAndLeavesItUncovered) {
   h.window.RunMenuCommand(GetParam().command);
   ASSERT_TRUE(open.acted());
   EXPECT_TRUE(clickedClosed);
-  EXPECT_FALSE(helpAt.intersects(dialogAt)) << helpAt.x() << "," << helpAt.y() << " " << helpAt.width() << "x"
-                                            << helpAt.height() << " over " << dialogAt.x() << "," << dialogAt.y()
-                                            << " " << dialogAt.width() << "x" << dialogAt.height();
+  EXPECT_FALSE(helpAt.intersects(dialogAt))
+      << helpAt.x() << "," << helpAt.y() << " " << helpAt.width() << "x" << helpAt.height() << " over " << dialogAt.x()
+      << "," << dialogAt.y() << " " << dialogAt.width() << "x" << dialogAt.height();
   EXPECT_TRUE(screen.contains(helpAt));
   ASSERT_NE(h.Browser(), nullptr) << "the help went with the dialog";
   EXPECT_FALSE(h.Browser()->documentTitle().isEmpty());

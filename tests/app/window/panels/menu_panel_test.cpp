@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QPushButton>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <optional>
 #include <vector>
 
@@ -114,18 +114,18 @@ TEST_P(MenuPanelClick, SendsTheCommandOfTheButton) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, MenuPanelClick,
-    ::testing::Values(
-        // First and last of the file row: the row's start and its end both map.
-        ButtonCase{"New", 0, MenuCommand::NewFile}, ButtonCase{"About", 6, MenuCommand::ShowAbout},
-        // Range sits among the settings buttons but the view runs it.
-        ButtonCase{"Range", 10, MenuCommand::RangeSetup},
-        // A tool switch and the last button with a command.
-        ButtonCase{"Trace", 14, MenuCommand::TraceGraph}, ButtonCase{"Distance", 22, MenuCommand::PointDistance},
-        ButtonCase{"FirstEmpty", 23, std::nullopt}, ButtonCase{"LastEmpty", 27, std::nullopt},
-        ButtonCase{"SavePicture", 28, MenuCommand::SavePicture}),
-    [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, MenuPanelClick,
+                         ::testing::Values(
+                             // First and last of the file row: the row's start and its end both map.
+                             ButtonCase{"New", 0, MenuCommand::NewFile}, ButtonCase{"About", 6, MenuCommand::ShowAbout},
+                             // Range sits among the settings buttons but the view runs it.
+                             ButtonCase{"Range", 10, MenuCommand::RangeSetup},
+                             // A tool switch and the last button with a command.
+                             ButtonCase{"Trace", 14, MenuCommand::TraceGraph},
+                             ButtonCase{"Distance", 22, MenuCommand::PointDistance},
+                             ButtonCase{"FirstEmpty", 23, std::nullopt}, ButtonCase{"LastEmpty", 27, std::nullopt},
+                             ButtonCase{"SavePicture", 28, MenuCommand::SavePicture}),
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curvella

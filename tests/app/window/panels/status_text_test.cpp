@@ -34,8 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Status, StatusLinesAtZoom,
                          ::testing::Values(ZoomCase{"Scale1", 1, "Zoom Factor:    1X", "Each Division:   1 units"},
                                            ZoomCase{"ZoomedIn", 0.25, "Zoom Factor:    4X",
                                                     "Each Division:   0.25 units"},
-                                           ZoomCase{"ZoomedOut", 4, "Zoom Factor:   -4X",
-                                                    "Each Division:   4 units"}),
+                                           ZoomCase{"ZoomedOut", 4, "Zoom Factor:   -4X", "Each Division:   4 units"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StatusLines, ZoomOfZeroLeavesTheLine) { EXPECT_FALSE(ZoomFactorLine(0).has_value()); }

@@ -8,8 +8,8 @@
 #include "app/window/draw_box.h"
 #include "app/window/main_window.h"
 #include "document/box_markup.h"
-#include "editor/ui/formula_list.h"
 #include "editor/ui/formula_box.h"
+#include "editor/ui/formula_list.h"
 #include "plot/style_schemes.h"
 #include "support/quick_window.h"
 
@@ -76,8 +76,8 @@ TEST(Tutorial, FullRunLeavesBothTypedEquationsDrawn) {
   for (const auto& m : t.prompts.messages) titles.push_back(m.title);
   ASSERT_EQ(titles.size(), 9u);
   titles.erase(titles.begin() + 3);  // the new-document question
-  EXPECT_EQ(titles, (std::vector<std::string>{"Tuterial", "Tutorial", "Tutorial", "Tutorial", "Tutorial",
-                                              "Tutorial", "Tuterial", "Tuterial"}));
+  EXPECT_EQ(titles, (std::vector<std::string>{"Tuterial", "Tutorial", "Tutorial", "Tutorial", "Tutorial", "Tutorial",
+                                              "Tuterial", "Tuterial"}));
   EXPECT_EQ(t.prompts.messages.back().buttons, PromptButtons::Ok);
 
   FormulaList& list = *t.window.formulaList();
