@@ -207,15 +207,15 @@ TEST(Compiler, ClassifyingReadsAsTheCompileWithoutPrograms) {
       {"z=x*y", "y=x;", "y=x"},
   };
   for (const std::vector<std::string>& boxes : cases) {
-    TestWorkspace compiled, classified;
+    LanguageFixture compiled, classified;
     const bool compiledOk = compiled.CompileBoxes(boxes);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-      classified.ws.equations.boxes[i].sourceText = boxes[i];
-      classified.ws.equations.boxes[i].ticked = true;
+      classified.equations.boxes[i].sourceText = boxes[i];
+      classified.equations.boxes[i].ticked = true;
     }
-    EXPECT_EQ(ClassifyEquations(classified.ws.equations, classified.ws.eval, false), compiledOk);
-    EXPECT_EQ(classified.ws.eval.EqError, compiled.ws.eval.EqError);
-    EXPECT_EQ(classified.ws.equations.LastScanned, compiled.ws.equations.LastScanned);
+    EXPECT_EQ(ClassifyEquations(classified.equations, classified.eval, false), compiledOk);
+    EXPECT_EQ(classified.eval.EqError, compiled.eval.EqError);
+    EXPECT_EQ(classified.equations.LastScanned, compiled.equations.LastScanned);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       EqSlot& slot = classified.Slot(static_cast<int>(i));
       EXPECT_EQ(slot.Compiled, CompiledEquation{}) << boxes[i];
