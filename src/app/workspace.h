@@ -9,7 +9,7 @@
 #include "plot/draw_pass_state.h"
 #include "plot/pen_colours.h"
 #include "plot/plot_slice.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "tools/message_line.h"
 #include "tools/pointer_readout.h"
 #include "tools/tool_state.h"

@@ -3,7 +3,7 @@
 // save out of it.
 #include "document/document_slice.h"
 #include "document/equation_document.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 
 namespace curvella {
 

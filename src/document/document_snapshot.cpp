@@ -1,6 +1,6 @@
 #include "document/document_snapshot.h"
 
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 
 namespace curvella {
 

@@ -2,7 +2,7 @@
 // Colour of one point of a gradient-coloured graph.
 #include "base/colour.h"
 #include "plot/pen_colours.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "view/mapping.h"
 
 namespace curvella {

@@ -6,7 +6,7 @@
 #include "language/eval_context.h"
 #include "plot/draw_pass_state.h"
 #include "plot/pen_colours.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "view/axis_settings.h"
 #include "view/transform_state.h"
 #include "view/view_state.h"

@@ -3,7 +3,7 @@
 // visible range the plotters covered and their sampling step.
 #include <optional>
 
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "view/axis_settings.h"
 #include "view/mapping.h"
 #include "view/view_state.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "support/document_fixture.h"
 
 namespace curvella {

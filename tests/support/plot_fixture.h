@@ -5,7 +5,7 @@
 #include "plot/draw_pass_state.h"
 #include "plot/pen_colours.h"
 #include "plot/plot_slice.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "support/view_fixture.h"
 #include "view/transform_state.h"
 

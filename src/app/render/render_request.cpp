@@ -11,8 +11,8 @@
 
 #include "app/render/option_table.h"
 #include "base/numbers.h"
-#include "plot/draw_setup_model.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/draw_setup_model.h"
+#include "plot/settings/style_schemes.h"
 
 namespace curvella {
 

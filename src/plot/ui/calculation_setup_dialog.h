@@ -7,7 +7,7 @@
 #include <array>
 #include <map>
 
-#include "plot/calculation_setup_model.h"
+#include "plot/settings/calculation_setup_model.h"
 
 class QCheckBox;
 class QLabel;

@@ -14,7 +14,7 @@
 
 #include "platform/colour_swatch.h"
 #include "platform/up_down.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "plot/ui/style_pictures.h"
 
 namespace curvella {

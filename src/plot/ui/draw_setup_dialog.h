@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/choosers.h"
-#include "plot/draw_setup_model.h"
+#include "plot/settings/draw_setup_model.h"
 
 class QComboBox;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "platform/choosers.h"
-#include "plot/settings_panel_model.h"
+#include "plot/settings/settings_panel_model.h"
 
 class QCheckBox;
 class QComboBox;

@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "platform/qpainter_surface.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 
 namespace curvella {
 

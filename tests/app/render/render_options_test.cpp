@@ -10,7 +10,7 @@
 #include "app/render/render_command.h"
 #include "app/render/render_settings.h"
 #include "plot/axis_framing.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "support/recording_surface.h"
 #include "support/workspace_fixture.h"
 #include "view/mapping.h"

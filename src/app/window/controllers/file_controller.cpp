@@ -17,7 +17,7 @@
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
 #include "platform/code_page.h"
-#include "plot/settings_panel_model.h"
+#include "plot/settings/settings_panel_model.h"
 
 namespace curvella {
 

@@ -11,7 +11,7 @@
 #include "editor/ui/formula_list.h"
 #include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
-#include "plot/settings_panel_model.h"
+#include "plot/settings/settings_panel_model.h"
 #include "plot/ui/calculation_setup_dialog.h"
 #include "plot/ui/draw_setup_dialog.h"
 #include "plot/ui/settings_panel.h"

@@ -10,7 +10,7 @@
 #include "document/box_markup.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "support/quick_window.h"
 
 namespace curvella {

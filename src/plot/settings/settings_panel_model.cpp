@@ -1,4 +1,4 @@
-#include "plot/settings_panel_model.h"
+#include "plot/settings/settings_panel_model.h"
 
 #include <algorithm>
 #include <cmath>

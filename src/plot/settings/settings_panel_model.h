@@ -8,9 +8,9 @@
 
 #include "base/colour.h"
 #include "base/prompts.h"
-#include "plot/draw_setup_model.h"
 #include "plot/plot_slice.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/draw_setup_model.h"
+#include "plot/settings/style_schemes.h"
 
 namespace curvella {
 

@@ -1,10 +1,10 @@
-#include "plot/draw_setup_model.h"
+#include "plot/settings/draw_setup_model.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 
 namespace curvella {
 

@@ -1,8 +1,8 @@
-#include "plot/draw_setup_model.h"
+#include "plot/settings/draw_setup_model.h"
 
 #include <gtest/gtest.h>
 
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 #include "support/plot_fixture.h"
 
 namespace curvella {

@@ -1,4 +1,4 @@
-#include "plot/calculation_setup_model.h"
+#include "plot/settings/calculation_setup_model.h"
 
 #include <algorithm>
 

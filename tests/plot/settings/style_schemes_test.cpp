@@ -1,4 +1,4 @@
-#include "plot/style_schemes.h"
+#include "plot/settings/style_schemes.h"
 
 #include <gtest/gtest.h>
 
