@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/vector_state.h"
 #include "language/arithmetic.h"
 #include "language/compiled_equation.h"
 
@@ -26,6 +27,7 @@ inline double Quotient(double a, double b, bool& fail) {
 // The last result is also kept in t, so a chain of additions never waits on
 // a store and reload.
 double CompiledProgram::Run(double x, double y, double z, double* regs, std::int16_t& eqError) const {
+  ClearUpperVectorState();
   double* r = regs;
   r[0] = x;
   r[1] = y;

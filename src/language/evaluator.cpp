@@ -1,5 +1,6 @@
 #include "language/evaluator.h"
 
+#include "base/vector_state.h"
 #include "language/numeric_domain.h"
 #include "language/token_walk.h"
 
@@ -18,6 +19,7 @@ double EvalExplicit(const EquationTable& table, EvalContext& ctx, int slot, std:
 }  // namespace
 
 double EvalTokens(int& pos, const EqSlot& slot, int level, EvalContext& ctx) {
+  ClearUpperVectorState();
   NumericDomain d{ctx};
   return WalkTokens(pos, slot, level, d).v;
 }

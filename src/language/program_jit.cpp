@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/vector_state.h"
 #include "language/arithmetic.h"
 
 namespace curvella {
@@ -184,6 +185,8 @@ class Emitter : public Xbyak::CodeGenerator {
   // larger than is safe without probing the stack.
   bool Emit() {
     // Frame: the fail flag at [rsp], eqError's address at [rsp + 8], spill slots above.
+    // The caller may come straight from painting: see vector_state.h.
+    if (UpperVectorStateExists()) vzeroupper();
     const std::size_t frameAt = getSize();
     if (!leaf_) {
       db(0x48), db(0x81), db(0xEC), dd(0);  // sub rsp, imm32: the size is known at the end

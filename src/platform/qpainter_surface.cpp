@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/vector_state.h"
 #include "platform/large_image.h"
 
 namespace curvella {
@@ -161,8 +162,11 @@ QImage QPainterSurface::TakeComposite() {
 int QPainterSurface::Width() const { return size_.width(); }
 int QPainterSurface::Height() const { return size_.height(); }
 
+// Each drawing call ends by clearing the vector state Qt's AVX code leaves,
+// so the plotter's arithmetic after it runs at full speed.
 void QPainterSurface::Clear(Colour background) {
   picturePainter_.fillRect(QRect(0, 0, Width(), Height()), QColorOf(background));
+  ClearUpperVectorState();
 }
 
 void QPainterSurface::SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
@@ -196,6 +200,7 @@ void QPainterSurface::Dot(double x, double y, Colour colour) {
   QPainter& p = Painter();
   UsePen(p, colour);
   p.drawPoint(QPointF(x, y));
+  ClearUpperVectorState();
 }
 
 void QPainterSurface::Line(double x1, double y1, double x2, double y2, Colour colour) {
@@ -212,6 +217,7 @@ void QPainterSurface::Line(double x1, double y1, double x2, double y2, Colour co
   QPainter& p = Painter();
   UsePen(p, colour);
   p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+  ClearUpperVectorState();
 }
 
 void QPainterSurface::Polygon(const std::vector<PixelPoint>& corners, bool filled, Colour fill, Colour outline) {
@@ -222,6 +228,7 @@ void QPainterSurface::Polygon(const std::vector<PixelPoint>& corners, bool fille
   UsePen(p, outline);
   p.setBrush(filled ? QBrush(QColorOf(fill)) : QBrush(Qt::NoBrush));
   p.drawPolygon(polygon);
+  ClearUpperVectorState();
 }
 
 void QPainterSurface::Text(double x, double y, const std::string& text, Colour colour) {
@@ -229,6 +236,7 @@ void QPainterSurface::Text(double x, double y, const std::string& text, Colour c
   p.setPen(QColorOf(colour));
   (&p == &picturePainter_ ? picturePen_ : overlayPen_).reset();
   p.drawText(QPointF(x, y + metrics_->ascent()), QString::fromStdString(text));
+  ClearUpperVectorState();
 }
 
 TextSize QPainterSurface::MeasureText(const std::string& text) const {

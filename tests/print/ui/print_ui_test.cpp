@@ -162,8 +162,10 @@ TEST_F(PreviewFixture, AFailedSaveSaysSoAndKeepsTheOldPicture) {
 }
 
 TEST_F(PreviewFixture, ClosingDuringARefreshStopsItAndUnloadsTheWindow) {
-  // Scanned equations: a pass long enough to yield to the close.
+  // Scanned equations at a Quality that makes the pass far longer than the
+  // preview's yield budget, however fast the machine: it yields to the close.
   ASSERT_TRUE(t.CompileBoxes({"sin(x*y)=cos(x+y)", "x^2+y^2=25", "sin(x)=cos(y)"}));
+  for (int i = 0; i < 3; ++i) t.equations.boxes[i].style2D.Quality = 8000;
   QPointer<Preview> window = preview.release();
   bool closedWhileRefreshing = false;
   QTimer::singleShot(0, [&] {
