@@ -47,6 +47,11 @@ inline double Remainder(double a, double b, bool& fail) {
   return static_cast<double>(static_cast<std::int64_t>(ra) % static_cast<std::int64_t>(rb));
 }
 
+// Constants of the formulas below, named so that the machine code divides
+// and adds by exactly the same numbers.
+inline double Ln10() { return std::log(10.0); }
+inline double HalfPi() { return 2 * std::atan(1.0); }
+
 inline double ApplyFunction(TokenCode f, double v, bool& fail) {
   switch (f) {
     case TokenCode::Sin: return std::sin(v);
@@ -59,10 +64,10 @@ inline double ApplyFunction(TokenCode f, double v, bool& fail) {
       return std::atan(v / std::sqrt(1 - v * v));
     case TokenCode::Acos:
       if (!(std::fabs(v) < 1)) break;
-      return std::atan(-v / std::sqrt(1 - v * v)) + 2 * std::atan(1.0);
+      return std::atan(-v / std::sqrt(1 - v * v)) + HalfPi();
     case TokenCode::Log:
       if (!(v > 0)) break;
-      return std::log(v) / std::log(10.0);
+      return std::log(v) / Ln10();
     case TokenCode::Ln:
       if (!(v > 0)) break;
       return std::log(v);

@@ -59,8 +59,12 @@ double CompiledProgram::Run(double x, double y, double z, double* regs, std::int
 // Sums never come out as -0: adding +0 turns -0 into +0 and changes nothing else.
 #define SUM(value) ((value) + 0.0)
 #define FAIL_UNLESS_FINITE(value) fail |= !std::isfinite(value)
-#define RETURN(value)     \
-  if (fail) eqError = -1; \
+// A failure returns 0, as the token walker and the machine code do.
+#define RETURN(value) \
+  if (fail) {         \
+    eqError = -1;     \
+    return 0;         \
+  }                   \
   return (value);
 
   DISPATCH();

@@ -21,7 +21,8 @@ double EvalExplicit(const EquationTable& table, EvalContext& ctx, int slot, std:
 double EvalTokens(int& pos, const EqSlot& slot, int level, EvalContext& ctx) {
   ClearUpperVectorState();
   NumericDomain d{ctx};
-  return WalkTokens(pos, slot, level, d).v;
+  const double v = WalkTokens(pos, slot, level, d).v;
+  return ctx.EqError != 0 ? 0 : v;
 }
 
 int FindRhsStart(const EqSlot& slot) {

@@ -7,7 +7,8 @@ namespace curvella {
 
 // The reference token walker. Starts at pos (1 for the left side, RhsStart
 // for the right), leaves pos on the last token consumed. Sets EqError on
-// failure; the value is then meaningless.
+// failure and returns 0 then, as the compiled forms do: the value table and
+// the pointer's trace show what a failed evaluation returns.
 double EvalTokens(int& pos, const EqSlot& slot, int level, EvalContext& ctx);
 
 // The same result through the slot's compiled form, for the sides that

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <map>
 #include <type_traits>
@@ -21,15 +20,12 @@ namespace curvella {
 namespace {
 
 // The interpreter's calls with a fixed signature: doubles in xmm0 and xmm1,
-// the fail flag's address in rdi, the result in xmm0. sin, cos and atan are
-// called directly.
+// the fail flag's address in rdi, the result in xmm0. The functions' own
+// domains are checked in the machine code, which then calls libm directly.
 using MathFunction = double (*)(double);
 double PowerOf(double a, double b, bool* fail) { return arith::RaisePower(a, b, *fail); }
 double RemainderOf(double a, double b, bool* fail) { return arith::Remainder(a, b, *fail); }
-template <TokenCode F>
-double FunctionOf(double v, bool* fail) {
-  return arith::ApplyFunction(F, v, *fail);
-}
+const void* Address(MathFunction f) { return reinterpret_cast<const void*>(f); }
 
 // A step with the last result t named as the register it was stored in.
 struct Step {
@@ -111,30 +107,15 @@ std::vector<int> Reads(const Step& s, const CompiledProgram& p) {
   }
 }
 
-bool CanFail(OpCode op) {
+// The calls that report failure through a flag in the frame.
+bool SetsFailFlag(OpCode op) {
   switch (op) {
-    case OpCode::Fail:
-    case OpCode::DivRR:
-    case OpCode::DivRK:
-    case OpCode::DivKR:
     case OpCode::PowRR:
     case OpCode::PowRK:
     case OpCode::PowKR:
     case OpCode::ModRR:
     case OpCode::ModRK:
-    case OpCode::ModKR:
-    case OpCode::Tan:
-    case OpCode::Asin:
-    case OpCode::Acos:
-    case OpCode::Log:
-    case OpCode::Ln:
-    case OpCode::Root:
-    case OpCode::Check:
-    case OpCode::FailIfNonZero:
-    case OpCode::CountNonZero:
-    case OpCode::RetDiffRR:
-    case OpCode::RetDiffRK:
-    case OpCode::RetDiffKR: return true;
+    case OpCode::ModKR: return true;
     default: return false;
   }
 }
@@ -154,8 +135,7 @@ bool MakesCall(OpCode op) {
     case OpCode::Acos:
     case OpCode::Atan:
     case OpCode::Log:
-    case OpCode::Ln:
-    case OpCode::Root: return true;
+    case OpCode::Ln: return true;
     default: return false;
   }
 }
@@ -164,11 +144,12 @@ using Xbyak::Xmm;
 
 // Emits the steps in order. Values stay in xmm registers while there is
 // room and are spilled to the stack frame otherwise, and around calls,
-// which clobber every xmm register.
+// which clobber every xmm register. A failure jumps straight out, setting
+// eqError and returning 0: nothing computed after it matters.
 class Emitter : public Xbyak::CodeGenerator {
  public:
   // A leaf makes no calls: it needs no frame while its values fit in xmm
-  // registers, and keeps the fail flag in r8d and eqError's address in rdi.
+  // registers, and keeps eqError's address in rdi.
   Emitter(const CompiledProgram& p, std::size_t maxSize, bool leaf)
       : Xbyak::CodeGenerator(maxSize, Xbyak::DontSetProtectRWE),
         leaf_(leaf),
@@ -178,7 +159,7 @@ class Emitter : public Xbyak::CodeGenerator {
       reads_.push_back(Reads(steps_[i], p));
       for (int r : reads_.back()) values_[r].lastUse = static_cast<int>(i);
     }
-    for (const Step& s : steps_) usesFailFlag_ = usesFailFlag_ || CanFail(s.op);
+    for (const Step& s : steps_) usesFailFlag_ = usesFailFlag_ || SetsFailFlag(s.op);
   }
 
   // False when a leaf needs spill slots after all, or a frame would be
@@ -192,7 +173,7 @@ class Emitter : public Xbyak::CodeGenerator {
       db(0x48), db(0x81), db(0xEC), dd(0);  // sub rsp, imm32: the size is known at the end
       mov(qword[rsp + 8], rdi);
     }
-    if (usesFailFlag_) leaf_ ? mov(r8d, 0) : mov(byte[rsp], 0);
+    if (usesFailFlag_) mov(byte[rsp], 0);
     EmitSteps();
     const int frame = 16 + 8 * slotCount_ + (slotCount_ % 2 == 0 ? 8 : 0);
     if ((leaf_ && slotCount_ > 0) || frame > 2048) return false;
@@ -215,32 +196,20 @@ class Emitter : public Xbyak::CodeGenerator {
       if (WritesRegister(steps_[i].op)) neverNegativeZero_[steps_[i].dst] = NeverNegativeZero(steps_[i].op);
       Release(steps_[i]);
     }
-    if (usesFailFlag_) {
-      leaf_ ? test(r8d, r8d) : cmp(byte[rsp], 0);
-      jne(failed_, T_NEAR);
-    }
   }
 
-  // Failure paths, which jump back, and the constants.
+  // The failure exit and the constants.
   void EmitOutOfLine() {
     L(failed_);
     if (!leaf_) mov(rdi, qword[rsp + 8]);
     mov(word[rdi], -1);
+    xorpd(xmm0, xmm0);
     jmp(done_, T_NEAR);
-    for (auto& [from, back] : failStubs_) {
-      L(from);
-      SetFail();
-      jmp(back, T_NEAR);
-    }
-    for (auto& [from, back, dst] : zeroStubs_) {
-      L(from);
-      xorpd(dst, dst);
-      SetFail();
-      jmp(back, T_NEAR);
-    }
     align(16);
     L(absMask_);
     dq(0x7fffffffffffffffULL), dq(0x7fffffffffffffffULL);
+    L(signMask_);
+    dq(0x8000000000000000ULL), dq(0x8000000000000000ULL);
     for (auto& [bits, label] : constants_) {
       L(label);
       dq(bits);
@@ -356,29 +325,27 @@ class Emitter : public Xbyak::CodeGenerator {
 
   // ---- Failure.
 
-  void SetFail() { leaf_ ? mov(r8d, 1) : mov(byte[rsp], 1); }
+  void Fail() { jmp(failed_, T_NEAR); }
 
-  // fail |= !isfinite(v): v - v is NaN exactly when v is infinite or NaN.
+  // Fails unless v is finite: v - v is NaN exactly when v is infinite or NaN.
   template <class Operand>
-  void CheckFinite(const Operand& v, Xbyak::Label& onFailure) {
+  void CheckFinite(const Operand& v) {
     if constexpr (std::is_same_v<Operand, Xbyak::Address>)
       movsd(check_, v);
     else
       movapd(check_, v);
     subsd(check_, v);
     ucomisd(check_, check_);
-    jp(onFailure, T_NEAR);
+    jp(failed_, T_NEAR);
   }
 
   void CheckRegister(int r) {
-    auto& stub = failStubs_.emplace_back();
     Src(r, [&](const Xbyak::Operand& o) {
       if (o.isMEM())
-        CheckFinite(static_cast<const Xbyak::Address&>(o), stub.from);
+        CheckFinite(static_cast<const Xbyak::Address&>(o));
       else
-        CheckFinite(static_cast<const Xmm&>(o), stub.from);
+        CheckFinite(static_cast<const Xmm&>(o));
     });
-    L(stub.back);
   }
 
   // Leaves the flags of r compared with zero; r may be in memory.
@@ -451,34 +418,45 @@ class Emitter : public Xbyak::CodeGenerator {
     PositiveZero(s);
   }
 
-  // Fails with 0 on a zero divisor; the registers are settled before the
-  // branch, so both paths leave them alike.
+  // Fails on a zero divisor.
   void Quotient(const Step& s, bool constantFirst) {
-    const Xmm x = constantFirst ? FreshResult(s.dst) : ResultFrom(s.a, s.dst);
-    if (constantFirst) movsd(x, Constant(s.k));
     const int divisor = constantFirst ? s.a : s.b;
     // Zero exactly when ucomisd says equal and not unordered.
     Xbyak::Label divide;
-    auto& stub = zeroStubs_.emplace_back();
-    stub.dst = x;
     CompareWithZero(divisor);
     jp(divide);
-    je(stub.from, T_NEAR);
+    je(failed_, T_NEAR);
     L(divide);
+    const Xmm x = constantFirst ? FreshResult(s.dst) : ResultFrom(s.a, s.dst);
+    if (constantFirst) movsd(x, Constant(s.k));
     Src(divisor, [&](const Xbyak::Operand& o) { divsd(x, o); });
-    L(stub.back);
   }
 
-  // Calls fn with the step's operands; every live value is in its slot first.
-  void Call(const Step& s, const void* fn, int arity, bool failFlag, bool constantFirst = false,
-            bool constantSecond = false) {
+  // Calls fn once every live value is in its slot; arguments() then puts
+  // the operands in xmm0 and xmm1, where it may work on them freely.
+  template <class Arguments>
+  void Call(const Step& s, const void* fn, Arguments&& arguments) {
     for (int x = 0; x < kAllocatable; ++x) {
       const int r = holder_[x];
       if (r >= 0 && values_[r].lastUse > at_) SaveToSlot(r);
     }
-    if (arity == 1) {
-      Load(xmm0, s.a);
-    } else {
+    arguments();
+    mov(rax, reinterpret_cast<std::uintptr_t>(fn));
+    call(rax);
+    for (int x = 0; x < kAllocatable; ++x) {
+      if (holder_[x] >= 0) values_[holder_[x]].xmm = -1;
+      holder_[x] = -1;
+    }
+    Hold(0, s.dst);
+  }
+
+  void CallOnOperand(const Step& s, MathFunction fn) {
+    Call(s, Address(fn), [&] { Load(xmm0, s.a); });
+  }
+
+  // Powers and remainders, failing through the flag at [rsp].
+  void CallWithFlag(const Step& s, const void* fn, bool constantFirst, bool constantSecond) {
+    Call(s, fn, [&] {
       if (constantFirst) {
         Load(xmm1, s.a);
         movsd(xmm0, Constant(s.k));
@@ -490,15 +468,56 @@ class Emitter : public Xbyak::CodeGenerator {
         Load(xmm0, s.a);
         movapd(xmm1, scratch_);
       }
-    }
-    if (failFlag) mov(rdi, rsp);
-    mov(rax, reinterpret_cast<std::uintptr_t>(fn));
-    call(rax);
-    for (int x = 0; x < kAllocatable; ++x) {
-      if (holder_[x] >= 0) values_[holder_[x]].xmm = -1;
-      holder_[x] = -1;
-    }
-    Hold(0, s.dst);
+      mov(rdi, rsp);
+    });
+    cmp(byte[rsp], 0);
+    jne(failed_, T_NEAR);
+  }
+
+  // ---- Functions, with the interpreter's domains and formulas.
+
+  // log and ln: fail unless v > 0, which NaN is not.
+  void Logarithm(const Step& s, bool decimal) {
+    Call(s, Address(&std::log), [&] {
+      Load(xmm0, s.a);
+      ucomisd(xmm0, Constant(0.0));
+      jbe(failed_, T_NEAR);
+    });
+    if (decimal) divsd(xmm0, Constant(arith::Ln10()));
+  }
+
+  // Fails where v < 0; sqrtsd rounds as std::sqrt does.
+  void Root(const Step& s) {
+    xorpd(check_, check_);
+    Src(s.a, [&](const Xbyak::Operand& o) { ucomisd(check_, o); });
+    ja(failed_, T_NEAR);
+    const Xmm x = ResultFrom(s.a, s.dst);
+    sqrtsd(x, x);
+  }
+
+  void Tangent(const Step& s) {
+    CallOnOperand(s, &std::tan);
+    CheckFinite(xmm0);
+  }
+
+  // asin v = atan(v / sqrt(1 - v*v)) and acos v = atan(-v / sqrt(1 - v*v))
+  // + pi/2, for |v| < 1 only (not for NaN).
+  void ArcSineOrCosine(const Step& s, bool cosine) {
+    Call(s, Address(&std::atan), [&] {
+      Load(xmm0, s.a);
+      movapd(check_, xmm0);
+      andpd(check_, ptr[rip + absMask_]);
+      movsd(scratch_, Constant(1.0));
+      ucomisd(scratch_, check_);
+      jbe(failed_, T_NEAR);
+      movapd(check_, xmm0);
+      mulsd(check_, xmm0);
+      subsd(scratch_, check_);
+      sqrtsd(scratch_, scratch_);
+      if (cosine) xorpd(xmm0, ptr[rip + signMask_]);
+      divsd(xmm0, scratch_);
+    });
+    if (cosine) addsd(xmm0, Constant(arith::HalfPi()));
   }
 
   void Return(const Step& s) {
@@ -506,7 +525,7 @@ class Emitter : public Xbyak::CodeGenerator {
       case OpCode::RetK: movsd(xmm0, Constant(s.k)); return;
       case OpCode::Ret:
         Load(xmm0, s.a);
-        CheckFinite(xmm0, failed_);
+        CheckFinite(xmm0);
         return;
       case OpCode::RetDiffKR:
         CheckRegister(s.a);
@@ -538,13 +557,10 @@ class Emitter : public Xbyak::CodeGenerator {
     }
     // Counts are whole numbers: more than k is more than floor(k).
     if (s.k < 0) {
-      SetFail();
+      Fail();
     } else if (s.k < 1e9) {
-      Xbyak::Label within;
       cmp(ecx, static_cast<int>(std::floor(s.k)));
-      jle(within);
-      SetFail();
-      L(within);
+      jg(failed_, T_NEAR);
     }
   }
 
@@ -553,38 +569,35 @@ class Emitter : public Xbyak::CodeGenerator {
     using Sse = void (G::*)(const Xmm&, const Xbyak::Operand&);
     const Sse kMul = &G::mulsd, kAdd = &G::addsd, kSub = &G::subsd, kDiv = &G::divsd;
     switch (s.op) {
-      case OpCode::Fail: SetFail(); return;
+      case OpCode::Fail: Fail(); return;
       case OpCode::MulRR: Binary(s, kMul); return;
       case OpCode::MulRK: WithConstant(s, kMul); return;
       case OpCode::SquareR: Binary({s.op, s.dst, s.a, s.a, 0, 0}, kMul); return;
       case OpCode::DivRR: Quotient(s, false); return;
       case OpCode::DivRK:
         if (s.k == 0) {
-          SetFail();
-          const Xmm x = FreshResult(s.dst);
-          xorpd(x, x);
+          Fail();
+          FreshResult(s.dst);
           return;
         }
         WithConstant(s, kDiv);
         return;
       case OpCode::DivKR: Quotient(s, true); return;
-      case OpCode::PowRR: Call(s, reinterpret_cast<const void*>(&PowerOf), 2, true); return;
-      case OpCode::PowRK: Call(s, reinterpret_cast<const void*>(&PowerOf), 2, true, false, true); return;
-      case OpCode::PowKR: Call(s, reinterpret_cast<const void*>(&PowerOf), 2, true, true); return;
-      case OpCode::ModRR: Call(s, reinterpret_cast<const void*>(&RemainderOf), 2, true); return;
-      case OpCode::ModRK: Call(s, reinterpret_cast<const void*>(&RemainderOf), 2, true, false, true); return;
-      case OpCode::ModKR: Call(s, reinterpret_cast<const void*>(&RemainderOf), 2, true, true); return;
-      case OpCode::Sin: Call(s, reinterpret_cast<const void*>(static_cast<MathFunction>(&std::sin)), 1, false); return;
-      case OpCode::Cos: Call(s, reinterpret_cast<const void*>(static_cast<MathFunction>(&std::cos)), 1, false); return;
-      case OpCode::Atan:
-        Call(s, reinterpret_cast<const void*>(static_cast<MathFunction>(&std::atan)), 1, false);
-        return;
-      case OpCode::Tan: Call(s, reinterpret_cast<const void*>(&FunctionOf<TokenCode::Tan>), 1, true); return;
-      case OpCode::Asin: Call(s, reinterpret_cast<const void*>(&FunctionOf<TokenCode::Asin>), 1, true); return;
-      case OpCode::Acos: Call(s, reinterpret_cast<const void*>(&FunctionOf<TokenCode::Acos>), 1, true); return;
-      case OpCode::Log: Call(s, reinterpret_cast<const void*>(&FunctionOf<TokenCode::Log>), 1, true); return;
-      case OpCode::Ln: Call(s, reinterpret_cast<const void*>(&FunctionOf<TokenCode::Ln>), 1, true); return;
-      case OpCode::Root: Call(s, reinterpret_cast<const void*>(&FunctionOf<TokenCode::Root>), 1, true); return;
+      case OpCode::PowRR: CallWithFlag(s, reinterpret_cast<const void*>(&PowerOf), false, false); return;
+      case OpCode::PowRK: CallWithFlag(s, reinterpret_cast<const void*>(&PowerOf), false, true); return;
+      case OpCode::PowKR: CallWithFlag(s, reinterpret_cast<const void*>(&PowerOf), true, false); return;
+      case OpCode::ModRR: CallWithFlag(s, reinterpret_cast<const void*>(&RemainderOf), false, false); return;
+      case OpCode::ModRK: CallWithFlag(s, reinterpret_cast<const void*>(&RemainderOf), false, true); return;
+      case OpCode::ModKR: CallWithFlag(s, reinterpret_cast<const void*>(&RemainderOf), true, false); return;
+      case OpCode::Sin: CallOnOperand(s, &std::sin); return;
+      case OpCode::Cos: CallOnOperand(s, &std::cos); return;
+      case OpCode::Atan: CallOnOperand(s, &std::atan); return;
+      case OpCode::Tan: Tangent(s); return;
+      case OpCode::Asin: ArcSineOrCosine(s, false); return;
+      case OpCode::Acos: ArcSineOrCosine(s, true); return;
+      case OpCode::Log: Logarithm(s, true); return;
+      case OpCode::Ln: Logarithm(s, false); return;
+      case OpCode::Root: Root(s); return;
       case OpCode::Abs: {
         const Xmm x = ResultFrom(s.a, s.dst);
         andpd(x, ptr[rip + absMask_]);
@@ -617,27 +630,16 @@ class Emitter : public Xbyak::CodeGenerator {
       case OpCode::SubMulRRR:
       case OpCode::SubMulRKR: ProductTerm(s, true); return;
       case OpCode::Check: CheckRegister(s.a); return;
-      case OpCode::FailIfNonZero: {
+      case OpCode::FailIfNonZero:
         // Non-zero: not equal, or unordered.
-        auto& stub = failStubs_.emplace_back();
         CompareWithZero(s.a);
-        jp(stub.from, T_NEAR);
-        jne(stub.from, T_NEAR);
-        L(stub.back);
+        jp(failed_, T_NEAR);
+        jne(failed_, T_NEAR);
         return;
-      }
       case OpCode::CountNonZero: CountNonZero(s); return;
       default: Return(s); return;
     }
   }
-
-  struct FailStubLabels {
-    Xbyak::Label from, back;
-  };
-  struct ZeroStubLabels {
-    Xbyak::Label from, back;
-    Xmm dst;
-  };
 
   const bool leaf_;
   std::vector<Step> steps_;
@@ -649,9 +651,7 @@ class Emitter : public Xbyak::CodeGenerator {
   int slotCount_ = 0;
   int at_ = 0;
   bool usesFailFlag_ = false;
-  Xbyak::Label done_, failed_, absMask_;
-  std::deque<FailStubLabels> failStubs_;
-  std::deque<ZeroStubLabels> zeroStubs_;
+  Xbyak::Label done_, failed_, absMask_, signMask_;
   std::map<std::uint64_t, Xbyak::Label> constants_;
 };
 

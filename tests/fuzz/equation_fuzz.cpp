@@ -72,9 +72,9 @@ std::vector<Point> FixedPoints() {
   std::abort();
 }
 
+// A failure returns 0 in every engine, so the bits agree then too.
 bool Same(Outcome a, Outcome b) {
-  if (a.failed || b.failed) return a.failed == b.failed;
-  return std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
+  return a.failed == b.failed && std::bit_cast<std::uint64_t>(a.value) == std::bit_cast<std::uint64_t>(b.value);
 }
 
 Outcome Walk(testing::LanguageFixture& f, int start, const Point& p) {
@@ -98,7 +98,8 @@ void CheckPoint(testing::LanguageFixture& f, const Point& p) {
   const auto run = [&](const CompiledProgram& program) { return Run(program, p, f.eval.Scratch); };
   if (!Same(left, run(s.Compiled.Left))) Differ(s.Text, "left side", p, left, run(s.Compiled.Left));
   if (!Same(right, run(s.Compiled.Right))) Differ(s.Text, "right side", p, right, run(s.Compiled.Right));
-  const Outcome gap{right.value - left.value, left.failed || right.failed};
+  const bool gapFails = left.failed || right.failed;
+  const Outcome gap{gapFails ? 0 : right.value - left.value, gapFails};
   if (!Same(gap, run(s.Compiled.Gap))) Differ(s.Text, "gap", p, gap, run(s.Compiled.Gap));
 }
 

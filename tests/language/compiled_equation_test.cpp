@@ -125,7 +125,8 @@ std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
     std::int16_t error = 0;
     const double d = t.Slot().Compiled.Gap.Evaluate(x, y, -x, t.eval.Scratch, error);
     if ((l.failed || r.failed) != (error != 0)) return ::testing::AssertionFailure() << "gap fails" << where();
-    if (error == 0 && std::bit_cast<std::uint64_t>(r.value - l.value) != std::bit_cast<std::uint64_t>(d))
+    const double expected = error != 0 ? 0 : r.value - l.value;
+    if (std::bit_cast<std::uint64_t>(expected) != std::bit_cast<std::uint64_t>(d))
       return ::testing::AssertionFailure() << "gap " << d << where();
   }
   for (bool right : {false, true}) {
@@ -133,7 +134,8 @@ std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
     const auto b = EvalCompiled(t, 0, right, x, y, -x);
     if (a.failed != b.failed) return ::testing::AssertionFailure() << "side " << right << " fails" << where();
     failures += a.failed;
-    if (!a.failed && std::bit_cast<std::uint64_t>(a.value) != std::bit_cast<std::uint64_t>(b.value))
+    // A failure returns 0 in every engine.
+    if (std::bit_cast<std::uint64_t>(a.value) != std::bit_cast<std::uint64_t>(b.value))
       return ::testing::AssertionFailure() << "side " << right << where() << ": " << a.value << " vs " << b.value;
   }
   return ::testing::AssertionSuccess();

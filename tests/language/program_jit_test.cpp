@@ -1,7 +1,7 @@
 // The machine code's own duties, on hand-written programs with the
 // interpreter as the judge: instructions the compiler seldom emits, eqError
-// left alone on success, memory never writable and executable at once, and
-// copies sharing one piece of code.
+// left alone on success, 0 returned on failure, memory never writable and
+// executable at once, and copies sharing one piece of code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,10 +58,9 @@ TEST_P(HandPrograms, GiveTheInterpretersBitsAndFailures) {
         const double a = p.Run(x, y, z, regs.data(), interpreted);
         const double b = p.machine.entry(x, y, z, &native);
         ASSERT_EQ(interpreted, native) << "x=" << x << " y=" << y << " z=" << z;
-        if (native == 7) {
-          ASSERT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
-              << a << " vs " << b << " at x=" << x << " y=" << y << " z=" << z;
-        }
+        // A failure returns 0 in both.
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b))
+            << a << " vs " << b << " at x=" << x << " y=" << y << " z=" << z;
         failures += native != 7;
       }
   EXPECT_GT(failures, 0);
