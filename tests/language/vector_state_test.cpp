@@ -5,14 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cpuid.h>
-
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "support/evaluate.h"
 #include "support/language_fixture.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#endif
 
 namespace curvella {
 namespace {
