@@ -14,8 +14,12 @@ class DrawHooks {
 
   // Lets pending window events run (a cancel click, Esc, a repaint).
   virtual void Yield() {}
-  // Waits the given time while letting events run.
+  // Waits the given time while letting events run (a tool showing its
+  // result; a draw pass never waits).
   virtual void Wait(int /*milliseconds*/) {}
+  // Keeps the progress display as it is for the given time while the pass
+  // goes on; the progress asked for meanwhile shows when the time is up.
+  virtual void HoldProgress(int /*milliseconds*/) {}
   // Shows the drawn pixels of the target now.
   virtual void Refresh() {}
   // The progress bar (fraction 0-1 and its colour) and the Digital label.

@@ -29,7 +29,7 @@ void PercentGo(ProgressState& p, DrawHooks& hooks, double f) {
 }
 
 void InitPerc(ProgressState& p, DrawHooks& hooks) {
-  hooks.Wait(200);
+  hooks.HoldProgress(200);
   p.Digital = "0%";
   hooks.ClearProgress();
   hooks.ShowProgress(0, ProgressColour(0), p.Digital);

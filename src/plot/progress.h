@@ -18,7 +18,8 @@ std::string ProgressText(const std::string& current, double f);
 Colour ProgressColour(double f);
 
 void PercentGo(ProgressState& p, DrawHooks& hooks, double f);
-// Leaves the last percentage readable for 0.2 s, then shows "0%".
+// Resets to "0%" behind a hold of the display, which leaves the last
+// percentage readable for 0.2 s without pausing the pass.
 void InitPerc(ProgressState& p, DrawHooks& hooks);
 
 }  // namespace curvella

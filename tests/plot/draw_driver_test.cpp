@@ -113,6 +113,29 @@ TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {
   EXPECT_EQ(GraphCalls(f.area2D, f.equations.boxes[1].style2D.Color1), 1u);
 }
 
+// A pass never waits: each plotter that shows progress ends by asking the
+// display to hold its last percentage.
+TEST(DrawAll, PlottersHoldTheProgressDisplayInsteadOfWaiting) {
+  DriverFixture f;
+  struct Pauses : AreaHooks {
+    std::vector<int> holdsInSlot;
+    int waits = 0;
+    void Wait(int) override { ++waits; }
+    void HoldProgress(int) override { holdsInSlot.push_back(focused.back()); }
+  } hooks;
+  f.equations.boxes[3].ticked = true;
+  f.equations.boxes[3].equation.EqType = EqTable;
+  f.equations.boxes[3].equation.Points = {{0, 0}, {1, 1}, {2, 0}};
+  const char* boxes[] = {"y=x", "z=x*y/5", "x^(2)+y^(2)+z^(2)=9"};
+  for (int i = 0; i < 3; ++i) {
+    f.equations.boxes[i].sourceText = boxes[i];
+    f.equations.boxes[i].ticked = true;
+  }
+  ASSERT_TRUE(f.Pass(hooks));
+  EXPECT_EQ(hooks.waits, 0);
+  EXPECT_EQ(hooks.holdsInSlot, (std::vector<int>{0, 1, 2, 3}));
+}
+
 // The pass is Drawing while a plotter runs, and the view it starts in is an
 // argument: a text without "=" reads as z= from the 3D view.
 TEST(DrawAll, StartsInTheGivenViewAndIsDrawingMeanwhile) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "plot/draw_hooks.h"
 
 namespace curvella {
@@ -23,26 +26,36 @@ TEST(Progress, BarGrowsFromDarkToLighterGreen) {
   EXPECT_EQ(ProgressColour(1), MakeColour(50, 200, 50));
 }
 
-struct CountingHooks : DrawHooks {
-  int yields = 0, waited = 0;
-  std::string shown;
-  void Yield() override { ++yields; }
-  void Wait(int ms) override { waited += ms; }
-  void ShowProgress(double, Colour, const std::string& text) override { shown = text; }
+// Every call the progress makes on the hooks, in order.
+struct RecordingHooks : DrawHooks {
+  std::vector<std::string> calls;
+  void Yield() override { calls.push_back("yield"); }
+  void Wait(int ms) override { calls.push_back("wait " + std::to_string(ms)); }
+  void HoldProgress(int ms) override { calls.push_back("hold " + std::to_string(ms)); }
+  void ShowProgress(double, Colour, const std::string& text) override { calls.push_back("show " + text); }
+  void ClearProgress() override { calls.push_back("clear"); }
 };
 
-TEST(Progress, YieldsOnlyWhenTheTextChangesAndResetsAfterAPause) {
+TEST(Progress, YieldsOnlyWhenTheTextChanges) {
   ProgressState p;
-  CountingHooks hooks;
+  RecordingHooks hooks;
   PercentGo(p, hooks, 0.501);
   PercentGo(p, hooks, 0.503);
   PercentGo(p, hooks, 0.995);
-  EXPECT_EQ(hooks.yields, 2);
+  EXPECT_EQ(hooks.calls, (std::vector<std::string>{"show 50%", "yield", "show 50%", "show 99%", "yield"}));
   EXPECT_EQ(p.Digital, "99%");
+}
+
+// The last percentage stays readable because the display holds it; the
+// pass itself goes on at once.
+TEST(Progress, ResetAsksTheDisplayToHoldTheLastPercentageAndNeverWaits) {
+  ProgressState p;
+  RecordingHooks hooks;
+  PercentGo(p, hooks, 0.995);
+  hooks.calls.clear();
   InitPerc(p, hooks);
-  EXPECT_EQ(hooks.waited, 200);
+  EXPECT_EQ(hooks.calls, (std::vector<std::string>{"hold 200", "clear", "show 0%"}));
   EXPECT_EQ(p.Digital, "0%");
-  EXPECT_EQ(hooks.shown, "0%");
 }
 
 }  // namespace

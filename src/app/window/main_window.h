@@ -44,7 +44,7 @@ class ViewController;
 struct RulerLayout;
 
 struct StartupOptions {
-  // Skips the splash pause, the progress pause and the sounds (tests; the
+  // Skips the splash pause, the tools' pauses and the sounds (tests; the
   // environment variable CURVELLA_QUICK_START=1 does it for the program).
   bool quick = false;
   // Width of the screen in pixels for the resolution check; 0: the real one.

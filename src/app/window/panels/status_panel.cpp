@@ -81,6 +81,7 @@ StatusPanel::StatusPanel(QWidget* parent) : QFrame(parent) {
   grid->addLayout(lampRow, 3, 1, Qt::AlignRight);
   LightLamps({0x008000, 0x00C0C0, 0x000080});
   perc_ = new ProgressBar(this);
+  perc_->setObjectName("Perc");
   perc_->setFixedHeight(14);
   digital_ = new QLabel("0%", this);
   digital_->setObjectName("Digital");
