@@ -1,40 +1,20 @@
 // Every way of evaluating leaves the upper vector state clear, whatever AVX
 // code ran before it on the thread: painting does, and every SSE instruction
 // after it would pay for the mixed state.
-#include "base/vector_state.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "support/evaluate.h"
 #include "support/language_fixture.h"
-
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <cpuid.h>
-#endif
+#include "support/vector_state_probe.h"
 
 namespace curvella {
 namespace {
 
-#if defined(__x86_64__) && defined(__GNUC__)
-
-// XGETBV with ecx = 1 reports which state components are in use.
-bool InUseStateReadable() {
-  unsigned a, b, c, d;
-  return UpperVectorStateExists() && __get_cpuid_count(0xD, 1, &a, &b, &c, &d) && (a & 4) != 0;
-}
-
-bool UpperStateInUse() {
-  std::uint32_t low, high;
-  __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
-  return (low & 4) != 0;
-}
-
-// What an AVX routine that returns without vzeroupper leaves behind.
-void DirtyUpperState() { __asm__ volatile("vpcmpeqd %%ymm8, %%ymm8, %%ymm8" ::: "xmm8"); }
+using testing::DirtyUpperState;
+using testing::UpperStateInUse;
 
 struct EvaluationPath {
   const char* name;
@@ -48,7 +28,7 @@ class EvaluationClearsUpperState : public ::testing::TestWithParam<EvaluationPat
 // No libm call in the equation: a routine of libm's own could clear the
 // state and hide an evaluator that does not.
 TEST_P(EvaluationClearsUpperState, AfterDirtyingIt) {
-  if (!InUseStateReadable()) GTEST_SKIP() << "the processor does not report its vector state";
+  if (!testing::VectorStateReadable()) GTEST_SKIP() << "the processor does not report its vector state";
   testing::LanguageFixture t;
   ASSERT_TRUE(t.Compile("y=x*3+x*x"));
   DirtyUpperState();
@@ -61,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, EvaluationClearsUpperState,
     ::testing::Values(EvaluationPath{"MachineCode",
                                      [](testing::LanguageFixture& t) {
+#if defined(__x86_64__)
                                        ASSERT_NE(t.Slot().Compiled.Right.machine.entry, nullptr);
+#endif
                                        EXPECT_EQ(testing::EvalCompiled(t, 0, true, 2).value, 10);
                                      }},
                       EvaluationPath{"Interpreter",
@@ -75,8 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                                        EXPECT_EQ(testing::EvalByTokens(t, 0, true, 2).value, 10);
                                      }}),
     [](const ::testing::TestParamInfo<EvaluationPath>& info) { return std::string(info.param.name); });
-
-#endif
 
 }  // namespace
 }  // namespace curvella

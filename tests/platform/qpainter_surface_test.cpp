@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/large_image.h"
 #include "support/pixel_at.h"
+#include "support/vector_state_probe.h"
 
 namespace curvella {
 namespace {
@@ -31,6 +35,25 @@ TEST_F(QPainterSurfaceTest, OverlayLiesOverThePictureUntilCleared) {
   surface.Polygon(square, true, 0x00FF00, 0x000000);
   EXPECT_EQ(PixelAt(surface.Composite(), 40, 40), 0x00FF00u);
   EXPECT_EQ(PixelAt(surface.Composite(), 20, 40), 0x000000u);
+}
+
+// Qt's AVX code may leave the upper vector state in use; the plotter's SSE
+// arithmetic after a drawing call must not pay for it.
+TEST_F(QPainterSurfaceTest, DrawingCallsLeaveTheUpperVectorStateClear) {
+  if (!testing::VectorStateReadable()) GTEST_SKIP() << "the processor does not report its vector state";
+  const std::vector<PixelPoint> square{{20, 20}, {60, 20}, {60, 60}, {20, 60}};
+  const std::pair<const char*, std::function<void()>> calls[] = {
+      {"Clear", [&] { surface.Clear(0xFFFFFF); }},
+      {"Dot", [&] { surface.Dot(5, 5, 0x0000FF); }},
+      {"Line", [&] { surface.Line(10, 50, 200, 50, 0x0000FF); }},
+      {"Polygon", [&] { surface.Polygon(square, true, 0x00FF00, 0x000000); }},
+      {"Text", [&] { surface.Text(30, 30, "x = 1.5", 0x000000); }},
+  };
+  for (const auto& [name, call] : calls) {
+    testing::DirtyUpperState();
+    call();
+    EXPECT_FALSE(testing::UpperStateInUse()) << name;
+  }
 }
 
 TEST_F(QPainterSurfaceTest, FontsFallBackAndMeasurePi) {
