@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QGuiApplication>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,12 +33,17 @@ int Render(int argc, char** argv) {
   QCoreApplication::setLibraryPaths({});
   curvella::StopSignals stopSignals;
   const int status = curvella::RunRender(*parsed.request, std::cerr, &stopSignals, &std::cout);
+#if defined(CURVELLA_LEAK_CHECKED)
+  // Torn down in full, so that the leak checker sees the render too.
+  return status;
+#else
   // The picture is out; tearing down Qt and the libraries' static objects
   // would change nothing outside the process and takes longer than drawing
   // an empty picture.
   std::cout.flush();
   std::fflush(nullptr);
   std::_Exit(status);
+#endif
 }
 
 int Window(int& argc, char** argv, const std::string& file) {
@@ -52,6 +58,9 @@ int Window(int& argc, char** argv, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit then fails the write (EFBIG), which says so and
+  // removes its temporary file, instead of ending the process in the middle.
+  std::signal(SIGXFSZ, SIG_IGN);
   const auto command = curvella::ParseProgramCommand(std::vector<std::string>(argv + 1, argv + argc));
   switch (command.kind) {
     case curvella::ProgramCommand::Kind::Print: std::cout << command.text; return 0;

@@ -40,15 +40,21 @@ std::error_code Replaceable(const fs::path& path, const struct stat& old) {
 
 // O_EXCL never opens a name that is already there, a planted symlink
 // included; a random name keeps others from taking it first.
-int CreateTemporary(const fs::path& folder, const std::string& name, mode_t mode, fs::path& temp) {
+int CreateTemporary(const fs::path& folder, const std::string& name, mode_t mode, fs::path& temp,
+                    TemporaryFileWatch* watch) {
   std::random_device seed;
   std::mt19937_64 random(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[17];
     std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
     temp = folder / ("." + name.substr(0, 100) + "." + suffix);
+    if (watch) watch->Making(temp);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd >= 0) return fd;
+    const int error = errno;
+    if (watch) watch->Gone();
+    errno = error;
+    if (error != EEXIST) return fd;
   }
   return -1;
 }
@@ -88,7 +94,7 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-std::error_code WriteFileAtomically(const fs::path& target, std::string_view bytes) {
+std::error_code WriteFileAtomically(const fs::path& target, std::string_view bytes, TemporaryFileWatch* watch) {
   fs::path path = target;
   if (auto ec = FollowLinks(path)) return ec;
   struct stat old {};
@@ -98,17 +104,24 @@ std::error_code WriteFileAtomically(const fs::path& target, std::string_view byt
     if (auto ec = Replaceable(path, old)) return ec;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   fs::path temp;
-  const int fd = CreateTemporary(folder, path.filename().string(), exists ? old.st_mode & 0777 : 0666, temp);
+  const int fd = CreateTemporary(folder, path.filename().string(), exists ? old.st_mode & 0777 : 0666, temp, watch);
   if (fd < 0) return LastError();
   std::error_code ec = Fill(fd, exists ? &old : nullptr, bytes);
   if (::close(fd) != 0 && !ec) ec = LastError();
   if (!ec && ::rename(temp.c_str(), path.c_str()) != 0) ec = LastError();
-  if (ec) {
-    ::unlink(temp.c_str());
-    return ec;
-  }
+  if (ec) ::unlink(temp.c_str());
+  if (watch) watch->Gone();
+  if (ec) return ec;
   SyncFolder(folder);
   return {};
+}
+
+std::string WriteFailureReason(const fs::path& target, std::error_code error) {
+  struct stat s {};
+  if (error == std::errc::permission_denied && ::stat(target.c_str(), &s) == 0 && S_ISREG(s.st_mode) &&
+      (s.st_mode & 0222) == 0)
+    return "read-only";
+  return error.message();
 }
 
 }  // namespace curvella

@@ -1,5 +1,6 @@
 #include "document/equation_file_io.h"
 
+#include <cerrno>
 #include <fstream>
 #include <string>
 
@@ -20,17 +21,20 @@ OpenResult OpenEquationFile(const std::filesystem::path& path) {
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) {
     result.Failure = OpenFailure::Unreadable;
+    result.SystemError = ec;
     return result;
   }
   if (size > MaxFileSize) {
     result.Failure = OpenFailure::TooLarge;
     return result;
   }
+  errno = 0;
   std::ifstream in(path, std::ios::binary);
   std::string bytes(static_cast<std::size_t>(size), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!in && !in.eof()) {
     result.Failure = OpenFailure::Unreadable;
+    result.SystemError = errno ? std::error_code(errno, std::generic_category()) : make_error_code(std::errc::io_error);
     return result;
   }
   bytes.resize(static_cast<std::size_t>(in.gcount()));

@@ -3,6 +3,7 @@
 // into a document. The whole file is checked first, so a caller that applies
 // the document only on success never leaves a half-loaded list behind.
 #include <string_view>
+#include <system_error>
 
 #include "document/equation_document.h"
 
@@ -24,6 +25,7 @@ enum class OpenFailure {
 struct OpenResult {
   EquationDocument Document;
   OpenFailure Failure = OpenFailure::None;
+  std::error_code SystemError;  // why an Unreadable file could not be read
   bool Ok() const { return Failure == OpenFailure::None; }
 };
 

@@ -13,6 +13,7 @@
 #include "base/file_writer.h"
 #include "document/apply_document.h"
 #include "document/equation_file_io.h"
+#include "document/open_failure_reason.h"
 #include "platform/code_page.h"
 #include "plot/draw_hooks.h"
 #include "plot/pass_view.h"
@@ -44,12 +45,16 @@ std::string EquationText(const std::string& utf8) {
   return ToCodePage(text);
 }
 
-// False when the input file cannot be opened. Options that a dialog
-// refuses are shown as its faults.
-bool Configure(Workspace& ws, const RenderRequest& r) {
+// Fails when the input file cannot be opened, printing the program's
+// message and a line with the file and why. Options that a dialog refuses
+// are shown as its faults.
+bool Configure(Workspace& ws, const RenderRequest& r, std::ostream& err) {
   if (!r.input.empty()) {
     const OpenResult opened = OpenEquationFile(std::filesystem::path(r.input));
-    if (!opened.Ok()) return false;
+    if (!opened.Ok()) {
+      err << "Error Opening File!\n" << r.input << ": " << OpenFailureReason(opened) << "\n";
+      return false;
+    }
     ApplyDocument(ws.documentSlice(), opened.Document);
   }
   for (std::size_t i = 0; i < r.equations.size(); ++i) {
@@ -111,16 +116,19 @@ int StoppedCode(const BoundedHooks& hooks, const RenderRequest& r, std::ostream&
 }
 
 // Pictures are made in memory and handed over whole, so no failed write
-// can go unnoticed inside a Qt stream and leave a cut-off file.
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
+// can go unnoticed inside a Qt stream and leave a cut-off file. Returns
+// why the write failed, or nothing.
+std::string WriteBytes(const std::string& path, const QByteArray& bytes, TemporaryFileWatch* watch) {
   const std::string_view whole(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  return !WriteFileAtomically(std::filesystem::path(path.toStdU16String()), whole);
+  const std::filesystem::path target(path);
+  const std::error_code error = WriteFileAtomically(target, whole, watch);
+  return error ? WriteFailureReason(target, error) : std::string();
 }
 
-bool WriteStream(std::ostream& out, const QByteArray& bytes) {
+std::string WriteStream(std::ostream& out, const QByteArray& bytes) {
   out.write(bytes.constData(), bytes.size());
   out.flush();
-  return static_cast<bool>(out);
+  return out ? std::string() : "standard output cannot be written";
 }
 
 }  // namespace
@@ -128,10 +136,7 @@ bool WriteStream(std::ostream& out, const QByteArray& bytes) {
 int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignals, std::ostream* out) {
   StreamPrompts prompts(err);
   auto ws = std::make_unique<Workspace>(prompts);
-  if (!Configure(*ws, r)) {
-    err << "Error Opening File!\n";
-    return 1;
-  }
+  if (!Configure(*ws, r, err)) return 1;
   if (prompts.shown()) return 1;  // a dialog refused an option; its message is out
   const QString path = QString::fromStdString(r.output);
   const bool toStream = r.output == StandardOutput;
@@ -146,18 +151,20 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
     return 1;
   }
   const bool drawn = picture.status != Picture::Status::NotDrawn && !prompts.shown();
-  // Only writing is left: a signal now takes its usual course, and a file
-  // being saved is then never committed.
-  if (stopSignals) stopSignals->Release();
+  // Only writing is left: a signal now ends the process at once, and the
+  // file being saved is then never committed.
+  if (stopSignals) stopSignals->EndAtOnce();
   hooks.Yield();  // a stop that came after the pass's last yield
   if (const int code = StoppedCode(hooks, r, err)) return code;
   if (!drawn) {
     if (!prompts.shown()) err << "Nothing was drawn.\n";
     return 1;
   }
-  if (picture.status != Picture::Status::Drawn ||
-      !(toStream ? WriteStream(out ? *out : std::cout, picture.bytes) : WriteBytes(path, picture.bytes))) {
-    err << "Error Saving File!\n";
+  const std::string failure = picture.status != Picture::Status::Drawn ? "the picture could not be encoded"
+                              : toStream ? WriteStream(out ? *out : std::cout, picture.bytes)
+                                         : WriteBytes(r.output, picture.bytes, stopSignals);
+  if (!failure.empty()) {
+    err << "Error Saving File!\n" << (toStream ? "standard output" : r.output) << ": " << failure << "\n";
     return 1;
   }
   return 0;

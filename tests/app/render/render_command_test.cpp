@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
+
 #include <csignal>
 #include <fstream>
 #include <map>
@@ -195,11 +197,14 @@ TEST(RenderCommand, FaultsWriteNothing) {
   missing.output = out;
   r = Render(missing);
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, "Error Opening File!\n");
+  EXPECT_EQ(r.err, "Error Opening File!\n" + missing.input + ": No such file or directory\n");
 
   std::ofstream(dir.filePath("bad.txt").toStdString(), std::ios::binary) << "y=x\r\nDRAW_ATT {\r\n 1 \r\n";
   missing.input = dir.filePath("bad.txt").toStdString();
-  EXPECT_EQ(Render(missing).err, "Error Opening File!\n");
+  EXPECT_EQ(Render(missing).err,
+            "Error Opening File!\n" + missing.input + ": the file ends inside a DRAW_ATT { or AXIS_SETUP { block\n");
+  missing.input = dir.path().toStdString();
+  EXPECT_EQ(Render(missing).err, "Error Opening File!\n" + missing.input + ": Is a directory\n");
   EXPECT_FALSE(QFile::exists(QString::fromStdString(out)));
 }
 
@@ -373,7 +378,8 @@ TEST_P(RenderWriteFault, SaysSoAndKeepsTheOldFile) {
   const Rendered result = Render(r);
   limit.reset();
   EXPECT_EQ(result.code, 1);
-  EXPECT_EQ(result.err, "Error Saving File!\n");
+  EXPECT_EQ(result.err, "Error Saving File!\n" + target.string() + ": " +
+                            (fault == WriteFault::DiskFull ? "File too large" : "read-only") + "\n");
   EXPECT_EQ(dir.Snapshot(), before);
 }
 
@@ -385,6 +391,39 @@ INSTANTIATE_TEST_SUITE_P(Formats, RenderWriteFault,
                            name[3] = '_';
                            return name + (std::get<1>(info.param) == WriteFault::DiskFull ? "_DiskFull" : "_ReadOnly");
                          });
+
+// The program's message, then the file and why, whatever the target is.
+TEST(RenderCommand, ASaveFailureSaysWhichFileAndWhy) {
+  testing::ScratchFolder dir;
+  std::filesystem::create_directory(dir / "folder.png");
+  std::filesystem::create_directory(dir / "locked");
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms(0555));
+  const bool rootWritesAnyway = ::access((dir / "locked").c_str(), W_OK) == 0;
+  struct Target {
+    std::string path, reason;
+  };
+  std::vector<Target> targets = {{(dir / "folder.png").string(), "Is a directory"},
+                                 {(dir / "missing/out.png").string(), "No such file or directory"},
+                                 {"/proc/out.png", "No such file or directory"}};
+  if (!rootWritesAnyway) targets.push_back({(dir / "locked/out.png").string(), "Permission denied"});
+  for (const Target& t : targets) {
+    RenderRequest r;
+    r.equations = {"y=x"};
+    r.output = t.path;
+    const Rendered result = Render(r);
+    EXPECT_EQ(result.code, 1) << t.path;
+    EXPECT_EQ(result.err, "Error Saving File!\n" + t.path + ": " + t.reason + "\n");
+  }
+  std::filesystem::permissions(dir / "locked", std::filesystem::perms(0755));
+
+  RenderRequest toStream;
+  toStream.equations = {"y=x"};
+  toStream.output = "-";
+  std::ostringstream closed, err;
+  closed.setstate(std::ios::badbit);
+  EXPECT_EQ(RunRender(toStream, err, nullptr, &closed), 1);
+  EXPECT_EQ(err.str(), "Error Saving File!\nstandard output: standard output cannot be written\n");
+}
 
 // As Save does: the link stays and the private file it names is replaced.
 TEST(RenderCommand, WritesThroughALinkAndKeepsTheMode) {
