@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
@@ -167,6 +168,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinkedTarget,
                                            // As open() through it would: the named file is made.
                                            LinkCase{"Dangling", "../saved/new.txt", false, "saved/new.txt"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A signal handler removes the file it was told of: the name must come
+// before the file exists and the word that it is gone after it is, on
+// success and failure alike.
+class RecordingWatch : public TemporaryFileWatch {
+ public:
+  void Making(const fs::path& temporary) override {
+    names.push_back(temporary);
+    existedWhenNamed = existedWhenNamed || fs::exists(temporary);
+  }
+  void Gone() override {
+    ++gone;
+    existsWhenGone = existsWhenGone || fs::exists(names.back());
+  }
+  std::vector<fs::path> names;
+  int gone = 0;
+  bool existedWhenNamed = false, existsWhenGone = false;
+};
+
+TEST(WriteFileAtomically, NamesItsTemporaryFileBeforeMakingItAndSaysWhenItIsGone) {
+  ScratchFolder dir;
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "disk full" : "written");
+    RecordingWatch watch;
+    std::optional<testing::FileSizeLimit> limit;
+    if (full) limit.emplace(16);
+    const std::error_code ec = WriteFileAtomically(dir / "eq.txt", Big, &watch);
+    limit.reset();
+    EXPECT_EQ(static_cast<bool>(ec), full);
+    ASSERT_EQ(watch.names.size(), 1u);
+    EXPECT_EQ(watch.names[0].parent_path(), dir.path());
+    EXPECT_EQ(watch.gone, 1);
+    EXPECT_FALSE(watch.existedWhenNamed);
+    EXPECT_FALSE(watch.existsWhenGone);
+  }
+}
+
+TEST(WriteFailureReason, SaysReadOnlyForATargetWithoutWritePermission) {
+  ScratchFolder dir;
+  Put(dir / "locked.txt", "old");
+  fs::permissions(dir / "locked.txt", fs::perms(0444));
+  EXPECT_EQ(WriteFailureReason(dir / "locked.txt", WriteFileAtomically(dir / "locked.txt", "new")), "read-only");
+  EXPECT_EQ(WriteFailureReason(dir / "none/x.txt", WriteFileAtomically(dir / "none/x.txt", "new")),
+            "No such file or directory");
+}
 
 }  // namespace
 }  // namespace curvella

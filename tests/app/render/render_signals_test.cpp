@@ -25,7 +25,8 @@ sighandler_t Disposition(int signal) {
 // A background job's shell ignores SIGINT for it; the render must not take
 // the Ctrl+C meant for the shell.
 TEST(StopSignals, LeaveASignalIgnoredAtStartIgnored) {
-  struct sigaction ignore {}, saved {};
+  struct sigaction ignore {
+  }, saved{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGINT, &ignore, &saved);
   {
@@ -107,9 +108,10 @@ TEST(RenderProcess, AFileSizeLimitFailsTheSaveAndLeavesNothingBehind) {
 // SIGINT arrives at once and is ignored; only the time limit ends the pass.
 TEST(RenderProcess, StartedWithSigintIgnoredItKeepsIgnoringIt) {
   testing::ScratchFolder dir;
-  const Finished run = RunProgram({"render", "--eq", "z=sin(x)*cos(y)", "--view", "3d", "--quality", "32767",
-                                   "--timeout", "1", "-o", QString::fromStdString((dir / "out.png").string())},
-                                  [] { std::signal(SIGINT, SIG_IGN); }, true);
+  const Finished run = RunProgram(
+      {"render", "--eq", "z=sin(x)*cos(y)", "--view", "3d", "--quality", "32767", "--timeout", "1", "-o",
+       QString::fromStdString((dir / "out.png").string())},
+      [] { std::signal(SIGINT, SIG_IGN); }, true);
   EXPECT_EQ(run.code, 124);
   EXPECT_EQ(run.err.toStdString(), "Render timed out after 1 s; nothing was written.\n");
 }
