@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the compiler as the text of a formula box. A
 // refused text must say why; a compiled one must evaluate to the same bits
 // and fail in the same cases through the token walker, the two compiled
-// sides and the root search's gap program.
+// sides and the root search's gap program, each run by the machine code
+// and by the interpreter, and success must leave the fault flag as it was.
 //
 // Bytes after the last NUL (which no equation may hold) are not text: up to
 // three doubles taken from them make one more point to evaluate at.
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +36,8 @@ struct Outcome {
 };
 
 // Zero of both signs, whole and fractional values, the ends of the double
-// range, and the edges of the remainder's 32-bit operands.
+// range, the edges of the remainder's 32-bit operands, and the values that
+// are no numbers.
 constexpr double kValues[] = {
     0.0,
     -0.0,
@@ -56,6 +59,9 @@ constexpr double kValues[] = {
     -2147483648.5,
     3.141592653589793,
     2.718281828459045,
+    std::numeric_limits<double>::infinity(),
+    -std::numeric_limits<double>::infinity(),
+    std::numeric_limits<double>::quiet_NaN(),
 };
 constexpr std::size_t kValueCount = std::size(kValues);
 
@@ -66,9 +72,12 @@ std::vector<Point> FixedPoints() {
   return points;
 }
 
-[[noreturn]] void Differ(const std::string& text, const char* what, const Point& p, Outcome a, Outcome b) {
-  std::fprintf(stderr, "%s differs for \"%s\" at x=%.17g y=%.17g z=%.17g: walk %.17g%s, compiled %.17g%s\n", what,
-               text.c_str(), p.x, p.y, p.z, a.value, a.failed ? " (failed)" : "", b.value, b.failed ? " (failed)" : "");
+// a is the judge: the token walk, or the interpreter against machine code.
+[[noreturn]] void Differ(const std::string& text, const char* what, const char* judge, const Point& p, Outcome a,
+                         Outcome b) {
+  std::fprintf(stderr, "%s differs for \"%s\" at x=%.17g y=%.17g z=%.17g: %s %.17g%s, compiled %.17g%s\n", what,
+               text.c_str(), p.x, p.y, p.z, judge, a.value, a.failed ? " (failed)" : "", b.value,
+               b.failed ? " (failed)" : "");
   std::abort();
 }
 
@@ -85,22 +94,49 @@ Outcome Walk(testing::LanguageFixture& f, int start, const Point& p) {
   return {v, c.EqError != 0};
 }
 
-Outcome Run(const CompiledProgram& program, const Point& p, EvalScratch& scratch) {
-  std::int16_t error = 0;
+// The flag starts at a value no evaluation writes: success leaves it there,
+// a failure sets it to -1.
+Outcome Run(const CompiledProgram& program, const Point& p, EvalScratch& scratch, const std::string& text) {
+  constexpr std::int16_t kUntouched = 7;
+  std::int16_t error = kUntouched;
   const double v = program.Evaluate(p.x, p.y, p.z, scratch, error);
-  return {v, error != 0};
+  if (error != kUntouched && error != -1) {
+    std::fprintf(stderr, "the fault flag reads %d for \"%s\"\n", error, text.c_str());
+    std::abort();
+  }
+  return {v, error != kUntouched};
 }
 
-void CheckPoint(testing::LanguageFixture& f, const Point& p) {
+// The slot's three programs without their machine code.
+struct Interpreted {
+  CompiledProgram left, right, gap;
+};
+
+Interpreted WithoutMachineCode(const CompiledEquation& compiled) {
+  Interpreted i{compiled.Left, compiled.Right, compiled.Gap};
+  i.left.machine = i.right.machine = i.gap.machine = {};
+  return i;
+}
+
+void CheckProgram(const std::string& text, const char* what, const Point& p, Outcome expected,
+                  const CompiledProgram& program, const CompiledProgram& interpreted, EvalScratch& scratch) {
+  const Outcome run = Run(program, p, scratch, text);
+  if (!Same(expected, run)) Differ(text, what, "walk", p, expected, run);
+  if (!program.machine.entry) return;
+  const Outcome byInterpreter = Run(interpreted, p, scratch, text);
+  if (!Same(run, byInterpreter)) Differ(text, what, "interpreter", p, byInterpreter, run);
+}
+
+void CheckPoint(testing::LanguageFixture& f, const Interpreted& interpreted, const Point& p) {
   const EqSlot& s = f.equations.boxes[0].equation;
   const Outcome left = Walk(f, 1, p);
   const Outcome right = Walk(f, FindRhsStart(s), p);
-  const auto run = [&](const CompiledProgram& program) { return Run(program, p, f.eval.Scratch); };
-  if (!Same(left, run(s.Compiled.Left))) Differ(s.Text, "left side", p, left, run(s.Compiled.Left));
-  if (!Same(right, run(s.Compiled.Right))) Differ(s.Text, "right side", p, right, run(s.Compiled.Right));
   const bool gapFails = left.failed || right.failed;
   const Outcome gap{gapFails ? 0 : right.value - left.value, gapFails};
-  if (!Same(gap, run(s.Compiled.Gap))) Differ(s.Text, "gap", p, gap, run(s.Compiled.Gap));
+  EvalScratch& scratch = f.eval.Scratch;
+  CheckProgram(s.Text, "left side", p, left, s.Compiled.Left, interpreted.left, scratch);
+  CheckProgram(s.Text, "right side", p, right, s.Compiled.Right, interpreted.right, scratch);
+  CheckProgram(s.Text, "gap", p, gap, s.Compiled.Gap, interpreted.gap, scratch);
 }
 
 // Up to three doubles from the bytes; missing ones are 0.
@@ -136,11 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     }
   if (!compiled) return 0;
-  for (const Point& p : fixed) CheckPoint(f, p);
-  if (nul != std::string_view::npos) {
-    const Point p = PointFromBytes(input.substr(nul + 1));
-    // The program evaluates only at finite points.
-    if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) CheckPoint(f, p);
-  }
+  const Interpreted interpreted = WithoutMachineCode(f.equations.boxes[0].equation.Compiled);
+  for (const Point& p : fixed) CheckPoint(f, interpreted, p);
+  if (nul != std::string_view::npos) CheckPoint(f, interpreted, PointFromBytes(input.substr(nul + 1)));
   return 0;
 }
