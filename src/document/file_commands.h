@@ -28,10 +28,14 @@ inline constexpr const char* ErrorSavingText = "Error Saving File!";
 inline constexpr const char* FileErrorTitle = "Curvella";
 inline constexpr const char* NoFileNameText = "File Name:  None";
 inline constexpr const char* ExitQuestion = "Exiting Curvella... Are you sure?";
-// Yes saves first, No exits without saving, Cancel stays.
+// Yes saves first, No goes on without saving, Cancel stays.
 inline constexpr const char* ExitChangedQuestion =
     "Exiting Curvella...\n\nThe equations have changed since they were opened or saved. Save them before "
     "exiting?";
+inline constexpr const char* NewFileChangedQuestion =
+    "Creating new file ...\n\nThe equations have changed since they were opened or saved. Save them first?";
+inline constexpr const char* OpenFileChangedQuestion =
+    "Opening new file ...\n\nThe equations have changed since they were opened or saved. Save them first?";
 inline constexpr const char* ExitTitle = "Exit";
 
 std::string FileNamePanelText(std::string_view name);

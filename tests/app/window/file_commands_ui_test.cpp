@@ -187,22 +187,33 @@ TEST_F(FileWindow, FailedOpenLeavesTheDocumentAsItWas) {
   }
 }
 
-TEST_F(FileWindow, CancelledDialogsAndNoAnswersChangeNothing) {
+TEST_F(FileWindow, CancelledDialogsAndQuestionsChangeNothing) {
   TwoBoxes();
   const std::string path = PathOf("kept.txt");
   Put(path, "y=7\r\n");
   prompts.fileNames = {std::nullopt, std::nullopt, path};
   window.RunMenuCommand(MenuCommand::OpenFile);    // open dialog cancelled
   window.RunMenuCommand(MenuCommand::SaveFileAs);  // save dialog cancelled
-  prompts.answers = {PromptAnswer::No, PromptAnswer::No};
-  window.RunMenuCommand(MenuCommand::OpenFile);  // "Open ...?" answered No
-  window.RunMenuCommand(MenuCommand::NewFile);   // "New ...?" answered No
-  EXPECT_EQ(prompts.Texts(),
-            (std::vector<std::string>{"Opening new file ... Are you sure?", "Creating new file ... Are you sure?"}));
+  prompts.answers = {PromptAnswer::Cancel, PromptAnswer::Cancel};
+  window.RunMenuCommand(MenuCommand::OpenFile);  // the offer to save first cancelled
+  window.RunMenuCommand(MenuCommand::NewFile);
+  EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{OpenFileChangedQuestion, NewFileChangedQuestion}));
   EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1}));
   EXPECT_EQ(Markup(1), "y=x^2|");
   EXPECT_TRUE(window.currentFile().isEmpty());
   EXPECT_EQ(Bytes(path), "y=7\r\n");
+
+  // Saved, the document gets the plain questions, and No keeps it too.
+  const std::string saved = PathOf("saved.txt");
+  SaveAs(saved);
+  prompts.messages.clear();
+  prompts.fileNames = {path};
+  prompts.answers = {PromptAnswer::No, PromptAnswer::No};
+  window.RunMenuCommand(MenuCommand::OpenFile);
+  window.RunMenuCommand(MenuCommand::NewFile);
+  EXPECT_EQ(prompts.Texts(), (std::vector<std::string>{OpenFileQuestion, NewFileQuestion}));
+  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1}));
+  EXPECT_EQ(window.currentFile().toStdString(), saved);
 }
 
 TEST_F(FileWindow, FailedSaveKeepsTheFileOnDiskWhole) {
@@ -325,6 +336,82 @@ INSTANTIATE_TEST_SUITE_P(
                                  f.ws.equations.boxes[row].equation.Points[2].y = 0.5;
                                }}),
     [](const ::testing::TestParamInfo<ExitEdit>& info) { return std::string(info.param.name); });
+
+struct LeavingCommand {
+  const char* name;
+  MenuCommand command;
+  const char* changedQuestion;
+  const char* title;
+};
+
+void PrintTo(const LeavingCommand& c, std::ostream* os) { *os << c.name; }
+
+class LeavingAChangedDocument : public FileWindow, public ::testing::WithParamInterface<LeavingCommand> {
+ protected:
+  // Open's file dialog comes before the question; New has none.
+  void Run(std::vector<std::optional<std::string>> saveNames) {
+    prompts.messages.clear();
+    prompts.fileNames.clear();
+    if (GetParam().command == MenuCommand::OpenFile) prompts.fileNames.push_back(other);
+    for (auto& name : saveNames) prompts.fileNames.push_back(std::move(name));
+    window.RunMenuCommand(GetParam().command);
+  }
+  std::string BoxText() const { return list.box(0)->toPlainText().toStdString(); }
+  std::string other = PathOf("other.txt");
+};
+
+// As Exit does: save first, go on without saving, or stay; a save that is
+// cancelled or fails stays too, and loses nothing.
+TEST_P(LeavingAChangedDocument, OffersToSaveFirst) {
+  Put(other, "y=7\r\n");
+  list.box(0)->setBoxChars(EquationFromMarkup("y=3"));
+  QTest::keyClicks(list.box(0), "+1");
+
+  prompts.answers = {PromptAnswer::Cancel};
+  Run({});
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, GetParam().changedQuestion);
+  EXPECT_EQ(prompts.messages[0].title, GetParam().title);
+  EXPECT_EQ(prompts.messages[0].buttons, PromptButtons::YesNoCancel);
+  EXPECT_EQ(BoxText(), "y=3+1") << "Cancel";
+
+  prompts.answers = {PromptAnswer::Yes};
+  Run({std::nullopt});
+  EXPECT_EQ(BoxText(), "y=3+1") << "a cancelled save";
+  prompts.answers = {PromptAnswer::Yes};
+  Run({PathOf("missing/saved.txt")});
+  EXPECT_EQ(prompts.Texts().back(), ErrorSavingText);
+  EXPECT_EQ(BoxText(), "y=3+1") << "a failed save";
+
+  const std::string saved = PathOf("saved.txt");
+  prompts.answers = {PromptAnswer::Yes, PromptAnswer::Yes};
+  Run({saved});
+  EXPECT_TRUE(Bytes(saved).startsWith("y=3+1\r\n"));
+  EXPECT_NE(BoxText(), "y=3+1") << "went on after saving";
+}
+
+// With a file of its own, Yes saves there without a dialog; No leaves the
+// file as it was.
+TEST_P(LeavingAChangedDocument, SavesToItsFileOrGoesOnWithoutSaving) {
+  const std::string own = PathOf("own.txt");
+  for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+    list.box(0)->setBoxChars(EquationFromMarkup("y=3"));
+    SaveAs(own);
+    Put(other, "y=7\r\n");
+    QTest::keyClicks(list.box(0), "+1");
+    prompts.answers = {answer};
+    Run({});
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(Bytes(own).startsWith(answer == PromptAnswer::Yes ? "y=3+1\r\n" : "y=3\r\n"));
+    EXPECT_EQ(BoxText(), GetParam().command == MenuCommand::OpenFile ? "y=7" : "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, LeavingAChangedDocument,
+    ::testing::Values(LeavingCommand{"New", MenuCommand::NewFile, NewFileChangedQuestion, NewFileTitle},
+                      LeavingCommand{"Open", MenuCommand::OpenFile, OpenFileChangedQuestion, OpenFileTitle}),
+    [](const ::testing::TestParamInfo<LeavingCommand>& info) { return std::string(info.param.name); });
 
 TEST_F(FileWindow, ExitAsksOnlyTheQuestionWhileNothingChanged) {
   const auto exitQuestions = [&] {

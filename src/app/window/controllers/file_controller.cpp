@@ -70,16 +70,18 @@ void FileController::MarkUnchanged() {
 
 bool FileController::DocumentChanged() { return TakeDocumentSnapshot(ws_.documentSlice()) != unchanged_; }
 
-bool FileController::ConfirmExit() {
+bool FileController::ConfirmLeaving(const char* question, const char* changedQuestion, const char* title) {
   Prompts& prompts = ws_.prompts;
   if (!DocumentChanged())
-    return prompts.Message(ExitQuestion, ExitTitle, PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
-  switch (prompts.Message(ExitChangedQuestion, ExitTitle, PromptIcon::Question, PromptButtons::YesNoCancel)) {
+    return prompts.Message(question, title, PromptIcon::Question, PromptButtons::YesNo) == PromptAnswer::Yes;
+  switch (prompts.Message(changedQuestion, title, PromptIcon::Question, PromptButtons::YesNoCancel)) {
     case PromptAnswer::Yes: return SaveCommand(currentFile_.isEmpty());
     case PromptAnswer::No: return true;
     default: return false;
   }
 }
+
+bool FileController::ConfirmExit() { return ConfirmLeaving(ExitQuestion, ExitChangedQuestion, ExitTitle); }
 
 FileIdentity FileController::identity() const { return {currentFile_.toStdString(), unchanged_}; }
 
@@ -110,9 +112,7 @@ void FileController::ShowFileName(const QString& path) {
 
 void FileController::NewFile() {
   Workspace& ws = ws_;
-  if (ws.prompts.Message(NewFileQuestion, NewFileTitle, PromptIcon::Question, PromptButtons::YesNo) !=
-      PromptAnswer::Yes)
-    return;
+  if (!ConfirmLeaving(NewFileQuestion, NewFileChangedQuestion, NewFileTitle)) return;
   fileName_->setText(Text(NoFileNameText));
   emit documentReplacing();
   list_.ClearEquationList();
@@ -126,9 +126,7 @@ void FileController::NewFile() {
 
 bool FileController::OpenFile(const QString& path) {
   Workspace& ws = ws_;
-  if (ws.prompts.Message(OpenFileQuestion, OpenFileTitle, PromptIcon::Question, PromptButtons::YesNo) !=
-      PromptAnswer::Yes)
-    return false;
+  if (!ConfirmLeaving(OpenFileQuestion, OpenFileChangedQuestion, OpenFileTitle)) return false;
   ShowOperation(Text(OpeningText));
   // The whole file is read and checked before the list is touched.
   const OpenResult opened = OpenEquationFile(FsPath(path));

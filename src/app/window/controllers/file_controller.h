@@ -64,6 +64,10 @@ class FileController : public QObject {
   // Save, or Save As when there is no file yet; false when cancelled or
   // failed.
   bool SaveCommand(bool askName);
+  // Asks before the document is left (New, Open, Exit): the plain question
+  // while nothing changed, else the offer to save first, where a failed or
+  // cancelled save stays. True goes on.
+  bool ConfirmLeaving(const char* question, const char* changedQuestion, const char* title);
   // A table name the file cannot hold is named in a message, not lost.
   bool TableNamesStorable();
   QString DocFolder() const;
