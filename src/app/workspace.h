@@ -45,7 +45,7 @@ struct Workspace {
   PointerReadout readout;
   MessageLineState messageLine;
 
-  DocumentSlice documentSlice() { return {equations, equationList, axis, axisAtt}; }
+  DocumentSlice documentSlice() { return {equations, equationList, axis, axisAtt, view.ZoomScale}; }
   FormulaRows formulaRows() { return {equations, equationList}; }
   ViewSlice viewSlice() { return {view, axis, axisAtt, range, zoom}; }
   PlotSlice plotSlice() { return {equations, eval, view, axis, modes, transform, drawAtt, pens, draw}; }

@@ -1,5 +1,6 @@
 #include "document/document_snapshot.h"
 
+#include "document/file_commands.h"
 #include "plot/settings/style_schemes.h"
 
 namespace curvella {
@@ -31,6 +32,8 @@ DocumentSnapshot TakeDocumentSnapshot(const DocumentSlice& slice) {
     s.style3D = AsShown(box.style3D);
   }
   SnapshotAxisAtt(slice.axis, AxisSnapshot::Ok, snapshot.axis);
+  // A zoom changes what Save writes.
+  snapshot.axis = WithViewOnShow(snapshot.axis, slice.axis, slice.zoomScale);
   return snapshot;
 }
 

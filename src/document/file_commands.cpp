@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
+
 #include "document/apply_document.h"
 #include "document/box_markup.h"
 
@@ -24,8 +26,18 @@ std::optional<EquationDocument> CollectEquationDocument(const DocumentSlice& sli
                                       [](const AxisAttValue& v) { return std::holds_alternative<std::monostate>(v); });
   if (neverTaken) SnapshotAxisAtt(slice.axis, AxisSnapshot::Ok, att);
   std::vector<std::string>& values = doc.AxisSetup.emplace();
-  for (const AxisAttValue& v : att) values.push_back(AxisAttText(v));
+  for (const AxisAttValue& v : WithViewOnShow(att, slice.axis, slice.zoomScale)) values.push_back(AxisAttText(v));
   return doc;
+}
+
+AxisAttList WithViewOnShow(AxisAttList att, const AxisSettings& axis, double zoomScale) {
+  att[CenterXAtt] = axis.centerX;
+  att[CenterYAtt] = axis.centerY;
+  att[CenterZAtt] = axis.centerZ;
+  if (zoomScale != 1)
+    for (int k = AllUnitsAtt; k <= ZUnitsAtt; ++k)
+      att[k] = GeneralNumberText(ReadLenient(axis.scaleText[k]) * zoomScale);
+  return att;
 }
 
 void ApplyAxisSetup(const std::vector<std::string>& values, AxisAttList& att, AxisSettings& axis) {

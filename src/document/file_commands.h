@@ -42,9 +42,14 @@ std::string FileNamePanelText(std::string_view name);
 
 // What Save writes: every shown box in index order, read back from its
 // storedLine, with its 2D and 3D styles, and the axis setup list (a fresh
-// OK snapshot of the axis settings when none was ever taken). Empty when a
-// shown box's line does not read back as a box.
+// OK snapshot of the axis settings when none was ever taken) holding the
+// view on show. Empty when a shown box's line does not read back as a box.
 std::optional<EquationDocument> CollectEquationDocument(const DocumentSlice& slice);
+
+// The list with the view on show in the fields an older reader knows: the
+// centre the view has now, and at a zoom other than 1 the units times the
+// zoom, so the file opens at zoom 1 showing the same view.
+AxisAttList WithViewOnShow(AxisAttList att, const AxisSettings& axis, double zoomScale);
 
 // An opened AXIS_SETUP block: the values read replace entries 0.. of the
 // list (later entries keep theirs) and are applied to the axis settings.

@@ -47,6 +47,10 @@ void ReadUnits(AxisSettings& axis);
 using AxisAttValue = std::variant<std::monostate, std::string, std::int16_t, std::int32_t>;
 inline constexpr int AxisAttCount = 51;
 using AxisAttList = std::array<AxisAttValue, AxisAttCount>;
+// The entries that hold the view: the four unit texts (all, x, y, z) and
+// the centre.
+inline constexpr int AllUnitsAtt = 4, ZUnitsAtt = 7;
+inline constexpr int CenterXAtt = 10, CenterYAtt = 11, CenterZAtt = 12;
 
 enum class AxisSnapshot {
   FirstLoad,  // entries 0-29

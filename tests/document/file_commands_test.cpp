@@ -68,14 +68,19 @@ TEST_F(ThreeShownBoxes, AxisSetupIsTheTakenSnapshotOrAFreshOne) {
   ASSERT_EQ(doc->AxisSetup->size(), static_cast<std::size_t>(AxisAttCount));
   for (int i = 0; i < AxisAttCount; ++i) EXPECT_EQ((*doc->AxisSetup)[i], AxisAttText(expected[i])) << i;
 
-  // Taken: the list as it stands, not the live fields.
+  // Taken: the list as it stands, but for the view on show (Axis Center
+  // and zooms move it without an OK): its centre, and the zoom in the units.
   t.axisAtt = expected;
   t.axis.centerX = "7";
+  t.axis.showArrows = true;
   doc = CollectEquationDocument(t.documentSlice());
   ASSERT_TRUE(doc && doc->AxisSetup);
-  EXPECT_EQ((*doc->AxisSetup)[AxisAttCount - 1], AxisAttText(expected[AxisAttCount - 1]));
-  EXPECT_NE(std::find(doc->AxisSetup->begin(), doc->AxisSetup->end(), "2.5"), doc->AxisSetup->end());
-  EXPECT_EQ(std::find(doc->AxisSetup->begin(), doc->AxisSetup->end(), "7"), doc->AxisSetup->end());
+  for (int i = 0; i < AxisAttCount; ++i)
+    EXPECT_EQ((*doc->AxisSetup)[i], i == CenterXAtt ? "7" : AxisAttText(expected[i])) << i;
+  t.view.ZoomScale = 0.25;
+  doc = CollectEquationDocument(t.documentSlice());
+  ASSERT_TRUE(doc && doc->AxisSetup);
+  for (int i = AllUnitsAtt; i <= ZUnitsAtt; ++i) EXPECT_EQ((*doc->AxisSetup)[i], "0.25") << i;
 }
 
 TEST_F(ThreeShownBoxes, ALineThatDoesNotReadBackIsNotSaved) {

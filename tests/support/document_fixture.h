@@ -10,7 +10,7 @@ namespace curvella::testing {
 struct DocumentFixture : PlotFixture {
   EquationListState equationList;
 
-  DocumentSlice documentSlice() { return {equations, equationList, axis, axisAtt}; }
+  DocumentSlice documentSlice() { return {equations, equationList, axis, axisAtt, view.ZoomScale}; }
   FormulaRows formulaRows() { return {equations, equationList}; }
 };
 

@@ -187,6 +187,39 @@ TEST_F(FileWindow, FailedOpenLeavesTheDocumentAsItWas) {
   }
 }
 
+// Axis Center and the zoom move the view without Axis Setup's OK: Save
+// writes the view on show into the fields an older reader knows, New
+// resets it whole, Open shows it again.
+TEST_F(FileWindow, SaveKeepsTheViewOnShowAndOpenShowsIt) {
+  const std::string path = PathOf("view.txt");
+  ws.axis.centerX = "2";
+  ws.axis.centerY = "3";
+  ws.view.ZoomScale = ws.view.PrevZoomScale = 0.5;
+  SaveAs(path);
+  const QByteArray bytes = Bytes(path);
+  EXPECT_TRUE(bytes.contains("\r\n0.5\r\n0.5\r\n0.5\r\n0.5\r\n")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("\r\n2\r\n3\r\n0\r\n")) << bytes.toStdString();
+
+  prompts.answers = {PromptAnswer::Yes};
+  window.RunMenuCommand(MenuCommand::NewFile);
+  EXPECT_EQ(ws.axis.centerX, "0");
+  EXPECT_EQ(ws.axis.centerY, "0");
+  EXPECT_EQ(ws.view.ZoomScale, 1);
+
+  prompts.fileNames = {path};
+  prompts.answers = {PromptAnswer::Yes};
+  window.RunMenuCommand(MenuCommand::OpenFile);
+  EXPECT_EQ(ws.axis.centerX, "2");
+  EXPECT_EQ(ws.axis.centerY, "3");
+  EXPECT_EQ(ws.view.ZoomScale, 1);
+  for (const double unit : ws.axis.unit) EXPECT_EQ(unit, 0.5);
+  // Opened, the document is as saved.
+  prompts.messages.clear();
+  prompts.answers = {PromptAnswer::Cancel};
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(prompts.Texts(), std::vector<std::string>{ExitQuestion});
+}
+
 TEST_F(FileWindow, CancelledDialogsAndQuestionsChangeNothing) {
   TwoBoxes();
   const std::string path = PathOf("kept.txt");

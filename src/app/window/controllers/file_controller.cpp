@@ -120,6 +120,7 @@ void FileController::NewFile() {
   list_.AddEquation();
   currentFile_.clear();
   ws.axis = AxisSettings{};
+  ws.view.ZoomScale = ws.view.PrevZoomScale = 1;
   emit axesReset();
   MarkUnchanged();
 }
@@ -164,6 +165,8 @@ void FileController::LoadDocument(const EquationDocument& doc) {
   }
   if (doc.AxisSetup) {
     ApplyAxisSetup(*doc.AxisSetup, ws.axisAtt, ws.axis);
+    // Save folds the zoom into the units: the file's view shows at zoom 1.
+    ws.view.ZoomScale = ws.view.PrevZoomScale = 1;
     emit axesLoaded();
   }
   emit list_.settingsRefreshRequested(ws.equations.CurrentEq);
