@@ -124,6 +124,9 @@ class MainWindow : public QMainWindow {
   void PlaceRulers(const RulerLayout& rulers);
   void UpdateSpeed();
   void RedrawAfterResize();
+  // The pass of the Draw button; faults go to message boxes, or for a
+  // redraw nobody asked for by name (after an undo) to the message line.
+  void Draw(bool faultsInMessageLine);
   QRect ScreenRect() const;
 
   StartupOptions options_;

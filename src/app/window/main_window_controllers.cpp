@@ -80,7 +80,9 @@ void MainWindow::BuildControllers() {
 }
 
 // A restored state shows everywhere it is shown; graphs on show come back
-// for a changed view or equation, as after a resize.
+// for a changed view or equation, as after a resize. An undo in the middle
+// of typing brings back a text that may not compile: its fault goes to the
+// message line, and the graphs stay as they were.
 void MainWindow::BuildUndo() {
   UndoController::Window hooks{[this] { return files_->identity(); },
                                [this](const FileIdentity& file) { files_->SetIdentity(file); },
@@ -90,7 +92,7 @@ void MainWindow::BuildUndo() {
                                  UpdateStatus();
                                },
                                [this] {
-                                 if (graphsShown_) DrawButtonClicked();
+                                 if (graphsShown_) Draw(true);
                                }};
   undo_ = std::make_unique<UndoController>(*workspace_, *formulaList_, *this, std::move(hooks));
   settings_->setUndoActions(undo_->undoAction(), undo_->redoAction());

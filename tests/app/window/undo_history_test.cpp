@@ -289,6 +289,37 @@ TEST_F(UndoWindow, GraphsOnShowAreDrawnAgainForTheRestoredView) {
   EXPECT_EQ(bluePixels(), restored);
 }
 
+// An undo in the middle of typing brings back a text that was never drawn:
+// its fault goes to the message line, never a message box that would take
+// the next Ctrl+Z, and the graphs come back once the text compiles again.
+TEST_F(UndoWindow, UndoWhileTypingNamesTheFaultInTheMessageLine) {
+  Draw("y=sin(x)*2");
+  FormulaBox* box = list.box(0);
+  box->setFocus();
+  undo.Clear();
+  QTest::keyClicks(box, "+");
+  now = 2000;
+  QTest::keyClicks(box, "1");
+  const auto picture = [this] { return window.drawBox(false)->surface().Composite(); };
+  const QImage drawn = picture();
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Markup(0), "y=sin(x)*2+");
+  EXPECT_TRUE(prompts.messages.empty()) << prompts.Texts().front();
+  const std::string line = ws.messageLine.Text + ws.messageLine.PendingMessage;
+  EXPECT_NE(line.find("Error in equation 1"), std::string::npos) << line;
+  EXPECT_EQ(picture(), drawn);
+
+  QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Markup(0), "y=sin(x)*2+1");
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_NE(picture(), drawn) << "the curve moved up by one";
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Markup(0), "y=sin(x)*2");
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(picture(), drawn);
+}
+
 TEST_F(UndoWindow, AddingATableAndEditingItsPointsAreTwoSteps) {
   undo.Clear();
   emit list.toolbar()->addTableClicked();
