@@ -22,125 +22,125 @@
 #include "view/axis_derivation.h"
 #include "view/view_center.h"
 
-    namespace curvella {
+namespace curvella {
 
-  namespace {
-  // Long enough for a dragged window edge to come to rest.
-  constexpr int ResizeSettleMs = 300;
-  }  // namespace
+namespace {
+// Long enough for a dragged window edge to come to rest.
+constexpr int ResizeSettleMs = 300;
+}  // namespace
 
-  void MainWindow::ConnectTimers() {
-    statusRefreshTimer_.setInterval(1000);
-    connect(&statusRefreshTimer_, &QTimer::timeout, this, &MainWindow::UpdateStatus);
-    powerModeTimer_.setInterval(100);
-    connect(&powerModeTimer_, &QTimer::timeout, this, [this] {
-      if (formulaList_->powerIndicatorTick()) tools_->messageLine().ShowMessage(PowerModeHint, false);
-    });
-    powerModeTimer_.start();
+void MainWindow::ConnectTimers() {
+  statusRefreshTimer_.setInterval(1000);
+  connect(&statusRefreshTimer_, &QTimer::timeout, this, &MainWindow::UpdateStatus);
+  powerModeTimer_.setInterval(100);
+  connect(&powerModeTimer_, &QTimer::timeout, this, [this] {
+    if (formulaList_->powerIndicatorTick()) tools_->messageLine().ShowMessage(PowerModeHint, false);
+  });
+  powerModeTimer_.start();
 
-    // A child, so that tests can find it and wait for it.
-    resizeRedrawTimer_.setParent(this);
-    resizeRedrawTimer_.setObjectName("ResizeRedrawTimer");
-    resizeRedrawTimer_.setSingleShot(true);
-    resizeRedrawTimer_.setInterval(ResizeSettleMs);
-    connect(&resizeRedrawTimer_, &QTimer::timeout, this, &MainWindow::RedrawAfterResize);
-    // Whatever wipes the graphs leaves nothing for a resize to bring back.
-    const auto erased = [this] { graphsShown_ = false; };
-    connect(files_.get(), &FileController::axesReset, this, erased);
-    connect(files_.get(), &FileController::axesLoaded, this, erased);
-    connect(settings_.get(), &SettingsController::axesChanged, this, erased);
-    connect(tutorial_.get(), &TutorialController::clearAxes2DRequested, this, erased);
-  }
+  // A child, so that tests can find it and wait for it.
+  resizeRedrawTimer_.setParent(this);
+  resizeRedrawTimer_.setObjectName("ResizeRedrawTimer");
+  resizeRedrawTimer_.setSingleShot(true);
+  resizeRedrawTimer_.setInterval(ResizeSettleMs);
+  connect(&resizeRedrawTimer_, &QTimer::timeout, this, &MainWindow::RedrawAfterResize);
+  // Whatever wipes the graphs leaves nothing for a resize to bring back.
+  const auto erased = [this] { graphsShown_ = false; };
+  connect(files_.get(), &FileController::axesReset, this, erased);
+  connect(files_.get(), &FileController::axesLoaded, this, erased);
+  connect(settings_.get(), &SettingsController::axesChanged, this, erased);
+  connect(tutorial_.get(), &TutorialController::clearAxes2DRequested, this, erased);
+}
 
-  // A resize gave both areas fresh empty axes. A pass still running for the
-  // old size is cancelled as the Cancel button does, and the graphs come back
-  // once it has ended.
-  void MainWindow::RedrawAfterResize() {
-    const DrawPassState& d = workspace_->draw;
-    if (d.pass != PassState::Idle) {
-      if (d.pass == PassState::Drawing) {
-        redrawAfterCancel_ = true;
-        DrawButtonClicked();
-      }
-      resizeRedrawTimer_.start();
-      return;
+// A resize gave both areas fresh empty axes. A pass still running for the
+// old size is cancelled as the Cancel button does, and the graphs come back
+// once it has ended.
+void MainWindow::RedrawAfterResize() {
+  const DrawPassState& d = workspace_->draw;
+  if (d.pass != PassState::Idle) {
+    if (d.pass == PassState::Drawing) {
+      redrawAfterCancel_ = true;
+      DrawButtonClicked();
     }
-    if (!graphsShown_ && !redrawAfterCancel_) return;
-    redrawAfterCancel_ = false;
-    DrawButtonClicked();
+    resizeRedrawTimer_.start();
+    return;
   }
+  if (!graphsShown_ && !redrawAfterCancel_) return;
+  redrawAfterCancel_ = false;
+  DrawButtonClicked();
+}
 
-  void MainWindow::SetDrawCaption(const QString& caption) {
-    drawCaption_ = caption;
-    emit drawCaptionChanged(caption);
-  }
+void MainWindow::SetDrawCaption(const QString& caption) {
+  drawCaption_ = caption;
+  emit drawCaptionChanged(caption);
+}
 
-  void MainWindow::DrawButtonClicked() { Draw(false); }
+void MainWindow::DrawButtonClicked() { Draw(false); }
 
-  void MainWindow::Draw(bool faultsInMessageLine) {
-    statusRefreshTimer_.stop();
-    Workspace& ws = *workspace_;
-    DrawPassState& d = ws.draw;
-    if (d.pass != PassState::Idle) {
-      d.StopDrawing = true;
-      d.pass = PassState::Cancelling;
-      statusRefreshTimer_.start();
-      return;
-    }
-    SetDrawCaption("Cancel");
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    drawBox_->holdSurface(true);
-    drawBox3D_->holdSurface(true);
-    AxisFraming framing(ws.viewSlice());
-    Faults faults;
-    const bool drawn = DrawButtonPass(ws.plotSlice(), {&drawBox_->surface(), &drawBox3D_->surface(), &framing}, *hooks_,
-                                      ws.view.View3D, faults);
-    // A pass that was stopped or refused a slot is not repeated by a resize.
-    graphsShown_ = drawn && !d.StopDrawing && faults.empty();
-    if (faultsInMessageLine) {
-      // A modal box would take the next Ctrl+Z meant for the formula box. The
-      // graphs are still wanted: the next undo or redo may compile again.
-      for (const Fault& f : faults) tools_->messageLine().ShowMessage(FromCodePage(f.text), false);
-      if (!faults.empty()) graphsShown_ = !d.StopDrawing;
-    } else {
-      ShowFaults(ws.prompts, faults);
-    }
-    drawBox_->holdSurface(false);
-    drawBox3D_->holdSurface(false);
-    rulers_->setCentreX(ViewCenterOf(workspace_->axis).x);
-    drawBox_->update();
-    drawBox3D_->update();
-    SetDrawCaption("Draw");
-    QApplication::restoreOverrideCursor();
+void MainWindow::Draw(bool faultsInMessageLine) {
+  statusRefreshTimer_.stop();
+  Workspace& ws = *workspace_;
+  DrawPassState& d = ws.draw;
+  if (d.pass != PassState::Idle) {
+    d.StopDrawing = true;
+    d.pass = PassState::Cancelling;
     statusRefreshTimer_.start();
+    return;
   }
-
-  void MainWindow::StopDrawing() { workspace_->draw.StopDrawing = true; }
-
-  void MainWindow::ClearDrawing() {
-    graphsShown_ = false;
-    const bool tab3D = drawTabs_->currentIndex() == 1;
-    DrawBox* box = drawBox(tab3D);
-    ClearCommand(workspace_->viewSlice(), {&drawBox_->surface(), &drawBox3D_->surface()}, tab3D);
-    RepaintOverlayShapes(workspace_->zoom, workspace_->readout.marker, workspace_->view.View3D, box->surface(), tab3D);
-    box->update();
+  SetDrawCaption("Cancel");
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  drawBox_->holdSurface(true);
+  drawBox3D_->holdSurface(true);
+  AxisFraming framing(ws.viewSlice());
+  Faults faults;
+  const bool drawn = DrawButtonPass(ws.plotSlice(), {&drawBox_->surface(), &drawBox3D_->surface(), &framing}, *hooks_,
+                                    ws.view.View3D, faults);
+  // A pass that was stopped or refused a slot is not repeated by a resize.
+  graphsShown_ = drawn && !d.StopDrawing && faults.empty();
+  if (faultsInMessageLine) {
+    // A modal box would take the next Ctrl+Z meant for the formula box. The
+    // graphs are still wanted: the next undo or redo may compile again.
+    for (const Fault& f : faults) tools_->messageLine().ShowMessage(FromCodePage(f.text), false);
+    if (!faults.empty()) graphsShown_ = !d.StopDrawing;
+  } else {
+    ShowFaults(ws.prompts, faults);
   }
+  drawBox_->holdSurface(false);
+  drawBox3D_->holdSurface(false);
+  rulers_->setCentreX(ViewCenterOf(workspace_->axis).x);
+  drawBox_->update();
+  drawBox3D_->update();
+  SetDrawCaption("Draw");
+  QApplication::restoreOverrideCursor();
+  statusRefreshTimer_.start();
+}
 
-  void MainWindow::SelectDrawTab(bool view3D) {
-    if (drawTabs_->currentIndex() != (view3D ? 1 : 0)) {
-      const QSignalBlocker block(drawTabs_);
-      drawTabs_->setCurrentIndex(view3D ? 1 : 0);
-    }
-    drawBox_->setVisible(!view3D);
-    drawBox3D_->setVisible(view3D);
-    workspace_->view.View3D = view3D;
-    InitAxisVal(workspace_->viewSlice(), drawBox_->surface());
-    PlaceRulers(RulersFor(workspace_->view, view3D));
-  }
+void MainWindow::StopDrawing() { workspace_->draw.StopDrawing = true; }
 
-  void MainWindow::PlaceRulers(const RulerLayout& rulers) {
-    if (!layout_) return;
-    rulers_->Place(rulers, drawBox_->geometry());
+void MainWindow::ClearDrawing() {
+  graphsShown_ = false;
+  const bool tab3D = drawTabs_->currentIndex() == 1;
+  DrawBox* box = drawBox(tab3D);
+  ClearCommand(workspace_->viewSlice(), {&drawBox_->surface(), &drawBox3D_->surface()}, tab3D);
+  RepaintOverlayShapes(workspace_->zoom, workspace_->readout.marker, workspace_->view.View3D, box->surface(), tab3D);
+  box->update();
+}
+
+void MainWindow::SelectDrawTab(bool view3D) {
+  if (drawTabs_->currentIndex() != (view3D ? 1 : 0)) {
+    const QSignalBlocker block(drawTabs_);
+    drawTabs_->setCurrentIndex(view3D ? 1 : 0);
   }
+  drawBox_->setVisible(!view3D);
+  drawBox3D_->setVisible(view3D);
+  workspace_->view.View3D = view3D;
+  InitAxisVal(workspace_->viewSlice(), drawBox_->surface());
+  PlaceRulers(RulersFor(workspace_->view, view3D));
+}
+
+void MainWindow::PlaceRulers(const RulerLayout& rulers) {
+  if (!layout_) return;
+  rulers_->Place(rulers, drawBox_->geometry());
+}
 
 }  // namespace curvella
