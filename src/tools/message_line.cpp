@@ -42,6 +42,12 @@ void SetMessageText(MessageLineState& m, const std::string& text) {
   m.RunStart = 0;
 }
 
+void ClearMessages(MessageLineState& m) {
+  const bool enabled = m.MessageLineEnabled;
+  m = MessageLineState{};
+  m.MessageLineEnabled = enabled;
+}
+
 void Timer13Tick(MessageLineState& m) {
   if (!m.MessageLineEnabled) {
     m.Timer13 = false;

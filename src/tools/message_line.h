@@ -34,6 +34,10 @@ void ShowMessage(MessageLineState& m, const std::string& text, bool frame);
 // Replaces the whole box (the live distance, emptying before a result).
 void SetMessageText(MessageLineState& m, const std::string& text);
 
+// Empties the box and drops what is still to be typed: the results of a
+// document or view that is gone.
+void ClearMessages(MessageLineState& m);
+
 void Timer13Tick(MessageLineState& m);
 void Timer14Tick(MessageLineState& m);
 

@@ -6,12 +6,16 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "app/program_folders.h"
 #include "app/window/panels/menu_table.h"
 #include "app/window/startup_defaults.h"
 #include "app/window/window_layout.h"
 #include "app/workspace.h"
+#include "document/document_snapshot.h"
+#include "document/undo_state.h"
 #include "platform/qt_prompts.h"
 #include "plot/startup_log.h"
 
@@ -127,6 +131,9 @@ class MainWindow : public QMainWindow {
   // The pass of the Draw button; faults go to message boxes, or for a
   // redraw nobody asked for by name (after an undo) to the message line.
   void Draw(bool faultsInMessageLine);
+  // Results in the message line belong to the document and view they were
+  // found in; once either changed they are cleared.
+  void ClearMessagesOfAnotherState();
   QRect ScreenRect() const;
 
   StartupOptions options_;
@@ -166,6 +173,7 @@ class MainWindow : public QMainWindow {
   // Restarted by each resize; when the size has settled the graphs shown
   // before are drawn again for the new size.
   QTimer resizeRedrawTimer_;
+  std::optional<std::pair<ViewCapture, DocumentSnapshot>> messagesFor_;
   bool graphsShown_ = false;        // the last pass drew to its end; nothing erased them since
   bool redrawAfterCancel_ = false;  // a resize cancelled the running pass
   std::unique_ptr<SampleTyping> sampleTyping_;

@@ -77,7 +77,14 @@ void MainWindow::SetDrawCaption(const QString& caption) {
 
 void MainWindow::DrawButtonClicked() { Draw(false); }
 
+void MainWindow::ClearMessagesOfAnotherState() {
+  std::pair now{CaptureView(workspace_->viewSlice()), TakeDocumentSnapshot(workspace_->documentSlice())};
+  if (messagesFor_ && *messagesFor_ != now) tools_->messageLine().Clear();
+  messagesFor_ = std::move(now);
+}
+
 void MainWindow::Draw(bool faultsInMessageLine) {
+  ClearMessagesOfAnotherState();
   statusRefreshTimer_.stop();
   Workspace& ws = *workspace_;
   DrawPassState& d = ws.draw;

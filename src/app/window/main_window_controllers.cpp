@@ -19,6 +19,7 @@
 #include "app/window/tutorial/tutorial_controller.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
+#include "tools/ui/message_line_widget.h"
 #include "tools/zoom_commands.h"
 
 namespace curvella {
@@ -107,7 +108,10 @@ void MainWindow::ConnectControllers() {
   connect(view_.get(), &ViewController::helpRequested, this, &MainWindow::helpRequested);
   connect(tools_.get(), &ToolController::helpRequested, this, &MainWindow::helpRequested);
 
-  connect(files_.get(), &FileController::documentReplacing, this, [this] { sampleTyping_->Stop(); });
+  connect(files_.get(), &FileController::documentReplacing, this, [this] {
+    sampleTyping_->Stop();
+    tools_->messageLine().Clear();
+  });
   connect(files_.get(), &FileController::axesReset, this, [this] {
     settings_->ApplyAxisSettings();
     settings_->ReloadAxisSetup();

@@ -50,6 +50,11 @@ void MessageLineWidget::SetText(const QString& text) {
   Sync();
 }
 
+void MessageLineWidget::Clear() {
+  ClearMessages(line_);
+  Sync();
+}
+
 void MessageLineWidget::Sync() {
   const MessageLineState& m = line_;
   if (m.Timer13 != timer13_.isActive()) m.Timer13 ? timer13_.start() : timer13_.stop();

@@ -24,6 +24,8 @@ class MessageLineWidget : public QFrame {
   void ShowMessage(const QString& text, bool frame = true);
   // Replaces the whole text at once.
   void SetText(const QString& text);
+  // Empties the line, and stops what is being typed.
+  void Clear();
   // Runs the timers the state asks for and shows the state; call after the
   // core changed the message line directly.
   void Sync();

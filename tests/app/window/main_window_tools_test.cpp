@@ -138,6 +138,32 @@ TEST(MainWindowTools, SlopeClickTypesTheSlopeIntoTheMessageLine) {
   EXPECT_TRUE(t.prompts.messages.empty());
 }
 
+// A result belongs to the document and view it was found in: a redraw of
+// the same keeps it, a zoom or New clears it.
+TEST(MainWindowTools, ResultsLeaveTheMessageLineWithTheirDocumentOrView) {
+  ToolWindow t;
+  t.Draw("y=3*x");
+  auto* text2 = t.window.findChild<QTextEdit*>("Text2");
+  t.window.RunMenuCommand(MenuCommand::DrawSlope);
+  const auto showSlope = [&] {
+    const QPointF at = t.PixelOf(1, 3);
+    t.Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    t.Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    return QTest::qWaitFor([&] { return text2->toPlainText().contains("Slope = 3"); }, 10000);
+  };
+  ASSERT_TRUE(showSlope());
+  t.window.DrawButtonClicked();
+  EXPECT_TRUE(text2->toPlainText().contains("Slope = 3")) << "the same view and equations";
+  t.ws.view.ZoomScale = 0.5;
+  t.window.DrawButtonClicked();
+  EXPECT_FALSE(text2->toPlainText().contains("Slope")) << "after a zoom";
+
+  ASSERT_TRUE(showSlope());
+  t.prompts.answers = {PromptAnswer::No};
+  t.window.RunMenuCommand(MenuCommand::NewFile);
+  EXPECT_FALSE(text2->toPlainText().contains("Slope")) << "after New";
+}
+
 TEST(MainWindowTools, ValueTableOpensOnTheTickedEquation) {
   ToolWindow t;
   t.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=2x"));
