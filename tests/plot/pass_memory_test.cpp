@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "plot/draw_hooks.h"
 #include "plot/plotters.h"
