@@ -1,5 +1,6 @@
 #include "base/ordered_work.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace curvella {
@@ -9,7 +10,7 @@ OrderedWork::OrderedWork(int workers, std::size_t count, std::size_t ahead, Comp
       consumerWorker_(workers - 1),
       count_(count),
       ahead_(ahead < 1 ? 1 : ahead),
-      done_(count, 0) {
+      done_(std::min(count, ahead_), 0) {
   for (int w = 0; w < workers - 1 && static_cast<std::size_t>(w) < count; ++w)
     threads_.emplace_back(&OrderedWork::Work, this, w);
 }
@@ -29,13 +30,23 @@ bool OrderedWork::Take(std::size_t& item) {
   return true;
 }
 
+// An item is only taken once the consumer is past the one before it in its
+// slot, so the highest item computed in a slot is the one waited for or an
+// older one.
+bool OrderedWork::Done(std::size_t item) const { return done_[item % done_.size()] > item; }
+
+void OrderedWork::MarkDone(std::size_t item) {
+  std::size_t& slot = done_[item % done_.size()];
+  slot = std::max(slot, item + 1);
+}
+
 void OrderedWork::WaitFor(std::size_t item) {
   std::unique_lock lock(mutex_);
   if (item > consumer_) {
     consumer_ = item;
     room_.notify_all();
   }
-  while (done_[item] == 0) {
+  while (!Done(item)) {
     std::size_t mine = 0;
     if (!Take(mine)) {
       finished_.wait(lock);
@@ -44,7 +55,7 @@ void OrderedWork::WaitFor(std::size_t item) {
     lock.unlock();
     compute_(mine, consumerWorker_);
     lock.lock();
-    done_[mine] = 1;
+    MarkDone(mine);
   }
 }
 
@@ -60,7 +71,7 @@ void OrderedWork::Work(int worker) {
     compute_(item, worker);
     {
       const std::lock_guard lock(mutex_);
-      done_[item] = 1;
+      MarkDone(item);
     }
     finished_.notify_one();
   }

@@ -1,10 +1,11 @@
 #pragma once
 // Items 0..count-1 computed on worker threads while one consumer takes the
 // results in order. Items are taken in rising order, none more than `ahead`
-// past the one the consumer waits for (so memory for results stays bounded),
-// and none once the work is destroyed. The consumer counts as one of the
-// workers: rather than sleep while the item it needs is not started, it
-// computes that item itself, so `workers` threads compute in all.
+// past the one the consumer waits for (so results fit a ring of `ahead`
+// slots, item % ahead), and none once the work is destroyed. The consumer
+// counts as one of the workers: rather than sleep while the item it needs
+// is not started, it computes that item itself, so `workers` threads
+// compute in all.
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -34,6 +35,9 @@ class OrderedWork {
   void Work(int worker);
   // The next item, when one may be started now; under mutex_.
   bool Take(std::size_t& item);
+  // Under mutex_.
+  bool Done(std::size_t item) const;
+  void MarkDone(std::size_t item);
 
   Compute compute_;
   int consumerWorker_;
@@ -42,9 +46,11 @@ class OrderedWork {
   std::mutex mutex_;
   std::condition_variable finished_;  // an item was computed
   std::condition_variable room_;      // the consumer moved on, or stopped
-  std::vector<char> done_;            // per item, under mutex_
-  std::size_t next_ = 0;              // the next item to start
-  std::size_t consumer_ = 0;          // the item the consumer is at
+  // A ring like the results': per slot, 1 + the highest item computed
+  // there; under mutex_.
+  std::vector<std::size_t> done_;
+  std::size_t next_ = 0;      // the next item to start
+  std::size_t consumer_ = 0;  // the item the consumer is at
   bool stopped_ = false;
   std::vector<std::thread> threads_;  // last: started when the rest is ready
 };

@@ -177,7 +177,9 @@ constexpr std::size_t SamplesPerPiece = 64;
 
 // Workers search pieces of rows ahead; the grid renders the samples in
 // order as the serial pass does, from the results and the state the search
-// left.
+// left. No piece is started more than `ahead` past the one being rendered,
+// so the results live in a ring of that many pieces, each slot reused in
+// turn: the memory a pass holds does not grow with its size.
 void Implicit3DInParallel(const PlotJob& job, const SampleSearch& shared) {
   const EquationTable table = WorkerTable(job.in.equations, job.slot);
   const SampleSearch search{table, job.slot, shared.lo, shared.hi, shared.scale};
@@ -188,15 +190,16 @@ void Implicit3DInParallel(const PlotJob& job, const SampleSearch& shared) {
   const std::vector<double> ys = StepValues(vis.yMin, vis.yMax, step);
   const std::size_t piece = std::clamp<std::size_t>(ys.size(), 1, SamplesPerPiece);
   const std::size_t piecesPerRow = (ys.size() + piece - 1) / piece;
-  std::vector<std::vector<SampleRoot>> pieces(xs.size() * piecesPerRow);
-  std::vector<WorkerState> states(workers, WorkerState(job.eval));
+  const std::size_t count = xs.size() * piecesPerRow;
   const std::size_t ahead = 16 * static_cast<std::size_t>(workers);
-  OrderedWork work(workers, pieces.size(), ahead, [&](std::size_t item, int worker) {
+  const std::size_t slots = std::clamp<std::size_t>(count, 1, ahead);
+  std::vector<SampleRoot> ring(slots * piece);
+  std::vector<WorkerState> states(workers, WorkerState(job.eval));
+  OrderedWork work(workers, count, ahead, [&](std::size_t item, int worker) {
     WorkerState& t = states[worker];
     const double x = xs[item / piecesPerRow];
     const std::size_t first = item % piecesPerRow * piece, end = std::min(ys.size(), first + piece);
-    std::vector<SampleRoot>& found = pieces[item];
-    found.resize(end - first);
+    SampleRoot* found = &ring[item % slots * piece];
     for (std::size_t j = first; j < end; ++j) {
       search(t.ctx, x, ys[j], t.roots);
       found[j - first] = {t.roots.empty() ? 0 : t.roots.front(), t.ctx.VarZ, !t.roots.empty()};
@@ -207,7 +210,7 @@ void Implicit3DInParallel(const PlotJob& job, const SampleSearch& shared) {
   SampleGrid(job, [&](double x, double y) {
     const std::size_t item = row * piecesPerRow + column / piece;
     if (column % piece == 0) work.WaitFor(item);
-    const SampleRoot& s = pieces[item][column % piece];
+    const SampleRoot& s = ring[item % slots * piece + column % piece];
     ctx.VarX = x;
     ctx.VarY = y;
     ctx.VarZ = s.zAfter;
@@ -217,7 +220,6 @@ void Implicit3DInParallel(const PlotJob& job, const SampleSearch& shared) {
       ++row;
       column = 0;
     }
-    if (column % piece == 0) pieces[item] = {};
   });
 }
 

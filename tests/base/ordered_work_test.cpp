@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 namespace curvella {
@@ -45,6 +46,27 @@ TEST_P(OrderedWorkOrder, ResultsArriveInOrderWithinTheWindow) {
   EXPECT_EQ(tooFarAhead, 0);
   EXPECT_EQ(badWorker, 0);
   for (std::size_t i = 0; i < c.count; ++i) EXPECT_EQ(computed[i], 1) << "item " << i;
+}
+
+// Results kept in a ring of `ahead` slots: no item overwrites a result the
+// consumer is still reading, and each read finds its own item's result.
+TEST_P(OrderedWorkOrder, ResultsFitARingOfTheWindow) {
+  const OrderCase c = GetParam();
+  std::vector<std::size_t> ring(c.ahead, 0);
+  std::size_t wrong = 0, overwritten = 0;
+  {
+    OrderedWork work(c.workers, c.count, c.ahead, [&](std::size_t item, int) { ring[item % c.ahead] = item + 1; });
+    for (std::size_t i = 0; i < c.count; ++i) {
+      work.WaitFor(i);
+      const std::size_t seen = ring[i % c.ahead];
+      if (seen != i + 1) ++wrong;
+      // Lingers over the result so that workers run as far ahead as allowed.
+      for (int k = 0; k < 20; ++k) std::this_thread::yield();
+      if (ring[i % c.ahead] != seen) ++overwritten;
+    }
+  }
+  EXPECT_EQ(wrong, 0u);
+  EXPECT_EQ(overwritten, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OrderedWorkOrder,
