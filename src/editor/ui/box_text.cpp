@@ -12,17 +12,23 @@ const QChar kRoot(0x221A);
 
 }  // namespace
 
-char BoxCharToCodePage(QChar c) {
-  if (c == kPi) return PiChar;
-  if (c == kRoot) return RootChar;
-  return ToCodePage(QString(c)).front();
+std::string BoxTextToCodePage(const QString& shown) {
+  std::string text = ToCodePage(shown);
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    if (shown[i] == kPi) text[static_cast<std::size_t>(i)] = PiChar;
+    if (shown[i] == kRoot) text[static_cast<std::size_t>(i)] = RootChar;
+  }
+  return text;
 }
 
-QChar CodePageToBoxChar(char c) {
-  // Either case of p is the constant pi in an equation.
-  if (c == PiChar || c == 'P') return kPi;
-  if (c == RootChar) return kRoot;
-  return FromCodePage(std::string(1, c)).front();
+QString CodePageToBoxText(const std::string& text) {
+  QString shown = FromCodePage(text);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // Either case of p is the constant pi in an equation.
+    if (text[i] == PiChar || text[i] == 'P') shown[static_cast<qsizetype>(i)] = kPi;
+    if (text[i] == RootChar) shown[static_cast<qsizetype>(i)] = kRoot;
+  }
+  return shown;
 }
 
 }  // namespace curvella

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
+#include <string>
 
 #include "document/table_name.h"
 #include "editor/ui/box_text.h"
@@ -72,6 +74,18 @@ bool ReadBoxChars(const QByteArray& bytes, QString& text, std::vector<bool>& rai
   return true;
 }
 
+// One insert per run of equal raise rather than per character: each insert
+// has a cost of its own, whatever its length.
+void InsertRuns(QTextCursor& cursor, const QString& text, const std::vector<bool>& raised, const QTextCharFormat& plain,
+                const QTextCharFormat& raisedRun) {
+  for (qsizetype i = 0; i < text.size();) {
+    qsizetype end = i;
+    while (end < text.size() && raised[end] == raised[i]) ++end;
+    cursor.insertText(text.mid(i, end - i), raised[i] ? raisedRun : plain);
+    i = end;
+  }
+}
+
 }  // namespace
 
 FormulaBox::FormulaBox(int index, QWidget* parent)
@@ -122,7 +136,7 @@ BoxText FormulaBox::formulaChars() const {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       const bool raised = fragment.charFormat().baselineOffset() > 0;
-      for (QChar c : fragment.text()) out.push_back({BoxCharToCodePage(c), raised});
+      for (char c : BoxTextToCodePage(fragment.text())) out.push_back({c, raised});
     }
   }
   return out;
@@ -130,13 +144,22 @@ BoxText FormulaBox::formulaChars() const {
 
 void FormulaBox::setBoxChars(const BoxText& chars) {
   clear();
+  // The line keeps its shaped glyphs; without them every paint and caret
+  // move shapes the whole line again.
+  document()->firstBlock().layout()->setCacheEnabled(true);
   setCurrentCharFormat(normalFormat());
+  std::string text;
+  std::vector<bool> raised;
+  text.reserve(chars.size());
+  raised.reserve(chars.size());
+  for (const BoxChar& c : chars) {
+    text.push_back(c.Char);
+    raised.push_back(c.Raised);
+  }
   QTextCursor cursor = textCursor();
-  const QTextCharFormat normal = normalFormat();
-  const QTextCharFormat raised = raisedFormat(Qt::black);
-  // One edit, so the box reports one change, not one per character.
+  // One edit, so the box reports one change and lays the line out once.
   cursor.beginEditBlock();
-  for (const BoxChar& c : chars) cursor.insertText(QString(CodePageToBoxChar(c.Char)), c.Raised ? raised : normal);
+  InsertRuns(cursor, CodePageToBoxText(text), raised, normalFormat(), raisedFormat(Qt::black));
   cursor.endEditBlock();
   setTextCursor(cursor);
 }
@@ -175,12 +198,7 @@ void FormulaBox::insertBoxChars(const QString& text, const std::vector<bool>& ra
   QTextCursor cursor = textCursor();
   cursor.beginEditBlock();
   cursor.removeSelectedText();
-  for (qsizetype i = 0; i < text.size();) {
-    qsizetype end = i;
-    while (end < text.size() && raised[end] == raised[i]) ++end;
-    cursor.insertText(text.mid(i, end - i), raised[i] ? raisedRun : plain);
-    i = end;
-  }
+  InsertRuns(cursor, text, raised, plain, raisedRun);
   cursor.endEditBlock();
   setTextCursor(cursor);
   setCurrentCharFormat(plain);

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/text_runs.h"
+
 namespace curvella {
 namespace {
 
@@ -164,6 +166,38 @@ TEST(FormulaBox, MarkupFillsRaisedRunsAndSymbols) {
   EXPECT_EQ(RaisedMask(box), "    ^  ");
   EXPECT_EQ(EquationMarkup(box.formulaChars()), "y=\xD6x^2|+p");
 }
+
+struct FillCase {
+  const char* name;
+  const char* keys;    // typed a character at a time, every run closed
+  const char* markup;  // the same equation as a file holds it
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
+
+class FilledLikeTyped : public ::testing::TestWithParam<FillCase> {};
+
+// The box a file fills holds the runs, formats and all, of the box typed
+// a character at a time.
+TEST_P(FilledLikeTyped, SameRunsAndFormats) {
+  const FillCase& c = GetParam();
+  FormulaBox typed(0);
+  Type(typed, c.keys);
+  FormulaBox filled(1);
+  filled.setBoxChars(EquationFromMarkup(c.markup));
+  EXPECT_EQ(testing::RunsOf(*filled.document()), testing::RunsOf(*typed.document()));
+  EXPECT_EQ(filled.document()->blockCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Box, FilledLikeTyped,
+    ::testing::Values(FillCase{"RunInside", "y=x^2\r+1", "y=x^2|+1"}, FillCase{"RunFirst", "^2\rx", "^2|x"},
+                      FillCase{"RunLast", "y=x^3\r", "y=x^3|"}, FillCase{"NoRun", "y=2x+1", "y=2x+1"},
+                      FillCase{"Symbols", "y=2p+rx", "y=2p+\xD6x"}, FillCase{"RaisedName", "y=e^s\rx", "y=e^sin|x"},
+                      FillCase{"RaisedSymbols", "y=2^pr\rx", "y=2^p\xD6|x"},
+                      FillCase{"CaretInsideRun", "y=2^x^2\r", "y=2^x^2|"},
+                      FillCase{"Runs", "x^2\r+y^2\r=4", "x^2|+y^2|=4"}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST(FormulaBox, CopyAndPasteUsePlainTextOnOneLine) {
   FormulaBox box(0);
