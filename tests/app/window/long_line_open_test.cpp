@@ -17,7 +17,8 @@
 namespace curvella {
 namespace {
 
-constexpr const char* TooLongText = "Error in equation 1: The equation is too long! An equation may hold at most 2000 tokens.";
+constexpr const char* TooLongText =
+    "Error in equation 1: The equation is too long! An equation may hold at most 2000 tokens.";
 
 // Terms with raised runs, the symbols pi and root among them, to at least
 // length characters; the last run is closed.
