@@ -61,8 +61,11 @@ TEST(DrawProgress, TheNextPlotterShowsItsProgressAfterTheHold) {
   list.box(0)->setBoxChars(EquationFromMarkup("y=x"));
   ASSERT_EQ(list.AddEquation(), 1);
   list.box(1)->setBoxChars(EquationFromMarkup("z=x*y"));
-  q.ws.equations.boxes[1].style3D.Quality = 200;
-  for (int box : {0, 1}) q.ws.equations.boxes[box].ticked = true;
+  // A root search per sample: a plotter that yields while it reports even
+  // where the others run too slowly to reach the yield budget in a row.
+  ASSERT_EQ(list.AddEquation(), 2);
+  list.box(2)->setBoxChars(EquationFromMarkup("x^2|+y^2|+z^2|=16"));
+  for (int box : {0, 1, 2}) q.ws.equations.boxes[box].ticked = true;
   auto* digital = Find<QLabel>(q.window, "Digital");
   auto* perc = Find<ProgressBar>(q.window, "Perc");
   ASSERT_TRUE(digital && perc);
@@ -74,7 +77,7 @@ TEST(DrawProgress, TheNextPlotterShowsItsProgressAfterTheHold) {
   watch.setInterval(0);
   QObject::connect(&watch, &QTimer::timeout, [&] {
     const std::string& pass = q.ws.draw.progress.Digital;
-    if (q.ws.equations.CurrentEq != 1 || pass == "0%") return;
+    if (q.ws.equations.CurrentEq == 0 || pass == "0%") return;
     watch.stop();
     awaited = QString::fromStdString(pass);
     shown = QTest::qWaitFor([&] { return digital->text() == awaited; }, 10000);
