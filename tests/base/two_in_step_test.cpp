@@ -26,7 +26,10 @@ TEST(TwoInStep, JoinsFallBetweenPhasesWithOrWithoutASecondThread) {
     std::vector<Seen> seen[2];
     int joins = 0;
     TwoInStep(
-        Phases, [&](int job, int phase) { seen[job].push_back({phase, joins, std::this_thread::get_id()}); },
+        Phases,
+        [&](int job, int phase) {
+          seen[job].push_back({phase, joins, std::this_thread::get_id()});
+        },
         [&] { ++joins; }, allowance.Starter());
     EXPECT_EQ(joins, Phases - 1);
     for (int job = 0; job < 2; ++job) {

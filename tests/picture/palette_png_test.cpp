@@ -144,6 +144,31 @@ TEST(PalettePng, ColoursCountedOverBothHalves) {
   EXPECT_EQ(oneRow->pixel(6, 0), qRgb(0, 0, 255));
 }
 
+// After a join both halves hold one palette. In each band after it, one
+// half meets a new colour at once while the other first goes through a long
+// row of known colours and then meets many new ones.
+TEST(PalettePng, OneHalfMeetsNewColoursLongAfterTheOther) {
+  constexpr int Width = 4000, Late = 100;
+  QImage picture(Width, 6, QImage::Format_RGB32);
+  const auto row = [&](int y, QRgb even, QRgb odd, QRgb first, QRgb lateGreen) {
+    for (int x = 0; x < Width; ++x) picture.setPixel(x, y, x % 2 ? odd : even);
+    if (first != 0) picture.setPixel(0, y, first);
+    if (lateGreen != 0)
+      for (int i = 0; i < Late; ++i) picture.setPixel(Width - Late + i, y, qRgb(i, qGreen(lateGreen), 60));
+  };
+  const QRgb a = qRgb(200, 0, 0), b = qRgb(0, 0, 200);
+  row(0, a, b, 0, 0);
+  row(1, a, b, 0, qRgb(0, 50, 0));
+  row(2, a, a, qRgb(9, 9, 9), 0);
+  row(3, b, a, 0, 0);
+  row(4, b, b, qRgb(7, 7, 7), 0);
+  row(5, b, a, 0, qRgb(0, 70, 0));
+  const std::optional<QImage> encoded = Read(EncodePalettePng(picture, 1));
+  ASSERT_TRUE(encoded);
+  EXPECT_EQ(encoded->colorCount(), 2 + 2 + 2 * Late);
+  EXPECT_EQ(encoded->convertToFormat(QImage::Format_RGB32), picture);
+}
+
 // The file carries the picture's resolution: a new picture's, or the
 // finished one's. A picture with an alpha channel takes no palette.
 TEST(PalettePng, KeepsTheResolution) {
