@@ -1,18 +1,25 @@
 #include "base/ordered_work.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace curvella {
 
-OrderedWork::OrderedWork(int workers, std::size_t count, std::size_t ahead, Compute compute)
+OrderedWork::OrderedWork(int workers, std::size_t count, std::size_t ahead, Compute compute, const ThreadStarter& start)
     : compute_(std::move(compute)),
       consumerWorker_(workers - 1),
       count_(count),
       ahead_(ahead < 1 ? 1 : ahead),
       done_(std::min(count, ahead_), 0) {
-  for (int w = 0; w < workers - 1 && static_cast<std::size_t>(w) < count; ++w)
-    threads_.emplace_back(&OrderedWork::Work, this, w);
+  // Room for every thread first: a thread once started is never dropped.
+  threads_.reserve(workers > 1 ? workers - 1 : 0);
+  try {
+    for (int w = 0; w < workers - 1 && static_cast<std::size_t>(w) < count; ++w)
+      threads_.push_back(start([this, w] { Work(w); }));
+  } catch (const std::system_error&) {
+    // The consumer computes what the missing threads would have.
+  }
 }
 
 OrderedWork::~OrderedWork() {
@@ -21,7 +28,7 @@ OrderedWork::~OrderedWork() {
     stopped_ = true;
   }
   room_.notify_all();
-  for (std::thread& t : threads_) t.join();
+  for (std::jthread& t : threads_) t.join();
 }
 
 bool OrderedWork::Take(std::size_t& item) {

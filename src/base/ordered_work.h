@@ -5,13 +5,16 @@
 // slots, item % ahead), and none once the work is destroyed. The consumer
 // counts as one of the workers: rather than sleep while the item it needs
 // is not started, it computes that item itself, so `workers` threads
-// compute in all.
+// compute in all, or fewer when the system has no more threads to give:
+// with none, the consumer computes every item in turn.
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "base/thread_starter.h"
 
 namespace curvella {
 
@@ -21,7 +24,8 @@ class OrderedWork {
   // (the consumer is workers-1), so each can keep its own scratch state.
   using Compute = std::function<void(std::size_t item, int worker)>;
 
-  OrderedWork(int workers, std::size_t count, std::size_t ahead, Compute compute);
+  OrderedWork(int workers, std::size_t count, std::size_t ahead, Compute compute,
+              const ThreadStarter& start = StartSystemThread);
   // Waits for the items being computed; no other is started.
   ~OrderedWork();
   OrderedWork(const OrderedWork&) = delete;
@@ -52,7 +56,7 @@ class OrderedWork {
   std::size_t next_ = 0;      // the next item to start
   std::size_t consumer_ = 0;  // the item the consumer is at
   bool stopped_ = false;
-  std::vector<std::thread> threads_;  // last: started when the rest is ready
+  std::vector<std::jthread> threads_;  // last: started when the rest is ready
 };
 
 }  // namespace curvella

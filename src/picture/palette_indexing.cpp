@@ -25,7 +25,7 @@ int PaletteIndex::EntryOf(QRgb colour) {
     if (colours_.size() == 256) return -1;
     colourAt_[slot] = colour;
     entryAt_[slot] = static_cast<int>(colours_.size());
-    colours_.append(colour);
+    colours_.push_back(colour);
   }
   return entryAt_[slot];
 }
@@ -84,8 +84,8 @@ void Renumbering::Apply(uchar* bits, qsizetype stride, int width, int rows) cons
 std::optional<Renumbering> JoinPalettes(PaletteIndex& upper, const PaletteIndex& lower) {
   std::array<uchar, 256> entries;
   for (int i = 0; i < 256; ++i) entries[i] = static_cast<uchar>(i);
-  const QList<QRgb>& colours = lower.Colours();
-  for (qsizetype i = 0; i < colours.size(); ++i) {
+  const std::vector<QRgb>& colours = lower.Colours();
+  for (std::size_t i = 0; i < colours.size(); ++i) {
     const int entry = upper.EntryOf(colours[i]);
     if (entry < 0) return std::nullopt;
     entries[i] = static_cast<uchar>(entry);

@@ -2,27 +2,29 @@
 // Opaque pixels indexed: each becomes the entry of a palette of at most 256
 // colours, listed as they first appear.
 #include <QImage>
-#include <QList>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace curvella {
 
 // Colour to palette entry, by open addressing in twice the slots of the
-// most colours a palette holds.
+// most colours a palette holds. Its colours are never shared between
+// copies, as a copy-on-write list would be: the two halves of a picture
+// take copies of one palette on to their own threads.
 class PaletteIndex {
  public:
   PaletteIndex() { entryAt_.fill(-1); }
 
   // The colour's entry, added when new; -1 when the palette is full.
   int EntryOf(QRgb colour);
-  const QList<QRgb>& Colours() const { return colours_; }
+  const std::vector<QRgb>& Colours() const { return colours_; }
 
  private:
   static constexpr unsigned Slots = 512;
   std::array<QRgb, Slots> colourAt_{};
   std::array<int, Slots> entryAt_;
-  QList<QRgb> colours_;
+  std::vector<QRgb> colours_;
 };
 
 // Rows indexed one after another with one palette.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <barrier>
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <thread>
 #include <vector>
 
+#include "base/two_in_step.h"
 #include "picture/palette_indexing.h"
 #include "picture/render_png.h"
 #include "platform/large_image.h"
@@ -19,14 +18,6 @@ namespace curvella {
 namespace {
 
 enum class Half { Upper, Lower };
-
-// Runs work(half, first, end) on the upper and the lower half of the rows
-// at once, the lower half on a second thread.
-template <class Work>
-void OnBothHalves(int rows, Work work) {
-  std::jthread second([&] { work(Half::Lower, rows / 2, rows); });
-  work(Half::Upper, 0, rows / 2);
-}
 
 // Rows in each band: at most bandRows, at least one, and no more than the
 // lower (the larger) half holds.
@@ -130,18 +121,46 @@ class HalfEncoder {
 // half's new colours join the upper half's palette, so that both number
 // every colour alike from then on, in the order colours first appear, and
 // each band can be deflated while it is in the cache. makeSource(half,
-// first) gives, on the half's own thread, what hands out its pixels.
+// first) gives what hands out a half's pixels; it is made, used and
+// destroyed on the half's own thread.
 template <class MakeSource>
-std::optional<QByteArray> InBands(QSize size, int bandRows, QSize dotsPerMeter, MakeSource makeSource) {
+std::optional<QByteArray> InBands(QSize size, int bandRows, QSize dotsPerMeter, MakeSource makeSource,
+                                  const ThreadStarter& start) {
   const int middle = size.height() / 2;
   const int rows = RowsPerBand(size, bandRows);
   const int bandCount = (size.height() - middle + rows - 1) / rows;
+  const int firsts[3] = {0, middle, size.height()};
   std::optional<HalfEncoder> encoders[2];
+  decltype(makeSource(Half::Upper, 0)) sources[2];
   bool full[2] = {false, false};
   bool finished[2] = {false, false};
   bool stop = false;
   std::optional<Renumbering> renumbering;
-  std::barrier joined(2, [&]() noexcept {
+  // Phase i deflates band i-1, numbered as the join left it, and indexes
+  // band i; the last phase finishes. Once stopped, phases only clean up.
+  const auto step = [&](int at, int phase) {
+    const int first = firsts[at], end = firsts[at + 1];
+    if (phase == 0) {
+      encoders[at].emplace(size.width(), end - first, rows, at == 1);
+      sources[at] = makeSource(at == 0 ? Half::Upper : Half::Lower, first);
+    }
+    HalfEncoder& encoder = *encoders[at];
+    if (phase > 0 && !stop) {
+      if (at == 1 && !renumbering->Same()) encoder.Renumber(*renumbering);
+      encoder.Deflate();
+    }
+    if (phase == bandCount) {
+      finished[at] = !stop && encoder.Piece().Finish();
+      sources[at].reset();
+      return;
+    }
+    if (stop) return;
+    // A half with no band left still takes part in the joins.
+    const int top = std::min(first + phase * rows, end), bandEnd = std::min(top + rows, end);
+    full[at] = !encoder.Index(top < bandEnd ? sources[at]->Rows(top, bandEnd) : nullptr, bandEnd - top);
+  };
+  const auto join = [&] {
+    if (stop) return;
     PaletteIndex& upper = encoders[0]->Run().palette;
     renumbering = full[0] || full[1] ? std::nullopt : JoinPalettes(upper, encoders[1]->Run().palette);
     if (!renumbering) {
@@ -149,22 +168,8 @@ std::optional<QByteArray> InBands(QSize size, int bandRows, QSize dotsPerMeter, 
       return;
     }
     encoders[1]->Run().palette = upper;
-  });
-  OnBothHalves(size.height(), [&](Half half, int first, int end) {
-    const int at = half == Half::Lower;
-    HalfEncoder& encoder = encoders[at].emplace(size.width(), end - first, rows, half == Half::Lower);
-    auto source = makeSource(half, first);
-    for (int i = 0; i < bandCount; ++i) {
-      const int top = std::min(first + i * rows, end), bandEnd = std::min(top + rows, end);
-      // A half with no band left still takes part in the joins.
-      full[at] = !encoder.Index(top < bandEnd ? source->Rows(top, bandEnd) : nullptr, bandEnd - top);
-      joined.arrive_and_wait();
-      if (stop) break;
-      if (half == Half::Lower && !renumbering->Same()) encoder.Renumber(*renumbering);
-      encoder.Deflate();
-    }
-    finished[at] = encoder.Piece().Finish() && !stop;
-  });
+  };
+  TwoInStep(bandCount + 1, step, join, start);
   if (!finished[0] || !finished[1]) return std::nullopt;
   return PalettePng(size, encoders[0]->Run().palette.Colours(), dotsPerMeter, encoders[0]->Piece(),
                     encoders[1]->Piece());
@@ -176,22 +181,27 @@ int BandRowsFor(int width) { return std::max(16, (1 << 18) / std::max(width, 1))
 
 bool PaintsInBands(QSize size) { return size.height() > 2 * BandRowsFor(size.width()); }
 
-std::optional<QByteArray> PaintPalettePng(const DrawingRecord& record, QSize size, int bandRows) {
+std::optional<QByteArray> PaintPalettePng(const DrawingRecord& record, QSize size, int bandRows,
+                                          const ThreadStarter& start) {
   const int rows = RowsPerBand(size, bandRows);
   QImage bands = LargeImage(QSize(size.width(), 2 * rows), QImage::Format_RGB32);
   if (bands.isNull()) return std::nullopt;
   uchar* const memory = bands.bits();
-  return InBands(size, rows, QSize(bands.dotsPerMeterX(), bands.dotsPerMeterY()), [&](Half half, int first) {
-    auto* band = reinterpret_cast<QRgb*>(memory + (half == Half::Upper ? 0 : rows * bands.bytesPerLine()));
-    return std::make_unique<BandPainter>(record, size, first, band);
-  });
+  return InBands(
+      size, rows, QSize(bands.dotsPerMeterX(), bands.dotsPerMeterY()),
+      [&](Half half, int first) {
+        auto* band = reinterpret_cast<QRgb*>(memory + (half == Half::Upper ? 0 : rows * bands.bytesPerLine()));
+        return std::make_unique<BandPainter>(record, size, first, band);
+      },
+      start);
 }
 
-std::optional<QByteArray> EncodePalettePng(const QImage& picture, int bandRows) {
+std::optional<QByteArray> EncodePalettePng(const QImage& picture, int bandRows, const ThreadStarter& start) {
   if (picture.format() != QImage::Format_RGB32 || picture.bytesPerLine() != qsizetype{picture.width()} * 4)
     return std::nullopt;
-  return InBands(picture.size(), bandRows, QSize(picture.dotsPerMeterX(), picture.dotsPerMeterY()),
-                 [&](Half, int) { return std::make_unique<PictureRows>(picture); });
+  return InBands(
+      picture.size(), bandRows, QSize(picture.dotsPerMeterX(), picture.dotsPerMeterY()),
+      [&](Half, int) { return std::make_unique<PictureRows>(picture); }, start);
 }
 
 }  // namespace curvella

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <optional>
 
+#include "base/thread_starter.h"
 #include "picture/drawing_record.h"
 
 namespace curvella {
@@ -26,13 +27,16 @@ bool PaintsInBands(QSize size);
 // Both functions give the PNG of a palette picture whose palette lists
 // colours as they first appear, the upper half's before the lower half's,
 // or nothing when the picture has more than 256 colours or there is no
-// memory for it.
+// memory for it. The lower half goes on a thread start gives, or, when it
+// has none, on the calling thread after the upper one, with the same bytes.
 
 // The picture that painting the record's persistent layer onto a white
 // picture of that size gives; the whole of it is never made.
-std::optional<QByteArray> PaintPalettePng(const DrawingRecord& record, QSize size, int bandRows);
+std::optional<QByteArray> PaintPalettePng(const DrawingRecord& record, QSize size, int bandRows,
+                                          const ThreadStarter& start = StartSystemThread);
 
 // A finished picture (Format_RGB32).
-std::optional<QByteArray> EncodePalettePng(const QImage& picture, int bandRows);
+std::optional<QByteArray> EncodePalettePng(const QImage& picture, int bandRows,
+                                           const ThreadStarter& start = StartSystemThread);
 
 }  // namespace curvella

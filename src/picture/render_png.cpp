@@ -69,7 +69,7 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
 
 }  // namespace
 
-QByteArray PalettePng(QSize size, const QList<QRgb>& colours, QSize dotsPerMeter, const PalettePiece& upper,
+QByteArray PalettePng(QSize size, const std::vector<QRgb>& colours, QSize dotsPerMeter, const PalettePiece& upper,
                       const PalettePiece& lower) {
   QByteArray header;
   AppendBigEndian(header, static_cast<quint32>(size.width()));

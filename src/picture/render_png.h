@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
 #include <QSize>
 #include <optional>
 #include <vector>
@@ -47,7 +46,7 @@ class PalettePiece {
 };
 
 // The file of a palette picture from its finished pieces, in order.
-QByteArray PalettePng(QSize size, const QList<QRgb>& colours, QSize dotsPerMeter, const PalettePiece& upper,
+QByteArray PalettePng(QSize size, const std::vector<QRgb>& colours, QSize dotsPerMeter, const PalettePiece& upper,
                       const PalettePiece& lower);
 
 // Any picture through Qt's writer, lightly compressed. Empty when encoding
