@@ -91,6 +91,9 @@ FormulaBox::FormulaBox(int index, QWidget* parent)
   editMenu_->setObjectName(QStringLiteral("EditMenu"));
   QAction* copy = editMenu_->addAction(QStringLiteral("Copy"), this, &FormulaBox::copyToClipboard);
   copy->setObjectName(QStringLiteral("CopyMenu"));
+  // Copying no selection would empty the clipboard.
+  copy->setEnabled(false);
+  connect(this, &QTextEdit::copyAvailable, copy, &QAction::setEnabled);
   QAction* paste = editMenu_->addAction(QStringLiteral("Paste"), this, &FormulaBox::pasteFromClipboard);
   paste->setObjectName(QStringLiteral("PasteMenu"));
 }
@@ -163,7 +166,9 @@ void FormulaBox::setBackgroundColour(Colour colour) {
   setPalette(p);
 }
 
-void FormulaBox::copyToClipboard() { QApplication::clipboard()->setMimeData(createMimeDataFromSelection()); }
+void FormulaBox::copyToClipboard() {
+  if (textCursor().hasSelection()) QApplication::clipboard()->setMimeData(createMimeDataFromSelection());
+}
 
 void FormulaBox::pasteFromClipboard() {
   if (const QMimeData* data = QApplication::clipboard()->mimeData()) insertFromMimeData(data);

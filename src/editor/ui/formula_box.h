@@ -44,7 +44,8 @@ class FormulaBox : public QTextEdit {
   void setBackgroundColour(Colour colour);
 
   // Raised runs travel as the compile form's ^( ) in the plain text, and
-  // exactly in a format of the program's own.
+  // exactly in a format of the program's own. Without a selection copy
+  // leaves the clipboard alone.
   void copyToClipboard();
   void pasteFromClipboard();
 

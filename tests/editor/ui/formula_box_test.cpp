@@ -225,6 +225,51 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipboardCase{"EditMenu", ClipAction::CopyMenu, ClipAction::PasteMenu}),
     [](const ::testing::TestParamInfo<ClipboardCase>& info) { return std::string(info.param.name); });
 
+struct NothingSelectedCase {
+  const char* name;
+  const char* markup;  // the box's text, the caret at its end
+  ClipAction action;
+};
+
+void PrintTo(const NothingSelectedCase& c, std::ostream* os) { *os << c.name; }
+
+class NothingSelected : public ::testing::TestWithParam<NothingSelectedCase> {};
+
+// Copy and Cut without a selection emptied the clipboard.
+TEST_P(NothingSelected, LeavesTheClipboardAsItWas) {
+  const NothingSelectedCase& c = GetParam();
+  FormulaBox box(0);
+  box.setBoxChars(EquationFromMarkup(c.markup));
+  QApplication::clipboard()->setText("y=x^(2)");
+  Apply(box, c.action);
+  EXPECT_EQ(QApplication::clipboard()->text(), "y=x^(2)");
+  EXPECT_EQ(EquationMarkup(box.formulaChars()), c.markup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, NothingSelected,
+                         ::testing::Values(NothingSelectedCase{"EmptyBoxMenu", "", ClipAction::CopyMenu},
+                                           NothingSelectedCase{"MenuWithoutSelection", "y=x", ClipAction::CopyMenu},
+                                           NothingSelectedCase{"CtrlC", "y=x", ClipAction::CopyKeys},
+                                           NothingSelectedCase{"CtrlInsert", "y=x", ClipAction::CopyInsertKeys},
+                                           NothingSelectedCase{"ShiftDelete", "y=x", ClipAction::CutKeys}),
+                         [](const ::testing::TestParamInfo<NothingSelectedCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(FormulaBox, MenuOffersCopyOnlyForASelection) {
+  FormulaBox box(0);
+  auto* copy = box.findChild<QAction*>("CopyMenu");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->isEnabled()) << "empty box";
+  Type(box, "y=x");
+  EXPECT_FALSE(copy->isEnabled()) << "caret only";
+  box.selectAll();
+  EXPECT_TRUE(copy->isEnabled()) << "all selected";
+  box.moveCursor(QTextCursor::End);
+  EXPECT_FALSE(copy->isEnabled()) << "selection gone";
+  EXPECT_TRUE(box.findChild<QAction*>("PasteMenu")->isEnabled());
+}
+
 TEST(FormulaBox, CopyOfPartOfARunCarriesOnlyWhatIsSelected) {
   FormulaBox box(0);
   box.setBoxChars(EquationFromMarkup("y=x^23|+1"));
