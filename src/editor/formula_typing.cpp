@@ -56,4 +56,9 @@ KeyPressRule FormulaKeyPress(char32_t ch, bool inPowerMode, bool tableBox) {
   return {TypedKind::Unchanged, {}, false, true};
 }
 
+std::string CompletionAhead(char32_t ch) {
+  const std::string name = FunctionName(ch);
+  return name.empty() ? name : name.substr(1);
+}
+
 }  // namespace curvella

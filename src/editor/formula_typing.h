@@ -57,4 +57,8 @@ struct KeyPressRule {
 // ch: the typed character ('\r' for Enter).
 KeyPressRule FormulaKeyPress(char32_t ch, bool inPowerMode, bool tableBox);
 
+// The letters of the name a completion types past its key (s: "in"); empty
+// for a key that completes nothing.
+std::string CompletionAhead(char32_t ch);
+
 }  // namespace curvella

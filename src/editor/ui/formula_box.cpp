@@ -87,6 +87,9 @@ FormulaBox::FormulaBox(int index, QWidget* parent)
   document()->setDocumentMargin(2);
   viewport()->setMouseTracking(true);
   setCurrentCharFormat(normalFormat());
+  // A completion's letters count as typed again only where it left the caret.
+  connect(this, &QTextEdit::textChanged, this, [this] { echo_.End(); });
+  connect(this, &QTextEdit::cursorPositionChanged, this, [this] { echo_.End(); });
 
   editMenu_->setObjectName(QStringLiteral("EditMenu"));
   QAction* copy = editMenu_->addAction(QStringLiteral("Copy"), this, &FormulaBox::copyToClipboard);
@@ -208,14 +211,17 @@ void FormulaBox::keyPressEvent(QKeyEvent* event) {
   } else {
     emit markingEnded();
   }
+  const QString text = event->text();
+  const bool typed = !rule.consume && text.size() == 1 && (text[0].isPrint() || text[0] == QChar('\r')) &&
+                     !event->modifiers().testFlag(Qt::ControlModifier);
+  // Shift and Ctrl alone type nothing yet; any other such key ends a
+  // completion's echo.
+  if (!typed && !rule.startMarking) echo_.End();
   if (rule.command != BoxCommand::None) emit commandRequested(index_, rule.command);
   if (rule.consume) {
     event->accept();
     return;
   }
-  const QString text = event->text();
-  const bool typed = text.size() == 1 && (text[0].isPrint() || text[0] == QChar('\r')) &&
-                     !event->modifiers().testFlag(Qt::ControlModifier);
   if (typed) {
     applyKeyPress(event);
   } else {
@@ -228,6 +234,10 @@ void FormulaBox::applyKeyPress(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (echo_.Absorbs(event->text()[0].unicode())) {
+    event->accept();
+    return;
+  }
   if (!inPowerMode()) setCurrentCharFormat(normalFormat());
   const KeyPressRule rule = FormulaKeyPress(event->text()[0].unicode(), inPowerMode(), table_);
   if (rule.refreshSettings) emit settingsRefreshRequested(index_);
@@ -235,7 +245,10 @@ void FormulaBox::applyKeyPress(QKeyEvent* event) {
   switch (rule.kind) {
     case TypedKind::LeavePowerMode: leavePowerMode(); break;
     case TypedKind::EnterPowerMode: enterPowerMode(); break;
-    case TypedKind::Insert: insertPlainText(QString::fromUtf8(rule.text.c_str())); break;
+    case TypedKind::Insert:
+      insertPlainText(QString::fromUtf8(rule.text.c_str()));
+      echo_.Start(CompletionAhead(event->text()[0].unicode()));
+      break;
     case TypedKind::Unchanged: QTextEdit::keyPressEvent(event); break;
   }
   event->accept();
@@ -266,6 +279,7 @@ void FormulaBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void FormulaBox::focusInEvent(QFocusEvent* event) {
+  echo_.End();
   QTextEdit::focusInEvent(event);
   emit focused(index_);
 }
