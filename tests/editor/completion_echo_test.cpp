@@ -46,8 +46,7 @@ TEST(CompletionEcho, EachCompletionTellsTheLettersItTypedAhead) {
     char32_t key;
     const char* ahead;
   } cases[] = {{'s', "in"}, {'C', "os"}, {'t', "an"}, {'b', "s"}, {'m', "od"}, {'p', ""}, {'r', ""}, {'a', ""}};
-  for (const auto& c : cases)
-    EXPECT_EQ(CompletionAhead(c.key), c.ahead) << static_cast<char>(c.key);
+  for (const auto& c : cases) EXPECT_EQ(CompletionAhead(c.key), c.ahead) << static_cast<char>(c.key);
 }
 
 }  // namespace

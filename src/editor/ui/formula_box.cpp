@@ -11,6 +11,7 @@
 
 #include "document/table_name.h"
 #include "editor/ui/box_text.h"
+#include "editor/ui/short_key_sequences.h"
 
 namespace curvella {
 
@@ -29,13 +30,6 @@ FormulaKey KeyOf(const QKeyEvent* event) {
     case Qt::Key_Enter: return FormulaKey::Enter;
     case Qt::Key_Escape: return FormulaKey::Escape;
     case Qt::Key_Space: return FormulaKey::Space;
-    case Qt::Key_Delete: return FormulaKey::Delete;
-    // The = key carries + (with Shift) on most main keyboards.
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: return FormulaKey::Plus;
-    case Qt::Key_Minus: return FormulaKey::Minus;
-    case Qt::Key_N: return FormulaKey::N;
-    case Qt::Key_X: return FormulaKey::X;
     default: return FormulaKey::Other;
   }
 }
@@ -201,11 +195,7 @@ bool FormulaBox::acceptsTableName(const QString& text) {
 }
 
 void FormulaBox::keyPressEvent(QKeyEvent* event) {
-  // Ctrl++ on the main keyboard comes with the Shift that makes the +.
-  const Qt::KeyboardModifiers ignored =
-      event->key() == Qt::Key_Plus ? (Qt::KeypadModifier | Qt::ShiftModifier) : Qt::KeypadModifier;
-  const bool ctrlOnly = (event->modifiers() & ~ignored) == Qt::ControlModifier;
-  const KeyDownRule rule = FormulaKeyDown(KeyOf(event), ctrlOnly, inPowerMode(), table_);
+  const KeyDownRule rule = FormulaKeyDown(KeyOf(event), ActionOfKey(PressedKey(*event)), inPowerMode(), table_);
   if (rule.startMarking) {
     emit markingKeyDown(index_);
   } else {

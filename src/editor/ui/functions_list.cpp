@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "editor/function_list_texts.h"
+#include "editor/short_keys.h"
 
 namespace curvella {
 
@@ -42,8 +43,8 @@ QGroupBox* ShortKeysFrame(QWidget* parent) {
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   for (int row = 0; row < table->rowCount(); ++row) {
-    table->setItem(row, 0, new QTableWidgetItem(Text(ShortKeys[row].command)));
-    table->setItem(row, 1, new QTableWidgetItem(Text(ShortKeys[row].key)));
+    table->setItem(row, 0, new QTableWidgetItem(Text(ShortKeys[row].description)));
+    table->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(ShownKey(ShortKeys[row].key))));
   }
   auto* layout = new QVBoxLayout(frame);
   layout->addWidget(table);

@@ -125,7 +125,7 @@ TEST(EquPanel, ABoxGoneLeavesTheDisplayWorking) {
   EXPECT_EQ(panel.screen()->toPlainText(), "x");
 }
 
-TEST(FunctionsListWindow, ShowsTheTwelveFunctionsAndEightShortKeys) {
+TEST(FunctionsListWindow, ShowsTheTwelveFunctionsAndEveryShortKey) {
   FunctionsList list;
   EXPECT_EQ(list.windowTitle(), "Functions List");
   auto* functions = list.findChild<QListWidget*>("FunctionList");
@@ -138,8 +138,13 @@ TEST(FunctionsListWindow, ShowsTheTwelveFunctionsAndEightShortKeys) {
   ASSERT_NE(keys, nullptr);
   QStringList rows;
   for (int r = 0; r < keys->rowCount(); ++r) rows << keys->item(r, 0)->text() + "=" + keys->item(r, 1)->text();
-  EXPECT_EQ(rows, QStringList({"Draw=ENTER", "New Equation=Ctrl+N", "Clear=Ctrl+DEL", "Zoom In=Ctrl+'+'",
-                               "Zoom Out=Ctrl+'-'", "Axis Center=Ctrl+X", "Copy=Ctrl+INS", "Paste=Shift+INS"}));
+  // The window's keys and the history's were missing from the list.
+  EXPECT_EQ(rows, QStringList({"Draw=ENTER",       "Stop Drawing=ESC",     "New Equation=Ctrl+N", "Clear=Ctrl+DEL",
+                               "Zoom In=Ctrl+'+'", "Zoom In=Ctrl+'='",     "Zoom Out=Ctrl+'-'",   "Axis Center=Ctrl+X",
+                               "Copy=Ctrl+INS",    "Copy=Ctrl+C",          "Paste=Shift+INS",     "Paste=Ctrl+V",
+                               "Undo=Ctrl+Z",      "Redo=Ctrl+Shift+Z",    "Redo=Ctrl+Y",         "Open=Ctrl+O",
+                               "Save=Ctrl+S",      "Save As=Ctrl+Shift+S", "Print=Ctrl+P",        "Help=F1",
+                               "Exit=Ctrl+Q"}));
   EXPECT_EQ(keys->horizontalHeaderItem(0)->text(), "Command");
   EXPECT_EQ(keys->horizontalHeaderItem(1)->text(), "Short Key");
 }
