@@ -17,6 +17,12 @@ std::vector<std::string_view> KeysOf(KeyAction action) {
   return keys;
 }
 
+std::string_view DescriptionOf(KeyAction action) {
+  for (const ShortKey& k : ShortKeys)
+    if (k.action == action) return k.description;
+  return {};
+}
+
 std::string ShownKey(std::string_view key) {
   // The key itself may be a +: the modifiers end at the last + before the
   // final character.

@@ -66,6 +66,9 @@ std::optional<KeyAction> ActionOfKey(std::string_view key);
 // Every key of an action, in the table's order.
 std::vector<std::string_view> KeysOf(KeyAction action);
 
+// The name the list gives an action.
+std::string_view DescriptionOf(KeyAction action);
+
 // A key as the list shows it: named keys in capitals, a sign in quotes
 // (Ctrl+DEL, Ctrl+'+').
 std::string ShownKey(std::string_view key);

@@ -14,9 +14,16 @@ TEST(ShortKeys, ShownAsTheListWritesThem) {
     const char* key;
     const char* shown;
   } cases[] = {
-      {"Enter", "ENTER"},   {"Esc", "ESC"},           {"Ctrl+Del", "Ctrl+DEL"},         {"Ctrl++", "Ctrl+'+'"},
-      {"Ctrl+=", "Ctrl+'='"}, {"Ctrl+-", "Ctrl+'-'"}, {"Ctrl+X", "Ctrl+X"},             {"Shift+Ins", "Shift+INS"},
-      {"F1", "F1"},         {"Ctrl+Shift+Z", "Ctrl+Shift+Z"},
+      {"Enter", "ENTER"},
+      {"Esc", "ESC"},
+      {"Ctrl+Del", "Ctrl+DEL"},
+      {"Ctrl++", "Ctrl+'+'"},
+      {"Ctrl+=", "Ctrl+'='"},
+      {"Ctrl+-", "Ctrl+'-'"},
+      {"Ctrl+X", "Ctrl+X"},
+      {"Shift+Ins", "Shift+INS"},
+      {"F1", "F1"},
+      {"Ctrl+Shift+Z", "Ctrl+Shift+Z"},
   };
   for (const auto& c : cases) EXPECT_EQ(ShownKey(c.key), c.shown) << c.key;
 }
@@ -37,6 +44,7 @@ TEST(ShortKeys, AnActionWithSeveralKeysHasThemAll) {
   EXPECT_EQ(KeysOf(KeyAction::Redo), (std::vector<std::string_view>{"Ctrl+Shift+Z", "Ctrl+Y"}));
   EXPECT_EQ(KeysOf(KeyAction::ZoomIn), (std::vector<std::string_view>{"Ctrl++", "Ctrl+="}));
   EXPECT_EQ(KeysOf(KeyAction::Exit), (std::vector<std::string_view>{"Ctrl+Q"}));
+  EXPECT_EQ(DescriptionOf(KeyAction::SaveAs), "Save As");
 }
 
 }  // namespace
