@@ -44,7 +44,9 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
   drop->acceptProposedAction();
   // Open asks its question in a dialog of its own, which must not run
   // inside the drag.
-  if (type == QEvent::Drop) QMetaObject::invokeMethod(this, [this, path = *file] { open_(path); }, Qt::QueuedConnection);
+  if (type == QEvent::Drop)
+    QMetaObject::invokeMethod(
+        this, [this, path = *file] { open_(path); }, Qt::QueuedConnection);
   return true;
 }
 

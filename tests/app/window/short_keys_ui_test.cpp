@@ -18,8 +18,8 @@
 #include "app/window/main_window.h"
 #include "document/box_markup.h"
 #include "document/file_commands.h"
-#include "editor/ui/formula_box.h"
 #include "editor/short_keys.h"
+#include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
 #include "print/ui/preview.h"
 #include "support/quick_window.h"
@@ -81,72 +81,71 @@ TEST_P(WindowKeyTest, RunsItsCommandFromAFormulaBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, WindowKeyTest,
-    ::testing::Values(
-        WindowKeyCase{"CtrlS", Qt::Key_S, Qt::ControlModifier,
-                      [](KeysWindow& w) { w.prompts.fileNames = {w.PathOf("saved.txt")}; },
-                      [](KeysWindow& w) {
-                        EXPECT_TRUE(w.prompts.fileNames.empty()) << "Save without a file asks for one";
-                        EXPECT_EQ(w.window.currentFile().toStdString(), w.PathOf("saved.txt"));
-                        EXPECT_TRUE(QFile::exists(w.window.currentFile()));
-                      }},
-        WindowKeyCase{"CtrlSWithAFile", Qt::Key_S, Qt::ControlModifier,
-                      [](KeysWindow& w) {
-                        w.FileHolding("current.txt", "y=1");
-                        w.box.setBoxChars(EquationFromMarkup("y=2"));
-                      },
-                      [](KeysWindow& w) {
-                        QFile f(w.window.currentFile());
-                        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-                        EXPECT_TRUE(f.readAll().startsWith("y=2\r\n"));
-                      }},
-        WindowKeyCase{"CtrlShiftS", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier,
-                      [](KeysWindow& w) {
-                        w.FileHolding("first.txt", "y=1");
-                        w.prompts.fileNames = {w.PathOf("second.txt")};
-                      },
-                      [](KeysWindow& w) {
-                        EXPECT_EQ(w.window.currentFile().toStdString(), w.PathOf("second.txt"));
-                        EXPECT_TRUE(QFile::exists(w.window.currentFile()));
-                      }},
-        WindowKeyCase{"CtrlO", Qt::Key_O, Qt::ControlModifier,
-                      [](KeysWindow& w) {
-                        const std::string path = w.FileHolding("open.txt", "y=x^2|");
-                        w.prompts.answers = {PromptAnswer::Yes};
-                        w.window.RunMenuCommand(MenuCommand::NewFile);
-                        ASSERT_EQ(w.Markup(0), "");
-                        w.prompts.messages.clear();
-                        w.prompts.fileNames = {path};
-                        w.prompts.answers = {PromptAnswer::Yes};
-                      },
-                      [](KeysWindow& w) {
-                        EXPECT_EQ(w.prompts.Texts(), std::vector<std::string>{OpenFileQuestion});
-                        EXPECT_EQ(w.Markup(0), "y=x^2|");
-                      }},
-        WindowKeyCase{"F1", Qt::Key_F1, Qt::NoModifier, Nothing,
-                      [](KeysWindow& w) { EXPECT_EQ(w.HelpTitle(), "Contents"); }},
-        WindowKeyCase{"CtrlQ", Qt::Key_Q, Qt::ControlModifier,
-                      [](KeysWindow& w) { w.prompts.answers = {PromptAnswer::No}; },
-                      [](KeysWindow& w) {
-                        EXPECT_EQ(w.prompts.Texts(), std::vector<std::string>{ExitQuestion});
-                        EXPECT_TRUE(w.window.isVisible());
-                      }},
-        WindowKeyCase{"CtrlQChanged", Qt::Key_Q, Qt::ControlModifier,
-                      [](KeysWindow& w) {
-                        QTest::keyClicks(&w.box, "+1");
-                        w.prompts.answers = {PromptAnswer::Cancel};
-                      },
-                      [](KeysWindow& w) {
-                        EXPECT_EQ(w.prompts.Texts(), std::vector<std::string>{ExitChangedQuestion});
-                        EXPECT_TRUE(w.window.isVisible());
-                      }},
-        WindowKeyCase{"CtrlNStaysTheNewRow", Qt::Key_N, Qt::ControlModifier, Nothing,
-                      [](KeysWindow& w) {
-                        EXPECT_TRUE(w.ws.equations.boxes[1].shown);
-                        EXPECT_EQ(w.Markup(0), testing::SampleMarkup);
-                      }},
-        WindowKeyCase{"CtrlCWithNothingSelected", Qt::Key_C, Qt::ControlModifier,
-                      [](KeysWindow&) { QApplication::clipboard()->setText("kept"); },
-                      [](KeysWindow&) { EXPECT_EQ(QApplication::clipboard()->text(), "kept"); }}),
+    ::testing::Values(WindowKeyCase{"CtrlS", Qt::Key_S, Qt::ControlModifier,
+                                    [](KeysWindow& w) { w.prompts.fileNames = {w.PathOf("saved.txt")}; },
+                                    [](KeysWindow& w) {
+                                      EXPECT_TRUE(w.prompts.fileNames.empty()) << "Save without a file asks for one";
+                                      EXPECT_EQ(w.window.currentFile().toStdString(), w.PathOf("saved.txt"));
+                                      EXPECT_TRUE(QFile::exists(w.window.currentFile()));
+                                    }},
+                      WindowKeyCase{"CtrlSWithAFile", Qt::Key_S, Qt::ControlModifier,
+                                    [](KeysWindow& w) {
+                                      w.FileHolding("current.txt", "y=1");
+                                      w.box.setBoxChars(EquationFromMarkup("y=2"));
+                                    },
+                                    [](KeysWindow& w) {
+                                      QFile f(w.window.currentFile());
+                                      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                                      EXPECT_TRUE(f.readAll().startsWith("y=2\r\n"));
+                                    }},
+                      WindowKeyCase{"CtrlShiftS", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier,
+                                    [](KeysWindow& w) {
+                                      w.FileHolding("first.txt", "y=1");
+                                      w.prompts.fileNames = {w.PathOf("second.txt")};
+                                    },
+                                    [](KeysWindow& w) {
+                                      EXPECT_EQ(w.window.currentFile().toStdString(), w.PathOf("second.txt"));
+                                      EXPECT_TRUE(QFile::exists(w.window.currentFile()));
+                                    }},
+                      WindowKeyCase{"CtrlO", Qt::Key_O, Qt::ControlModifier,
+                                    [](KeysWindow& w) {
+                                      const std::string path = w.FileHolding("open.txt", "y=x^2|");
+                                      w.prompts.answers = {PromptAnswer::Yes};
+                                      w.window.RunMenuCommand(MenuCommand::NewFile);
+                                      ASSERT_EQ(w.Markup(0), "");
+                                      w.prompts.messages.clear();
+                                      w.prompts.fileNames = {path};
+                                      w.prompts.answers = {PromptAnswer::Yes};
+                                    },
+                                    [](KeysWindow& w) {
+                                      EXPECT_EQ(w.prompts.Texts(), std::vector<std::string>{OpenFileQuestion});
+                                      EXPECT_EQ(w.Markup(0), "y=x^2|");
+                                    }},
+                      WindowKeyCase{"F1", Qt::Key_F1, Qt::NoModifier, Nothing,
+                                    [](KeysWindow& w) { EXPECT_EQ(w.HelpTitle(), "Contents"); }},
+                      WindowKeyCase{"CtrlQ", Qt::Key_Q, Qt::ControlModifier,
+                                    [](KeysWindow& w) { w.prompts.answers = {PromptAnswer::No}; },
+                                    [](KeysWindow& w) {
+                                      EXPECT_EQ(w.prompts.Texts(), std::vector<std::string>{ExitQuestion});
+                                      EXPECT_TRUE(w.window.isVisible());
+                                    }},
+                      WindowKeyCase{"CtrlQChanged", Qt::Key_Q, Qt::ControlModifier,
+                                    [](KeysWindow& w) {
+                                      QTest::keyClicks(&w.box, "+1");
+                                      w.prompts.answers = {PromptAnswer::Cancel};
+                                    },
+                                    [](KeysWindow& w) {
+                                      EXPECT_EQ(w.prompts.Texts(), std::vector<std::string>{ExitChangedQuestion});
+                                      EXPECT_TRUE(w.window.isVisible());
+                                    }},
+                      WindowKeyCase{"CtrlNStaysTheNewRow", Qt::Key_N, Qt::ControlModifier, Nothing,
+                                    [](KeysWindow& w) {
+                                      EXPECT_TRUE(w.ws.equations.boxes[1].shown);
+                                      EXPECT_EQ(w.Markup(0), testing::SampleMarkup);
+                                    }},
+                      WindowKeyCase{"CtrlCWithNothingSelected", Qt::Key_C, Qt::ControlModifier,
+                                    [](KeysWindow&) { QApplication::clipboard()->setText("kept"); },
+                                    [](KeysWindow&) { EXPECT_EQ(QApplication::clipboard()->text(), "kept"); }}),
     [](const ::testing::TestParamInfo<WindowKeyCase>& info) { return std::string(info.param.name); });
 
 // The printer dialog is modal: it is cancelled once it is open.
@@ -268,13 +267,14 @@ TEST_P(DroppedFile, OpensThroughOpensQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, DroppedFile,
-    ::testing::Values(DropCase{"FormulaBox", [](KeysWindow& w) -> QWidget& { return *w.box.viewport(); }},
-                      DropCase{"DrawingArea", [](KeysWindow& w) -> QWidget& { return *w.window.drawBox(false); }},
-                      DropCase{"NotePad", [](KeysWindow& w) -> QWidget& {
-                                 return *w.window.findChild<QWidget*>("NoteText")->findChild<QWidget*>(
-                                     "qt_scrollarea_viewport");
-                               }},
-                      DropCase{"Window", [](KeysWindow& w) -> QWidget& { return w.window; }}),
+    ::testing::Values(
+        DropCase{"FormulaBox", [](KeysWindow& w) -> QWidget& { return *w.box.viewport(); }},
+        DropCase{"DrawingArea", [](KeysWindow& w) -> QWidget& { return *w.window.drawBox(false); }},
+        DropCase{"NotePad",
+                 [](KeysWindow& w) -> QWidget& {
+                   return *w.window.findChild<QWidget*>("NoteText")->findChild<QWidget*>("qt_scrollarea_viewport");
+                 }},
+        DropCase{"Window", [](KeysWindow& w) -> QWidget& { return w.window; }}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeysWindow, ADroppedFileWaitsForOpensQuestion) {
