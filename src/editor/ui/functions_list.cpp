@@ -46,6 +46,8 @@ QGroupBox* ShortKeysFrame(QWidget* parent) {
     table->setItem(row, 0, new QTableWidgetItem(Text(ShortKeys[row].description)));
     table->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(ShownKey(ShortKeys[row].key))));
   }
+  // Rows as high as their text, so that more of the keys show at once.
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   auto* layout = new QVBoxLayout(frame);
   layout->addWidget(table);
   return frame;
@@ -61,9 +63,10 @@ FunctionsList::FunctionsList(QWidget* parent) : QDialog(parent) {
   connect(close, &QPushButton::clicked, this, &QDialog::hide);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MathFunctionsFrame(this));
-  layout->addWidget(ShortKeysFrame(this));
+  // The keys are the longer list: theirs is the room the window grows by.
+  layout->addWidget(ShortKeysFrame(this), 1);
   layout->addWidget(close, 0, Qt::AlignRight);
-  resize(420, 480);
+  resize(420, 600);
 }
 
 }  // namespace curvella
