@@ -1,6 +1,7 @@
 #include "document/file_commands.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "base/numbers.h"
 
@@ -10,6 +11,19 @@
 namespace curvella {
 
 std::string FileNamePanelText(std::string_view name) { return "File Name:  " + std::string(name); }
+
+std::optional<std::string> DroppedEquationFile(const std::vector<std::string>& paths) {
+  if (paths.size() != 1) return std::nullopt;
+  const std::string& path = paths.front();
+  const std::string suffix = std::string(".") + EquationFileSuffix;
+  if (path.size() <= suffix.size()) return std::nullopt;
+  const bool named = std::equal(
+      suffix.begin(), suffix.end(), path.end() - static_cast<std::ptrdiff_t>(suffix.size()), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+      });
+  if (!named) return std::nullopt;
+  return path;
+}
 
 std::optional<EquationDocument> CollectEquationDocument(const DocumentSlice& slice) {
   EquationDocument doc;

@@ -40,6 +40,10 @@ inline constexpr const char* ExitTitle = "Exit";
 
 std::string FileNamePanelText(std::string_view name);
 
+// The file a drop on the window opens: a single local file (paths of other
+// places are empty) named as the Open dialog offers them.
+std::optional<std::string> DroppedEquationFile(const std::vector<std::string>& paths);
+
 // What Save writes: every shown box in index order, read back from its
 // storedLine, with its 2D and 3D styles, and the axis setup list (a fresh
 // OK snapshot of the axis settings when none was ever taken) holding the

@@ -4,13 +4,15 @@ namespace curvella {
 
 namespace {
 
-BoxCommand CtrlCommand(FormulaKey key) {
-  switch (key) {
-    case FormulaKey::N: return BoxCommand::AddEquation;
-    case FormulaKey::Delete: return BoxCommand::Clear;
-    case FormulaKey::Plus: return BoxCommand::ZoomIn;
-    case FormulaKey::Minus: return BoxCommand::ZoomOut;
-    case FormulaKey::X: return BoxCommand::AxisCenter;
+// The short keys a formula box hands to the window; the others are the
+// window's own or the box's editing.
+BoxCommand ShortcutCommand(KeyAction action) {
+  switch (action) {
+    case KeyAction::NewEquation: return BoxCommand::AddEquation;
+    case KeyAction::Clear: return BoxCommand::Clear;
+    case KeyAction::ZoomIn: return BoxCommand::ZoomIn;
+    case KeyAction::ZoomOut: return BoxCommand::ZoomOut;
+    case KeyAction::AxisCenter: return BoxCommand::AxisCenter;
     default: return BoxCommand::None;
   }
 }
@@ -34,13 +36,13 @@ std::string FunctionName(char32_t ch) {
 
 }  // namespace
 
-KeyDownRule FormulaKeyDown(FormulaKey key, bool ctrlOnly, bool inPowerMode, bool tableBox) {
+KeyDownRule FormulaKeyDown(FormulaKey key, std::optional<KeyAction> shortcut, bool inPowerMode, bool tableBox) {
   if (key == FormulaKey::Shift || key == FormulaKey::Control) return {true, BoxCommand::None, false};
   if (key == FormulaKey::Enter && !inPowerMode) return {false, BoxCommand::Draw, true};
   if (key == FormulaKey::Escape) return {false, BoxCommand::StopDrawing, true};
   if (key == FormulaKey::Space && !tableBox) return {false, BoxCommand::None, true};
-  if (ctrlOnly) {
-    const BoxCommand command = CtrlCommand(key);
+  if (shortcut) {
+    const BoxCommand command = ShortcutCommand(*shortcut);
     if (command != BoxCommand::None) return {false, command, true};
   }
   return {};
@@ -54,6 +56,11 @@ KeyPressRule FormulaKeyPress(char32_t ch, bool inPowerMode, bool tableBox) {
   if (std::string name = FunctionName(ch); !name.empty()) return {TypedKind::Insert, name, true, true};
   if (ch == '^' && !inPowerMode) return {TypedKind::EnterPowerMode, {}, true, true};
   return {TypedKind::Unchanged, {}, false, true};
+}
+
+std::string CompletionAhead(char32_t ch) {
+  const std::string name = FunctionName(ch);
+  return name.empty() ? name : name.substr(1);
 }
 
 }  // namespace curvella

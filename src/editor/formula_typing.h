@@ -2,7 +2,10 @@
 // Typing rules of the formula boxes: what a key does before it is typed
 // (key down) and how the typed character is handled (key press). Texts to
 // insert are UTF-8 as the box shows them: pi as U+03C0, the root as U+221A.
+#include <optional>
 #include <string>
+
+#include "editor/short_keys.h"
 
 namespace curvella {
 
@@ -18,11 +21,6 @@ enum class FormulaKey {
   Enter,
   Escape,
   Space,
-  Delete,
-  Plus,   // + on the keypad, + or = on the main keyboard
-  Minus,  // - on either
-  N,
-  X,
   Other,
 };
 
@@ -36,8 +34,8 @@ struct KeyDownRule {
   bool operator==(const KeyDownRule&) const = default;
 };
 
-// ctrlOnly: Ctrl is the only modifier held.
-KeyDownRule FormulaKeyDown(FormulaKey key, bool ctrlOnly, bool inPowerMode, bool tableBox);
+// shortcut: the action the short-key table gives the key with its modifiers.
+KeyDownRule FormulaKeyDown(FormulaKey key, std::optional<KeyAction> shortcut, bool inPowerMode, bool tableBox);
 
 enum class TypedKind {
   LeavePowerMode,  // Enter in power mode: only ends the raised run
@@ -56,5 +54,9 @@ struct KeyPressRule {
 
 // ch: the typed character ('\r' for Enter).
 KeyPressRule FormulaKeyPress(char32_t ch, bool inPowerMode, bool tableBox);
+
+// The letters of the name a completion types past its key (s: "in"); empty
+// for a key that completes nothing.
+std::string CompletionAhead(char32_t ch);
 
 }  // namespace curvella

@@ -15,20 +15,4 @@ inline constexpr std::string_view FunctionListNote =
     "have 'sin' typed in the text field.";
 inline constexpr std::string_view ShortKeysTitle = "Short Keys";
 
-struct ShortKey {
-  std::string_view command;
-  std::string_view key;
-};
-
-inline constexpr std::array<ShortKey, 8> ShortKeys{{
-    {"Draw", "ENTER"},
-    {"New Equation", "Ctrl+N"},
-    {"Clear", "Ctrl+DEL"},
-    {"Zoom In", "Ctrl+'+'"},
-    {"Zoom Out", "Ctrl+'-'"},
-    {"Axis Center", "Ctrl+X"},
-    {"Copy", "Ctrl+INS"},
-    {"Paste", "Shift+INS"},
-}};
-
 }  // namespace curvella

@@ -109,5 +109,24 @@ TEST(FileNamePanel, ShowsTheNameAfterTwoBlanks) {
   EXPECT_EQ(std::string(NoFileNameText), "File Name:  None");
 }
 
+TEST(DroppedEquationFile, OneEquationFileOnly) {
+  using Paths = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Paths paths;
+    std::optional<std::string> opened;
+  } cases[] = {
+      {"an equation file", {"/home/a/plot.txt"}, "/home/a/plot.txt"},
+      {"in capitals", {"/home/a/PLOT.TXT"}, "/home/a/PLOT.TXT"},
+      {"a picture", {"/home/a/plot.png"}, std::nullopt},
+      {"a name that only ends in txt", {"/home/a/plottxt"}, std::nullopt},
+      {"the suffix alone", {".txt"}, std::nullopt},
+      {"two files", {"/home/a/1.txt", "/home/a/2.txt"}, std::nullopt},
+      {"a place that is no local file", {""}, std::nullopt},
+      {"nothing", {}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DroppedEquationFile(c.paths), c.opened) << c.name;
+}
+
 }  // namespace
 }  // namespace curvella

@@ -12,7 +12,7 @@ namespace {
 struct KeyDownCase {
   const char* name;
   FormulaKey key;
-  bool ctrlOnly;
+  const char* pressed;  // the key with its modifiers, as the short-key table writes keys
   bool power;
   bool table;
   KeyDownRule rule;
@@ -24,7 +24,7 @@ class KeyDownTest : public ::testing::TestWithParam<KeyDownCase> {};
 
 TEST_P(KeyDownTest, GivesTheRule) {
   const KeyDownCase& c = GetParam();
-  EXPECT_EQ(FormulaKeyDown(c.key, c.ctrlOnly, c.power, c.table), c.rule);
+  EXPECT_EQ(FormulaKeyDown(c.key, ActionOfKey(c.pressed), c.power, c.table), c.rule);
 }
 
 constexpr KeyDownRule kMark{true, BoxCommand::None, false};
@@ -34,24 +34,30 @@ constexpr KeyDownRule Cmd(BoxCommand c) { return {false, c, true}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Formula, KeyDownTest,
-    ::testing::Values(KeyDownCase{"Shift", FormulaKey::Shift, false, false, false, kMark},
-                      KeyDownCase{"Ctrl", FormulaKey::Control, true, false, false, kMark},
-                      KeyDownCase{"EnterDraws", FormulaKey::Enter, false, false, false, Cmd(BoxCommand::Draw)},
-                      KeyDownCase{"EnterDrawsFromTable", FormulaKey::Enter, false, false, true, Cmd(BoxCommand::Draw)},
-                      KeyDownCase{"EnterInPowerModeIsTyped", FormulaKey::Enter, false, true, false, kPass},
-                      KeyDownCase{"EscStops", FormulaKey::Escape, false, false, false, Cmd(BoxCommand::StopDrawing)},
-                      KeyDownCase{"SpaceSwallowed", FormulaKey::Space, false, false, false, kSwallow},
-                      KeyDownCase{"SpaceTypedInTable", FormulaKey::Space, false, false, true, kPass},
-                      KeyDownCase{"CtrlN", FormulaKey::N, true, false, false, Cmd(BoxCommand::AddEquation)},
-                      KeyDownCase{"CtrlDelete", FormulaKey::Delete, true, false, false, Cmd(BoxCommand::Clear)},
-                      KeyDownCase{"CtrlPlus", FormulaKey::Plus, true, false, false, Cmd(BoxCommand::ZoomIn)},
-                      KeyDownCase{"CtrlMinus", FormulaKey::Minus, true, false, false, Cmd(BoxCommand::ZoomOut)},
-                      KeyDownCase{"CtrlX", FormulaKey::X, true, false, false, Cmd(BoxCommand::AxisCenter)},
-                      KeyDownCase{"CtrlShiftN", FormulaKey::N, false, false, false, kPass},
-                      KeyDownCase{"PlainPlusIsTyped", FormulaKey::Plus, false, false, false, kPass},
-                      KeyDownCase{"PlainMinusIsTyped", FormulaKey::Minus, false, false, false, kPass},
-                      KeyDownCase{"PlainX", FormulaKey::X, false, false, false, kPass},
-                      KeyDownCase{"PlainDelete", FormulaKey::Delete, false, false, false, kPass}),
+    ::testing::Values(KeyDownCase{"Shift", FormulaKey::Shift, "Shift", false, false, kMark},
+                      KeyDownCase{"Ctrl", FormulaKey::Control, "Ctrl", false, false, kMark},
+                      KeyDownCase{"EnterDraws", FormulaKey::Enter, "Return", false, false, Cmd(BoxCommand::Draw)},
+                      KeyDownCase{"EnterDrawsFromTable", FormulaKey::Enter, "Return", false, true,
+                                  Cmd(BoxCommand::Draw)},
+                      KeyDownCase{"EnterInPowerModeIsTyped", FormulaKey::Enter, "Return", true, false, kPass},
+                      KeyDownCase{"EscStops", FormulaKey::Escape, "Esc", false, false, Cmd(BoxCommand::StopDrawing)},
+                      KeyDownCase{"SpaceSwallowed", FormulaKey::Space, "Space", false, false, kSwallow},
+                      KeyDownCase{"SpaceTypedInTable", FormulaKey::Space, "Space", false, true, kPass},
+                      KeyDownCase{"CtrlN", FormulaKey::Other, "Ctrl+N", false, false, Cmd(BoxCommand::AddEquation)},
+                      KeyDownCase{"CtrlDelete", FormulaKey::Other, "Ctrl+Del", false, false, Cmd(BoxCommand::Clear)},
+                      KeyDownCase{"CtrlPlus", FormulaKey::Other, "Ctrl++", false, false, Cmd(BoxCommand::ZoomIn)},
+                      KeyDownCase{"CtrlEquals", FormulaKey::Other, "Ctrl+=", false, false, Cmd(BoxCommand::ZoomIn)},
+                      KeyDownCase{"CtrlMinus", FormulaKey::Other, "Ctrl+-", false, false, Cmd(BoxCommand::ZoomOut)},
+                      KeyDownCase{"CtrlX", FormulaKey::Other, "Ctrl+X", false, false, Cmd(BoxCommand::AxisCenter)},
+                      KeyDownCase{"CtrlShiftN", FormulaKey::Other, "Ctrl+Shift+N", false, false, kPass},
+                      KeyDownCase{"PlainPlusIsTyped", FormulaKey::Other, "+", false, false, kPass},
+                      KeyDownCase{"PlainMinusIsTyped", FormulaKey::Other, "-", false, false, kPass},
+                      KeyDownCase{"PlainX", FormulaKey::Other, "X", false, false, kPass},
+                      KeyDownCase{"PlainDelete", FormulaKey::Other, "Del", false, false, kPass},
+                      // The box's own editing and the window's keys pass through the box.
+                      KeyDownCase{"CtrlC", FormulaKey::Other, "Ctrl+C", false, false, kPass},
+                      KeyDownCase{"CtrlS", FormulaKey::Other, "Ctrl+S", false, false, kPass},
+                      KeyDownCase{"F1", FormulaKey::Other, "F1", false, false, kPass}),
     [](const ::testing::TestParamInfo<KeyDownCase>& info) { return std::string(info.param.name); });
 
 struct KeyPressCase {

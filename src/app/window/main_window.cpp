@@ -20,6 +20,7 @@
 #include "app/window/dialog_opener.h"
 #include "app/window/draw_box.h"
 #include "app/window/draw_rulers.h"
+#include "app/window/file_drop.h"
 #include "app/window/gui_draw_hooks.h"
 #include "app/window/help/help_controller.h"
 #include "app/window/panels/formula_wheel.h"
@@ -27,6 +28,7 @@
 #include "app/window/panels/status_panel.h"
 #include "app/window/tutorial/sample_typing.h"
 #include "app/window/tutorial/tutorial_controller.h"
+#include "app/window/window_keys.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
 #include "editor/ui/formula_row.h"
@@ -55,6 +57,7 @@ MainWindow::MainWindow(StartupOptions options)
   WireFormulaPanel();
   BuildControllers();
   ConnectControllers();
+  BuildKeysAndDrop();
   animForm_->setQuick(options_.quick);
   sounds_->setMuted(options_.quick);
   ConnectTimers();

@@ -16,6 +16,7 @@
 #include "app/workspace.h"
 #include "document/document_snapshot.h"
 #include "document/undo_state.h"
+#include "editor/short_keys.h"
 #include "platform/qt_prompts.h"
 #include "plot/startup_log.h"
 
@@ -31,6 +32,7 @@ class DialogOpener;
 class DrawBox;
 class DrawRulers;
 class FileController;
+class FileDrop;
 class FormulaList;
 class GuiDrawHooks;
 class HelpController;
@@ -45,6 +47,7 @@ class ToolController;
 class TutorialController;
 class UndoController;
 class ViewController;
+class WindowKeys;
 struct RulerLayout;
 
 struct StartupOptions {
@@ -113,6 +116,9 @@ class MainWindow : public QMainWindow {
   void BuildControllers();
   void BuildUndo();
   void ConnectControllers();
+  // The window's short keys and the file dropped on it.
+  void BuildKeysAndDrop();
+  void RunShortKey(KeyAction action, QWidget& front);
   void WireFormulaPanel();
   void ConnectTimers();
   void Startup();
@@ -187,6 +193,8 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PrintController> print_;
   std::unique_ptr<TutorialController> tutorial_;
   std::unique_ptr<UndoController> undo_;
+  std::unique_ptr<WindowKeys> keys_;
+  std::unique_ptr<FileDrop> drop_;
 };
 
 }  // namespace curvella

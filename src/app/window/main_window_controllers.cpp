@@ -11,12 +11,14 @@
 #include "app/window/controllers/view_controller.h"
 #include "app/window/dialog_opener.h"
 #include "app/window/draw_box.h"
+#include "app/window/file_drop.h"
 #include "app/window/gui_draw_hooks.h"
 #include "app/window/help/help_controller.h"
 #include "app/window/main_window.h"
 #include "app/window/panels/menu_panel.h"
 #include "app/window/tutorial/sample_typing.h"
 #include "app/window/tutorial/tutorial_controller.h"
+#include "app/window/window_keys.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
 #include "tools/ui/message_line_widget.h"
@@ -140,6 +142,24 @@ void MainWindow::ConnectControllers() {
   connect(tutorial_.get(), &TutorialController::drawRequested, this, [this] {
     if (workspace_->draw.pass == PassState::Idle) DrawButtonClicked();
   });
+}
+
+void MainWindow::BuildKeysAndDrop() {
+  keys_ = std::make_unique<WindowKeys>(*this, [this](KeyAction action, QWidget& front) { RunShortKey(action, front); });
+  drop_ = std::make_unique<FileDrop>(*this, [this](const QString& path) { files_->OpenFile(path); });
+}
+
+void MainWindow::RunShortKey(KeyAction action, QWidget& front) {
+  switch (action) {
+    case KeyAction::Open: RunMenuCommand(MenuCommand::OpenFile); break;
+    case KeyAction::Save: RunMenuCommand(MenuCommand::SaveFile); break;
+    case KeyAction::SaveAs: RunMenuCommand(MenuCommand::SaveFileAs); break;
+    case KeyAction::Print: RunMenuCommand(MenuCommand::Print); break;
+    case KeyAction::Help: help_->ShowHelpOf(front); break;
+    // Through the exit question, as closing the window.
+    case KeyAction::Exit: close(); break;
+    default: break;
+  }
 }
 
 SettingsPanel* MainWindow::settingsPanel() const { return settings_->panel(); }

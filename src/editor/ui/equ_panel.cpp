@@ -58,14 +58,21 @@ void KeyboardScreen::keyPressEvent(QKeyEvent* event) {
   if (typed) {
     typeKey(event);
   } else {
+    // Shift makes a capital; any other key ends a completion's echo.
+    if (event->key() != Qt::Key_Shift) completionEcho().End();
     QTextEdit::keyPressEvent(event);
   }
 }
 
 void KeyboardScreen::typeKey(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const char32_t ch = enter ? U'\r' : event->text()[0].unicode();
+  if (completionEcho().Absorbs(ch)) {
+    event->accept();
+    return;
+  }
   ResetInsertionFont();
-  const ScreenKeyRule rule = ScreenKeyPress(enter ? U'\r' : event->text()[0].unicode(), inPowerMode(), pending_);
+  const ScreenKeyRule rule = ScreenKeyPress(ch, inPowerMode(), pending_);
   pending_ = rule.pending;
   if (rule.clickSound) emit clickSoundRequested();
   switch (rule.kind) {
@@ -83,6 +90,7 @@ void KeyboardScreen::typeKey(QKeyEvent* event) {
     QKeyEvent sent(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
     typeKey(&sent);
   }
+  completionEcho().Start(rule.send);
 }
 
 EquPanel::EquPanel(QWidget* parent) : QDialog(parent), screen_(new KeyboardScreen(this)) {

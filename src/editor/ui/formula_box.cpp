@@ -13,6 +13,7 @@
 
 #include "document/table_name.h"
 #include "editor/ui/box_text.h"
+#include "editor/ui/short_key_sequences.h"
 
 namespace curvella {
 
@@ -31,13 +32,6 @@ FormulaKey KeyOf(const QKeyEvent* event) {
     case Qt::Key_Enter: return FormulaKey::Enter;
     case Qt::Key_Escape: return FormulaKey::Escape;
     case Qt::Key_Space: return FormulaKey::Space;
-    case Qt::Key_Delete: return FormulaKey::Delete;
-    // The = key carries + (with Shift) on most main keyboards.
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: return FormulaKey::Plus;
-    case Qt::Key_Minus: return FormulaKey::Minus;
-    case Qt::Key_N: return FormulaKey::N;
-    case Qt::Key_X: return FormulaKey::X;
     default: return FormulaKey::Other;
   }
 }
@@ -101,10 +95,16 @@ FormulaBox::FormulaBox(int index, QWidget* parent)
   document()->setDocumentMargin(2);
   viewport()->setMouseTracking(true);
   setCurrentCharFormat(normalFormat());
+  // A completion's letters count as typed again only where it left the caret.
+  connect(this, &QTextEdit::textChanged, this, [this] { echo_.End(); });
+  connect(this, &QTextEdit::cursorPositionChanged, this, [this] { echo_.End(); });
 
   editMenu_->setObjectName(QStringLiteral("EditMenu"));
   QAction* copy = editMenu_->addAction(QStringLiteral("Copy"), this, &FormulaBox::copyToClipboard);
   copy->setObjectName(QStringLiteral("CopyMenu"));
+  // Copying no selection would empty the clipboard.
+  copy->setEnabled(false);
+  connect(this, &QTextEdit::copyAvailable, copy, &QAction::setEnabled);
   QAction* paste = editMenu_->addAction(QStringLiteral("Paste"), this, &FormulaBox::pasteFromClipboard);
   paste->setObjectName(QStringLiteral("PasteMenu"));
 }
@@ -186,7 +186,9 @@ void FormulaBox::setBackgroundColour(Colour colour) {
   setPalette(p);
 }
 
-void FormulaBox::copyToClipboard() { QApplication::clipboard()->setMimeData(createMimeDataFromSelection()); }
+void FormulaBox::copyToClipboard() {
+  if (textCursor().hasSelection()) QApplication::clipboard()->setMimeData(createMimeDataFromSelection());
+}
 
 void FormulaBox::pasteFromClipboard() {
   if (const QMimeData* data = QApplication::clipboard()->mimeData()) insertFromMimeData(data);
@@ -211,24 +213,23 @@ bool FormulaBox::acceptsTableName(const QString& text) {
 }
 
 void FormulaBox::keyPressEvent(QKeyEvent* event) {
-  // Ctrl++ on the main keyboard comes with the Shift that makes the +.
-  const Qt::KeyboardModifiers ignored =
-      event->key() == Qt::Key_Plus ? (Qt::KeypadModifier | Qt::ShiftModifier) : Qt::KeypadModifier;
-  const bool ctrlOnly = (event->modifiers() & ~ignored) == Qt::ControlModifier;
-  const KeyDownRule rule = FormulaKeyDown(KeyOf(event), ctrlOnly, inPowerMode(), table_);
+  const KeyDownRule rule = FormulaKeyDown(KeyOf(event), ActionOfKey(PressedKey(*event)), inPowerMode(), table_);
   if (rule.startMarking) {
     emit markingKeyDown(index_);
   } else {
     emit markingEnded();
   }
+  const QString text = event->text();
+  const bool typed = !rule.consume && text.size() == 1 && (text[0].isPrint() || text[0] == QChar('\r')) &&
+                     !event->modifiers().testFlag(Qt::ControlModifier);
+  // Shift and Ctrl alone type nothing yet; any other such key ends a
+  // completion's echo.
+  if (!typed && !rule.startMarking) echo_.End();
   if (rule.command != BoxCommand::None) emit commandRequested(index_, rule.command);
   if (rule.consume) {
     event->accept();
     return;
   }
-  const QString text = event->text();
-  const bool typed = text.size() == 1 && (text[0].isPrint() || text[0] == QChar('\r')) &&
-                     !event->modifiers().testFlag(Qt::ControlModifier);
   if (typed) {
     applyKeyPress(event);
   } else {
@@ -241,6 +242,10 @@ void FormulaBox::applyKeyPress(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (echo_.Absorbs(event->text()[0].unicode())) {
+    event->accept();
+    return;
+  }
   if (!inPowerMode()) setCurrentCharFormat(normalFormat());
   const KeyPressRule rule = FormulaKeyPress(event->text()[0].unicode(), inPowerMode(), table_);
   if (rule.refreshSettings) emit settingsRefreshRequested(index_);
@@ -248,7 +253,10 @@ void FormulaBox::applyKeyPress(QKeyEvent* event) {
   switch (rule.kind) {
     case TypedKind::LeavePowerMode: leavePowerMode(); break;
     case TypedKind::EnterPowerMode: enterPowerMode(); break;
-    case TypedKind::Insert: insertPlainText(QString::fromUtf8(rule.text.c_str())); break;
+    case TypedKind::Insert:
+      insertPlainText(QString::fromUtf8(rule.text.c_str()));
+      echo_.Start(CompletionAhead(event->text()[0].unicode()));
+      break;
     case TypedKind::Unchanged: QTextEdit::keyPressEvent(event); break;
   }
   event->accept();
@@ -279,6 +287,7 @@ void FormulaBox::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void FormulaBox::focusInEvent(QFocusEvent* event) {
+  echo_.End();
   QTextEdit::focusInEvent(event);
   emit focused(index_);
 }

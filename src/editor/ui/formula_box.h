@@ -8,6 +8,7 @@
 
 #include "base/colour.h"
 #include "document/box_markup.h"
+#include "editor/completion_echo.h"
 #include "editor/formula_typing.h"
 
 class QMenu;
@@ -44,7 +45,8 @@ class FormulaBox : public QTextEdit {
   void setBackgroundColour(Colour colour);
 
   // Raised runs travel as the compile form's ^( ) in the plain text, and
-  // exactly in a format of the program's own.
+  // exactly in a format of the program's own. Without a selection copy
+  // leaves the clipboard alone.
   void copyToClipboard();
   void pasteFromClipboard();
 
@@ -77,6 +79,8 @@ class FormulaBox : public QTextEdit {
   QTextCharFormat normalFormat() const;
   void enterPowerMode();
   void leavePowerMode();
+  // The letters a completion typed ahead, shared with the keyboard's display.
+  CompletionEcho& completionEcho() { return echo_; }
 
  private:
   QTextCharFormat raisedFormat(const QColor& colour) const;
@@ -94,6 +98,7 @@ class FormulaBox : public QTextEdit {
   int powerStart_ = 0;
   Colour background_ = 0xFFFFFFFF;
   QMenu* editMenu_;
+  CompletionEcho echo_;
 };
 
 }  // namespace curvella

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "editor/function_list_texts.h"
+#include "editor/short_keys.h"
 
 namespace curvella {
 
@@ -42,9 +43,11 @@ QGroupBox* ShortKeysFrame(QWidget* parent) {
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   for (int row = 0; row < table->rowCount(); ++row) {
-    table->setItem(row, 0, new QTableWidgetItem(Text(ShortKeys[row].command)));
-    table->setItem(row, 1, new QTableWidgetItem(Text(ShortKeys[row].key)));
+    table->setItem(row, 0, new QTableWidgetItem(Text(ShortKeys[row].description)));
+    table->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(ShownKey(ShortKeys[row].key))));
   }
+  // Rows as high as their text, so that more of the keys show at once.
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   auto* layout = new QVBoxLayout(frame);
   layout->addWidget(table);
   return frame;
@@ -60,9 +63,10 @@ FunctionsList::FunctionsList(QWidget* parent) : QDialog(parent) {
   connect(close, &QPushButton::clicked, this, &QDialog::hide);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MathFunctionsFrame(this));
-  layout->addWidget(ShortKeysFrame(this));
+  // The keys are the longer list: theirs is the room the window grows by.
+  layout->addWidget(ShortKeysFrame(this), 1);
   layout->addWidget(close, 0, Qt::AlignRight);
-  resize(420, 480);
+  resize(420, 600);
 }
 
 }  // namespace curvella

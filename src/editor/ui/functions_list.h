@@ -1,6 +1,6 @@
 #pragma once
 // The function list (FunctionsList): a read-only reference of the math
-// functions and the shortcut keys.
+// functions and of every short key, from the short-key table.
 #include <QDialog>
 
 namespace curvella {

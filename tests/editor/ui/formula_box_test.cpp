@@ -8,17 +8,22 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
+#include <functional>
 
 #include "support/text_runs.h"
 
 namespace curvella {
 namespace {
 
-// Types text through real key events; '\r' stands for the Enter key.
+// Types text through real key events; '\r' stands for the Enter key, '\b'
+// for Backspace.
 void Type(FormulaBox& box, const std::string& keys) {
   for (char c : keys) {
     if (c == '\r') {
       QTest::keyClick(&box, Qt::Key_Return);
+    } else if (c == '\b') {
+      QTest::keyClick(&box, Qt::Key_Backspace);
     } else {
       QTest::keyClicks(&box, QString(QChar(c)));
     }
@@ -67,6 +72,94 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"CaretInsidePower", "y=2^x^2\r", "y=2x^2", "y=2^(x^2)", "y=2^x^2|"},
                       TypingCase{"RunAtEnd", "y=x^3", "y=x3", "y=x^(3)", "y=x^3|"}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+
+// Two boxes in a shown, active window, so that focus moves as it does for
+// a person.
+struct TwoBoxes {
+  QWidget window;
+  FormulaBox* box = new FormulaBox(0, &window);
+  FormulaBox* other = new FormulaBox(1, &window);
+  TwoBoxes() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(box);
+    layout->addWidget(other);
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) ADD_FAILURE() << "the window did not become active";
+    box->setFocus();
+  }
+};
+
+struct EchoCase {
+  const char* name;
+  std::function<void(TwoBoxes&)> keys;
+  const char* shown;
+};
+
+void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }
+
+class CompletionEchoInTheBox : public ::testing::TestWithParam<EchoCase> {};
+
+// Typing a name in full after its first letter completed it gave it twice:
+// s-i-n typed sinin.
+TEST_P(CompletionEchoInTheBox, TypesTheNameOnce) {
+  TwoBoxes t;
+  GetParam().keys(t);
+  EXPECT_EQ(t.box->toPlainText(), QString::fromUtf8(GetParam().shown));
+}
+
+EchoCase Typed(const char* name, const char* keys, const char* shown) {
+  return {name, [keys](TwoBoxes& t) { Type(*t.box, keys); }, shown};
+}
+
+// s, then something else, then i and n.
+EchoCase Between(const char* name, std::function<void(TwoBoxes&)> between, const char* shown) {
+  return {name,
+          [between](TwoBoxes& t) {
+            Type(*t.box, "s");
+            between(t);
+            Type(*t.box, "in");
+          },
+          shown};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Box, CompletionEchoInTheBox,
+    ::testing::Values(Typed("Sin", "y=sin(x)", "y=sin(x)"), Typed("SinCapitals", "SIN", "sin"),
+                      Typed("Cos", "cos", "cos"), Typed("Tan", "tan", "tan"), Typed("Asin", "asin", "asin"),
+                      Typed("Acos", "acos", "acos"), Typed("Atan", "atan", "atan"), Typed("Abs", "abs", "abs"),
+                      Typed("Mod", "xmody", "xmody"), Typed("Raised", "y=e^sinx\r", "y=esinx"),
+                      Typed("FirstLetterStillCompletes", "s(", "sin("), Typed("PartOfTheName", "si(", "sin("),
+                      Typed("TwiceInARow", "sinsin", "sinsin"), Typed("OnlyRightAfter", "sinin", "sinin"),
+                      Typed("OtherLetterEndsIt", "sn", "sinn"), Typed("LetterBetween", "sxin", "sinxin"),
+                      Typed("PowerBetween", "s^in", "sinin"), Typed("BackspaceThenN", "s\bn", "sin"),
+                      Typed("BackspaceThenIn", "s\bin", "siin"),
+                      Between(
+                          "CaretMovedAndBack",
+                          [](TwoBoxes& t) {
+                            QTest::keyClick(t.box, Qt::Key_Left);
+                            QTest::keyClick(t.box, Qt::Key_Right);
+                          },
+                          "sinin"),
+                      Between(
+                          "AnotherBoxAndBack",
+                          [](TwoBoxes& t) {
+                            t.other->setFocus();
+                            t.box->setFocus();
+                          },
+                          "sinin"),
+                      Between(
+                          "KeyThatTypesNothing", [](TwoBoxes& t) { QTest::keyClick(t.box, Qt::Key_Escape); }, "sinin"),
+                      Between(
+                          "Pasted",
+                          [](TwoBoxes& t) {
+                            QApplication::clipboard()->setText("x");
+                            t.box->pasteFromClipboard();
+                          },
+                          "sinxin"),
+                      Between(
+                          "CapitalWithShift", [](TwoBoxes& t) { QTest::keyClick(t.box, Qt::Key_Shift); }, "sin")),
+    [](const ::testing::TestParamInfo<EchoCase>& info) { return std::string(info.param.name); });
 
 TEST(FormulaBox, PowerModeRaisesGreenAndEnterLeavesItBlack) {
   FormulaBox box(0);
@@ -258,6 +351,51 @@ INSTANTIATE_TEST_SUITE_P(
                       ClipboardCase{"ShiftDeleteThenCtrlV", ClipAction::CutKeys, ClipAction::PasteKeys},
                       ClipboardCase{"EditMenu", ClipAction::CopyMenu, ClipAction::PasteMenu}),
     [](const ::testing::TestParamInfo<ClipboardCase>& info) { return std::string(info.param.name); });
+
+struct NothingSelectedCase {
+  const char* name;
+  const char* markup;  // the box's text, the caret at its end
+  ClipAction action;
+};
+
+void PrintTo(const NothingSelectedCase& c, std::ostream* os) { *os << c.name; }
+
+class NothingSelected : public ::testing::TestWithParam<NothingSelectedCase> {};
+
+// Copy and Cut without a selection emptied the clipboard.
+TEST_P(NothingSelected, LeavesTheClipboardAsItWas) {
+  const NothingSelectedCase& c = GetParam();
+  FormulaBox box(0);
+  box.setBoxChars(EquationFromMarkup(c.markup));
+  QApplication::clipboard()->setText("y=x^(2)");
+  Apply(box, c.action);
+  EXPECT_EQ(QApplication::clipboard()->text(), "y=x^(2)");
+  EXPECT_EQ(EquationMarkup(box.formulaChars()), c.markup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, NothingSelected,
+                         ::testing::Values(NothingSelectedCase{"EmptyBoxMenu", "", ClipAction::CopyMenu},
+                                           NothingSelectedCase{"MenuWithoutSelection", "y=x", ClipAction::CopyMenu},
+                                           NothingSelectedCase{"CtrlC", "y=x", ClipAction::CopyKeys},
+                                           NothingSelectedCase{"CtrlInsert", "y=x", ClipAction::CopyInsertKeys},
+                                           NothingSelectedCase{"ShiftDelete", "y=x", ClipAction::CutKeys}),
+                         [](const ::testing::TestParamInfo<NothingSelectedCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(FormulaBox, MenuOffersCopyOnlyForASelection) {
+  FormulaBox box(0);
+  auto* copy = box.findChild<QAction*>("CopyMenu");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_FALSE(copy->isEnabled()) << "empty box";
+  Type(box, "y=x");
+  EXPECT_FALSE(copy->isEnabled()) << "caret only";
+  box.selectAll();
+  EXPECT_TRUE(copy->isEnabled()) << "all selected";
+  box.moveCursor(QTextCursor::End);
+  EXPECT_FALSE(copy->isEnabled()) << "selection gone";
+  EXPECT_TRUE(box.findChild<QAction*>("PasteMenu")->isEnabled());
+}
 
 TEST(FormulaBox, CopyOfPartOfARunCarriesOnlyWhatIsSelected) {
   FormulaBox box(0);

@@ -13,6 +13,7 @@
 #include "editor/ui/equation_toolbar.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
+#include "editor/ui/short_key_sequences.h"
 #include "platform/code_page.h"
 
 namespace curvella {
@@ -22,10 +23,8 @@ namespace {
 // A long history costs memory, not time: each step holds only what it changed.
 constexpr int HistoryLimit = 200;
 
-QList<QKeySequence> UndoKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_Z)}; }
-QList<QKeySequence> RedoKeys() {
-  return {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)};
-}
+QList<QKeySequence> UndoKeys() { return KeySequencesOf(KeyAction::Undo); }
+QList<QKeySequence> RedoKeys() { return KeySequencesOf(KeyAction::Redo); }
 
 QKeySequence Pressed(const QKeyEvent* key) { return QKeySequence(key->keyCombination()); }
 

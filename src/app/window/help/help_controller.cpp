@@ -1,5 +1,6 @@
 #include "app/window/help/help_controller.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <memory>
@@ -57,6 +58,21 @@ void HelpController::ShowKeyword(const QString& keyword) {
     opener_.Beside(*viewer_, *dialog);
   }
   viewer_->ShowKeyword(keyword);
+}
+
+void HelpController::ShowHelpOf(QWidget& front) {
+  if (&front == &window_) {
+    Run(MenuCommand::ShowHelp);
+    return;
+  }
+  for (QAbstractButton* button : front.findChildren<QAbstractButton*>()) {
+    if (button->window() == &front && button->isVisible() && button->isEnabled() &&
+        button->text().remove(QChar('&')) == QLatin1String("Help")) {
+      button->click();
+      return;
+    }
+  }
+  ShowKeyword({});
 }
 
 bool HelpController::eventFilter(QObject* watched, QEvent* event) {

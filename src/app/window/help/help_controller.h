@@ -29,6 +29,9 @@ class HelpController : public QObject {
   // The help viewer at a keyword (partial search). Asked from an open
   // dialog, it stands beside the dialog and takes input while it is open.
   void ShowKeyword(const QString& keyword);
+  // F1 in front: a dialog's own topic through its Help button, else the
+  // contents (beside a modal dialog, which blocks every other window).
+  void ShowHelpOf(QWidget& front);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
