@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "app/window/draw_box.h"
+#include "editor/ui/equation_toolbar.h"
 #include "editor/ui/formula_row.h"
 #include "plot/ui/settings_panel.h"
 #include "support/quick_window.h"
@@ -156,6 +157,25 @@ INSTANTIATE_TEST_SUITE_P(Layout, RowsAtSize,
                                            RowsCase{"Maximised800x600", {800, 570}, 4},
                                            RowsCase{"Window640x432", {640, 432}, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class ToolbarAtWidth : public ::testing::TestWithParam<int> {};
+
+// A narrow panel hides buttons behind the toolbar's extension; adding and
+// deleting rows and inserting a function stay in view.
+TEST_P(ToolbarAtWidth, KeepsTheRowAndFunctionButtonsInView) {
+  QuickWindow q;
+  ResizeTo(q, {GetParam(), 600});
+  const QWidget* bar = q.window.formulaList()->toolbar();
+  for (int n : {1, 2, 10}) {
+    const auto* button = bar->findChild<QWidget*>(QStringLiteral("EqToolbarButton(%1)").arg(n));
+    ASSERT_NE(button, nullptr) << n;
+    EXPECT_TRUE(button->isVisible()) << n;
+    EXPECT_TRUE(bar->rect().contains(button->geometry())) << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ToolbarAtWidth, ::testing::Values(1024, 800, 640, 560),
+                         [](const auto& info) { return "Width" + std::to_string(info.param); });
 
 TEST(PanelLayout, TooLowWindowGivesTheSettingsRoomToTheList) {
   QuickWindow q;
