@@ -1,6 +1,7 @@
 #include "document/equation_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numbers.h"
 
@@ -148,7 +149,16 @@ void HoverFormulaBox(FormulaRows rows, int box) {
 
 int ScrollMaximum(int eqCount, double rowHeight, double containerHeight, double margin) {
   const double span = eqCount * rowHeight - containerHeight + margin;
-  return std::max(0, ToInt32(span).value_or(0));
+  if (span <= 0 || rowHeight <= 0) return 0;
+  return std::max(0, ToInt32(std::ceil(span / rowHeight) * rowHeight).value_or(0));
+}
+
+int RowFrameTop(int value, int firstRowTop) { return value > 0 ? -(value + firstRowTop) : 0; }
+
+int WholeRowScroll(int value, int rowHeight, int maximum) {
+  if (rowHeight <= 0) return value;
+  const int row = (value + rowHeight / 2) / rowHeight;
+  return std::clamp(row * rowHeight, 0, std::max(0, maximum));
 }
 
 }  // namespace curvella

@@ -76,7 +76,19 @@ bool SetTick(FormulaRows rows, int box, bool ticked);
 void HoverFormulaBox(FormulaRows rows, int box);
 
 // Scroll range of the list in pixels: the rows' total height beyond the
-// visible part plus a margin, never below 0.
+// visible part plus a margin, rounded up to whole rows so that the end of
+// the list, like every whole-row step, shows a whole row at the top; never
+// below 0.
 int ScrollMaximum(int eqCount, double rowHeight, double containerHeight, double margin);
+
+// The scroll value of the row boundary nearest to value, within 0 and
+// maximum: where a drag of the scroll bar's slider comes to rest.
+int WholeRowScroll(int value, int rowHeight, int maximum);
+
+// Where the frame of the rows stands in the list for a scroll value. The
+// first row starts firstRowTop below the frame's top; at the top of the list
+// that margin shows, once scrolled the rows lie flush with the list's top,
+// so a scroll of whole rows never leaves a strip of the row above in view.
+int RowFrameTop(int value, int firstRowTop);
 
 }  // namespace curvella

@@ -54,10 +54,13 @@ struct TransformCapture {
   bool operator==(const TransformCapture&) const = default;
 };
 
-// The file the document belongs to and the document as last opened or saved.
+// The file the document belongs to, the document as last opened or saved,
+// and the file name panel's text that went with them (start-up shows no
+// name, New shows None).
 struct FileIdentity {
   std::string path;
   DocumentSnapshot saved;
+  std::string panelText;
   bool operator==(const FileIdentity&) const = default;
 };
 

@@ -167,6 +167,7 @@ int QPainterSurface::Height() const { return size_.height(); }
 void QPainterSurface::Clear(Colour background) {
   picturePainter_.fillRect(QRect(0, 0, Width(), Height()), QColorOf(background));
   ClearUpperVectorState();
+  if (cleared_) cleared_();
 }
 
 void QPainterSurface::SetPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -48,6 +49,9 @@ class QPainterSurface : public Surface {
   void MoveToRows(QImage& picture, int top, int end);
   // Lets a frame around the picture of a scaled device reach past its edges.
   void Unclip() { picturePainter_.setClipping(false); }
+  // Called after every Clear: whoever shows the picture learns that what
+  // was drawn on it is gone.
+  void SetClearedHook(std::function<void()> hook) { cleared_ = std::move(hook); }
 
   int Width() const override;
   int Height() const override;
@@ -104,6 +108,7 @@ class QPainterSurface : public Surface {
   std::optional<PenInUse> picturePen_, overlayPen_;
   // The rows painted, once kept to some: [first, second).
   std::optional<std::pair<int, int>> rows_;
+  std::function<void()> cleared_;
   std::optional<QFontMetricsF> metrics_;  // of qfont_ on MetricsDevice()
 };
 

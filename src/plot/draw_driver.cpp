@@ -106,7 +106,11 @@ bool DrawAll(const PlotSlice& p, const DrawAreas& areas, DrawHooks& hooks, bool 
     hooks.SelectArea(p.view.View3D);
     for (Surface* area : {areas.area2D, areas.area3D})
       if (area) area->SetPenWidth(p.drawAtt.CurrentDrawAtt.DrawWidth);
+    // A slot reached after a cancel draws nothing.
+    const bool drawing = !p.draw.StopDrawing;
+    const bool onArea3D = p.view.View3D;
     RunPlotter({inputs, p.draw, p.pens, p.eval, *dc, hooks, slot}, type);
+    if (useMainArea && drawing) p.draw.shown.Drawn(onArea3D, slot, p.equations.boxes[slot]);
   }
   if (!hooks.PreviewShowing()) hooks.FocusSlot(remembered);
   if (used) used->SetPenWidth(1);

@@ -29,8 +29,9 @@ bool AnyEquationTicked(const EquationTable& table);
 
 // view3D: the view the pass starts in; each equation then switches the view
 // to its own dimension. useMainArea: draw into the areas, clearing and
-// framing each at most once per pass; otherwise into draw.DrawTarget as the
-// caller set it (the print preview). Returns false when nothing was drawn
+// framing each at most once per pass, and note each box drawn in
+// draw.shown; otherwise into draw.DrawTarget as the caller set it (the
+// print preview). Returns false when nothing was drawn
 // because of a fault or when a failure ended the pass; every fault but a
 // missing target is appended to faults.
 bool DrawAll(const PlotSlice& p, const DrawAreas& areas, DrawHooks& hooks, bool useMainArea, bool view3D,

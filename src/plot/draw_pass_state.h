@@ -2,6 +2,7 @@
 // State of the draw pass that lives between passes.
 #include "plot/progress.h"
 #include "plot/row_buffer.h"
+#include "plot/shown_graphs.h"
 
 namespace curvella {
 
@@ -20,6 +21,9 @@ struct DrawPassState {
   ProgressState progress;
   double SamplingStep = 0;
   Render3DState render3D;
+  // Kept by the passes that draw onto the main areas; the window tells it
+  // when an area is cleared.
+  ShownGraphs shown;
 };
 
 }  // namespace curvella

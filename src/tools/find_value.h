@@ -21,6 +21,10 @@ struct SearchInputs {
   AxisSettings& axis;
 };
 
+// The widest text Find writes into a box: fifteen significant digits, a
+// sign and a three-digit exponent.
+inline constexpr const char* WidestResultText = "-8.88888888888888E-308";
+
 // The boxes X, Y and Z (Text1, Text2, Text3). The empty box of the first
 // matching rule gets the result, "-" when it cannot be computed; faults
 // go to the sink. Returns true when a box was written.

@@ -197,10 +197,43 @@ TEST_F(EquationListTest, ABoxSavedAndAssignedBackRestoresTextTickStylesAndListSt
   EXPECT_EQ(box, saved);
 }
 
-TEST(EquationListScroll, MaximumNeverBelowZero) {
+TEST(EquationListScroll, MaximumIsWholeRowsNeverBelowZero) {
   EXPECT_EQ(ScrollMaximum(2, 30, 200, 13), 0);
-  EXPECT_EQ(ScrollMaximum(10, 30, 200, 13), 113);
-  EXPECT_EQ(ScrollMaximum(10, 30.25, 200, 13), 116);  // 115.5 rounds to even
+  // 113 pixels beyond the visible part take four rows.
+  EXPECT_EQ(ScrollMaximum(10, 30, 200, 13), 120);
+  EXPECT_EQ(ScrollMaximum(10, 30, 193, 13), 120);
+  EXPECT_EQ(ScrollMaximum(10, 30, 192, 13), 150);
+  EXPECT_EQ(ScrollMaximum(10, 30.25, 200, 13), 121);
+}
+
+struct DragCase {
+  const char* name;
+  int value, maximum;
+  int expected;
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
+class WholeRowDrag : public ::testing::TestWithParam<DragCase> {};
+
+// Rows of 30 pixels.
+TEST_P(WholeRowDrag, RestsOnTheNearestRowBoundary) {
+  const DragCase& c = GetParam();
+  EXPECT_EQ(WholeRowScroll(c.value, 30, c.maximum), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EquationListScroll, WholeRowDrag,
+                         ::testing::Values(DragCase{"OnARow", 60, 120, 60},
+                                           DragCase{"LessThanHalfARowPast", 74, 120, 60},
+                                           DragCase{"HalfARowPast", 75, 120, 90}, DragCase{"NearTheTop", 10, 120, 0},
+                                           DragCase{"AtTheEnd", 120, 120, 120}, DragCase{"ShortList", 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EquationListScroll, ScrolledRowsLieFlushWithTheTop) {
+  EXPECT_EQ(RowFrameTop(0, 5), 0);
+  // Row 2 of 30 pixels starts 5 + 60 down the frame.
+  EXPECT_EQ(RowFrameTop(60, 5) + 5 + 60, 0);
+  EXPECT_EQ(RowFrameTop(1, 5), -6);
 }
 
 }  // namespace

@@ -29,10 +29,10 @@ QSpinBox* SideBox(const char* name, int value, QWidget* parent) {
 }
 
 // The state a pass reads, copied: the export must not move the window's
-// view or pass state.
-std::unique_ptr<Workspace> CopyForPass(const Workspace& ws) {
+// view or pass state. Of the boxes, those the area shows, as drawn there.
+std::unique_ptr<Workspace> CopyForPass(const Workspace& ws, bool view3D) {
   auto copy = std::make_unique<Workspace>(ws.prompts);
-  copy->equations = ws.equations;
+  copy->equations = ws.draw.shown.Table(ws.equations, view3D);
   copy->eval = ws.eval;
   copy->view = ws.view;
   copy->modes = ws.modes;
@@ -87,9 +87,10 @@ bool SavePictureAs(const Workspace& ws, bool view3D, QSize areaSize, const std::
   }
   const auto size = AskPictureSize(parent, areaSize.boundedTo(QSize(MaxRenderSide, MaxRenderSide)));
   if (!size) return false;
-  const auto copy = CopyForPass(ws);
+  const auto copy = CopyForPass(ws, view3D);
   DrawHooks hooks;
-  const Picture picture = DrawPicture(*copy, {*size, view3D, *format}, hooks);
+  const Picture picture =
+      DrawPicture(*copy, {.size = *size, .view3D = view3D, .format = *format, .axesWithoutBoxes = true}, hooks);
   std::string reason;
   switch (picture.status) {
     case Picture::Status::NotDrawn: return false;  // the pass showed why

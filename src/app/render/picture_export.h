@@ -24,8 +24,9 @@ std::string PictureTypeRefusedText(const QString& path);
 std::optional<QSize> AskPictureSize(QWidget* parent, QSize initial);
 
 // The whole command: the file (the file dialog asks before it replaces
-// one, as for every save), the size, the pass onto a copy of the window's state (the view and the boxes
-// as they are, the area of the visible tab) and the write, which either
+// one, as for every save), the size, the pass onto a copy of the window's
+// state (the view as it is, the boxes the area shows as the passes drew
+// them there, the area of the visible tab) and the write, which either
 // replaces the file whole or leaves it as it was. False when nothing was
 // written; every fault has been shown through ws.prompts.
 // The file dialog opens in folder (the user's pictures).

@@ -19,11 +19,16 @@ namespace curvella {
 namespace {
 
 // The window's draw path; only the area that is written is painted.
-bool RunPass(Workspace& ws, Surface& written, bool view3D, DrawHooks& hooks) {
+bool RunPass(Workspace& ws, Surface& written, const PictureRequest& r, DrawHooks& hooks) {
   NullSurface unwritten(QSize(written.Width(), written.Height()));
   AxisFraming framing(ws.viewSlice());
   Faults faults;
-  const DrawAreas areas{view3D ? &unwritten : &written, view3D ? &written : &unwritten, &framing};
+  const DrawAreas areas{r.view3D ? &unwritten : &written, r.view3D ? &written : &unwritten, &framing};
+  if (r.axesWithoutBoxes && !AnyEquationTicked(ws.equations)) {
+    framing.Frame(*areas.area3D, true);
+    framing.Frame(*areas.area2D, false);
+    return true;
+  }
   const bool drawn = DrawOnto(ws.plotSlice(), areas, hooks, faults);
   ShowFaults(ws.prompts, faults);
   return drawn;
@@ -50,7 +55,7 @@ Picture Drawn(std::optional<QByteArray> bytes) {
 Picture DrawLargePng(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
   NullSurface measure(r.size);
   DrawingRecord record(measure, Clearing::Paints);
-  if (!RunPass(ws, record, r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
+  if (!RunPass(ws, record, r, hooks)) return {Picture::Status::NotDrawn, {}};
   if (!record.DrawsOnOverlay())
     if (auto png = PaintPalettePng(record, r.size, BandRowsFor(r.size.width()))) return Drawn(std::move(png));
   RenderArea area(r.size, false);
@@ -63,7 +68,7 @@ Picture DrawRaster(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
   if (r.format == PictureFormat::Png && !r.transparent && PaintsInBands(r.size)) return DrawLargePng(ws, r, hooks);
   RenderArea area(r.size, r.transparent);
   if (!area.IsActive()) return {Picture::Status::NoMemory, {}};
-  if (!RunPass(ws, area.surface(), r.view3D, hooks)) return {Picture::Status::NotDrawn, {}};
+  if (!RunPass(ws, area.surface(), r, hooks)) return {Picture::Status::NotDrawn, {}};
   return Drawn(Encode(area.Picture(), r.format));
 }
 
@@ -90,7 +95,7 @@ Picture DrawVector(Workspace& ws, const PictureRequest& r, DrawHooks& hooks) {
     const std::unique_ptr<QPaintDevice> device = VectorDevice(r, buffer);
     QPainterSurface onDevice(*device);
     DrawingRecord sheet(onDevice, Clearing::LeavesNothing);
-    if (!RunPass(ws, r.transparent ? static_cast<Surface&>(sheet) : onDevice, r.view3D, hooks))
+    if (!RunPass(ws, r.transparent ? static_cast<Surface&>(sheet) : onDevice, r, hooks))
       return {Picture::Status::NotDrawn, {}};
     if (r.transparent) sheet.PaintOnto(onDevice);
     onDevice.Finish();

@@ -21,6 +21,9 @@ struct PictureRequest {
   bool view3D = false;  // the area that is written
   PictureFormat format = PictureFormat::Png;
   bool transparent = false;  // PNG and SVG without the sheet colour
+  // With no box ticked the axes alone, as an area with no graph shows
+  // them, instead of the pass's refusal.
+  bool axesWithoutBoxes = false;
 };
 
 struct Picture {

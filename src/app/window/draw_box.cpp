@@ -9,6 +9,11 @@ DrawBox::DrawBox(const QString& name, QWidget* parent)
   setObjectName(name);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  WatchClears();
+}
+
+void DrawBox::WatchClears() {
+  surface_->SetClearedHook([this] { emit cleared(); });
 }
 
 void DrawBox::paintEvent(QPaintEvent*) {
@@ -32,6 +37,8 @@ void DrawBox::holdSurface(bool hold) {
 void DrawBox::ApplySize() {
   if (size() == QSize(surface_->Width(), surface_->Height()) || size().isEmpty()) return;
   surface_ = std::make_unique<QPainterSurface>(size());
+  WatchClears();
+  emit cleared();
   emit resized();
 }
 

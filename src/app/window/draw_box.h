@@ -22,6 +22,9 @@ class DrawBox : public QWidget {
 
  signals:
   void resized();
+  // The picture was cleared or replaced by a fresh one of a new size: the
+  // graphs drawn on it are gone.
+  void cleared();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +34,7 @@ class DrawBox : public QWidget {
   std::unique_ptr<QPainterSurface> surface_;
   bool held_ = false;
   void ApplySize();
+  void WatchClears();
 };
 
 }  // namespace curvella

@@ -6,11 +6,11 @@ namespace curvella {
 
 namespace {
 
-SettingsFrameLayout SettingsFrame(const TwipRect& messageLine, double p, double panelHeight, const FixedSizes& f) {
+SettingsFrameLayout SettingsFrame(const TwipRect& messageLine, double p, bool visible, const FixedSizes& f) {
   SettingsFrameLayout s;
-  s.visible = panelHeight >= 3500;
+  s.visible = visible;
   const double fw = messageLine.width;
-  s.frame = {messageLine.left, messageLine.bottom() + 3 * p, fw, s.visible ? 1575.0 : 0.0};
+  s.frame = {messageLine.left, messageLine.bottom() + 3 * p, fw, s.visible ? f.settingsFrameHeight : 0.0};
   const double k = (fw - f.colourListLeft - 250) / 100;
   s.colourListWidth = 60 * k;
   s.lineWidthLeft = f.colourListLeft + s.colourListWidth + 100;
@@ -32,13 +32,17 @@ void LayoutFormulaPanel(WindowLayout& L, double w, double h, const FixedSizes& f
   panel.left = 2 * w;
   panel.top = 2 * f.titleTop + f.titleHeight;
   panel.width = std::min(34 * w, 5000.0);
-  panel.height = 94 * h - panel.top - f.menuFrameHeight - f.statusBarHeight;
+  // The menu frame stands 1% of H above the bottom and the panel 1% above
+  // it; the status bar lies below the client area and takes none of H.
+  panel.height = 98 * h - panel.top - f.menuFrameHeight;
   const double p = panel.height / 100;
-  const double settingsHeight = panel.height >= 3500 ? 1575 : 0;
 
   TwipRect& list = L.equationList;
   list = {f.listLeft, f.listTop, 0.95 * panel.width - f.listLeft - f.scrollBarWidth, 0};
-  list.height = panel.height - 11 * p - f.messageLineHeight - list.top - settingsHeight - f.drawButtonHeight;
+  const double listWithoutSettings = panel.height - 11 * p - f.messageLineHeight - list.top - f.drawButtonHeight;
+  const bool settingsShown = listWithoutSettings - f.settingsFrameHeight >= f.minListHeight;
+  const double settingsHeight = settingsShown ? f.settingsFrameHeight : 0;
+  list.height = listWithoutSettings - settingsHeight;
   L.scrollBar = {list.right(), list.top, f.scrollBarWidth, list.height};
   L.powerIndicator = {list.right(), list.top - f.scrollBarWidth, f.scrollBarWidth, f.scrollBarWidth};
 
@@ -49,14 +53,14 @@ void LayoutFormulaPanel(WindowLayout& L, double w, double h, const FixedSizes& f
   const TwipRect& m = L.messageLine;
   L.messageShape = {m.left - 40, m.top - 40, m.width + 100, m.height + 100};
 
-  L.settings = SettingsFrame(m, p, panel.height, f);
+  L.settings = SettingsFrame(m, p, settingsShown, f);
   L.drawButton = {L.settings.frame.left, panel.height - p - f.drawButtonHeight, L.settings.frame.width,
                   f.drawButtonHeight};
 }
 
 void LayoutMenuFrame(WindowLayout& L, double W, double w, double h, const FixedSizes& f) {
   TwipRect& menu = L.menuFrame;
-  menu = {L.formulaPanel.left, 95 * h - f.statusBarHeight - f.menuFrameHeight, W - 4 * w, f.menuFrameHeight};
+  menu = {L.formulaPanel.left, 99 * h - f.menuFrameHeight, W - 4 * w, f.menuFrameHeight};
   L.menu = {0, 0, f.menuWidth, menu.height};
   const double infoWidth = std::clamp(menu.width - 250 - f.menuWidth - 250, 0.0, f.infoWidth);
   L.infoPanel = {menu.width - 250 - infoWidth, 0, infoWidth, menu.height};

@@ -20,12 +20,12 @@ struct TwipRect {
 
 // Sizes of the designed window that the rules keep fixed.
 struct FixedSizes {
-  double titleTop = 120, titleHeight = 600;
+  double titleTop = 120, titleHeight = 450;
   double menuFrameHeight = 1500;
-  double statusBarHeight = 330;
   double messageLineHeight = 540;
   double scrollBarWidth = 255;
   double drawButtonHeight = 450;
+  double settingsFrameHeight = 1575;
   double listLeft = 120, listTop = 720;  // inside the formula panel
   double menuWidth = 5100;               // the tab strip and the File row's eight buttons
   double infoWidth = 3600;               // narrowed when the menu frame is short of room
@@ -37,6 +37,9 @@ struct FixedSizes {
   double colourListLeft = 120, checkLeft = 1300;
   double qualityButtonWidth = 330, sliderLeft = 1300;
   double progressHeight = 240;
+  // Two rows of the formula list; the settings frame shows only where the
+  // list keeps them.
+  double minListHeight = 1000;
 };
 
 struct SettingsFrameLayout {

@@ -36,6 +36,17 @@ EquationToolbar::EquationToolbar(QWidget* parent) : QToolBar(parent) {
   connect(AddButton(this, 2, QStringLiteral("\u2212"), QStringLiteral("Delete current equation")),
           &QToolButton::clicked, this, &EquationToolbar::deleteClicked);
   addSeparator();
+  // Right after the row buttons: a narrow panel hides the last buttons
+  // behind the extension, and inserting a function is used far more often
+  // than selecting or the keyboards.
+  QToolButton* functions = AddButton(this, 10, QStringLiteral("f(x)"), QStringLiteral("Insert function"));
+  auto* functionMenu = new QMenu(functions);
+  functionMenu->setObjectName(QStringLiteral("FunctionMenu"));
+  for (const QString& name : InsertableFunctions)
+    functionMenu->addAction(name, this, [this, name] { emit functionChosen(name); });
+  functions->setMenu(functionMenu);
+  functions->setPopupMode(QToolButton::InstantPopup);
+  addSeparator();
   connect(AddButton(this, 4, QStringLiteral("All"), QStringLiteral("Select all")), &QToolButton::clicked, this,
           &EquationToolbar::selectAllClicked);
   connect(AddButton(this, 5, QStringLiteral("None"), QStringLiteral("Unselect all")), &QToolButton::clicked, this,
@@ -45,15 +56,6 @@ EquationToolbar::EquationToolbar(QWidget* parent) : QToolBar(parent) {
           this, &EquationToolbar::keyboardClicked);
   connect(AddButton(this, 8, QStringLiteral("?"), QStringLiteral("Show short keys")), &QToolButton::clicked, this,
           &EquationToolbar::shortKeysClicked);
-  addSeparator();
-
-  QToolButton* functions = AddButton(this, 10, QStringLiteral("f(x)"), QStringLiteral("Insert function"));
-  auto* functionMenu = new QMenu(functions);
-  functionMenu->setObjectName(QStringLiteral("FunctionMenu"));
-  for (const QString& name : InsertableFunctions)
-    functionMenu->addAction(name, this, [this, name] { emit functionChosen(name); });
-  functions->setMenu(functionMenu);
-  functions->setPopupMode(QToolButton::InstantPopup);
 }
 
 }  // namespace curvella

@@ -1,6 +1,8 @@
 #pragma once
 // The toolbar over the formula list (EqToolbar). Buttons are named
-// EqToolbarButton(n) with n counted from 1, separators included.
+// EqToolbarButton(n), n being their place in the classic order counted from
+// 1, separators included: + - | All None | keyboard ? | f(x). They show in
+// the order of use, f(x) after the row buttons.
 #include <QStringList>
 #include <QToolBar>
 

@@ -20,9 +20,9 @@ namespace curvella {
 
 namespace {
 
-// 3.75 points and 10 points at 96 pixels per inch.
+// 3.75 points at 96 pixels per inch, over the first row and, scrolled to
+// the end, under the last.
 constexpr int kFirstRowTop = 5;
-constexpr int kScrollMargin = 13;
 
 }  // namespace
 
@@ -56,6 +56,9 @@ FormulaList::FormulaList(FormulaRows list, QWidget* parent)
   listRow->addWidget(container_, 1);
   listRow->addLayout(side);
   auto* outer = new QVBoxLayout(this);
+  // Every pixel the panel can spare goes to the rows.
+  outer->setContentsMargins(6, 2, 6, 6);
+  outer->setSpacing(4);
   outer->addWidget(toolbar_);
   outer->addLayout(listRow, 1);
   outer->addLayout(panelLayout_);
@@ -65,7 +68,9 @@ FormulaList::FormulaList(FormulaRows list, QWidget* parent)
   for (QWidget* w : {static_cast<QWidget*>(this), container_, moving_}) watchHover(w);
   container_->installEventFilter(this);
 
-  connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { moving_->move(0, -v); });
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { moving_->move(0, RowFrameTop(v, kFirstRowTop)); });
+  connect(scroll_, &QScrollBar::sliderReleased, this,
+          [this] { scroll_->setValue(WholeRowScroll(scroll_->value(), rows_[0]->rowHeight(), scroll_->maximum())); });
   connect(drawButton_, &QPushButton::clicked, this, &FormulaList::drawRequested);
   connect(toolbar_, &EquationToolbar::addEquationClicked, this, [this] { AddEquation(); });
   connect(toolbar_, &EquationToolbar::addTableClicked, this, [this] {
@@ -254,9 +259,10 @@ void FormulaList::ArrangeFormulaFrames() {
     rows_[i]->fitWidth(width);
     top += rowHeight;
   }
-  scroll_->setMaximum(ScrollMaximum(list_.equations.EqCount, rowHeight, container_->height(), kScrollMargin));
-  scroll_->setSingleStep(rowHeight / 2);
-  scroll_->setPageStep(rowHeight * 3 / 2);
+  // Every step is whole rows, so the list never stops with a row cut at the top.
+  scroll_->setMaximum(ScrollMaximum(list_.equations.EqCount, rowHeight, container_->height(), kFirstRowTop));
+  scroll_->setSingleStep(rowHeight);
+  scroll_->setPageStep(rowHeight * std::max(1, container_->height() / rowHeight));
 }
 
 void FormulaList::StoreBoxTexts(int row) {

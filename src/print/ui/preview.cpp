@@ -342,6 +342,7 @@ void Preview::Print() {
 }
 
 void Preview::closeEvent(QCloseEvent* event) {
+  emit closing();
   pass_.StopDrawing = true;
   closing_ = true;
   if (!refreshing_) deleteLater();

@@ -75,6 +75,10 @@ class Preview : public QMainWindow {
   bool moving() const { return moving_; }
   bool refreshing() const { return refreshing_; }
 
+ signals:
+  // The window is about to go: whoever opened it can keep its place.
+  void closing();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

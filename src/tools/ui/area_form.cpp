@@ -16,6 +16,7 @@ namespace curvella {
 
 AreaForm::AreaForm(AreaOptions& options, Prompts& prompts, QWidget* parent)
     : QDialog(parent), options_(options), prompts_(prompts) {
+  setObjectName(QStringLiteral("AreaForm"));
   setWindowTitle(QStringLiteral("Area Options"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   auto* grid = new QGridLayout(this);

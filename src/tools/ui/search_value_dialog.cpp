@@ -7,6 +7,7 @@
 
 #include "base/fault.h"
 #include "platform/code_page.h"
+#include "tools/ui/fit_to_text.h"
 #include "view/view_state.h"
 
 namespace curvella {
@@ -40,6 +41,7 @@ SearchValue::SearchValue(const SearchInputs& inputs, Prompts& prompts, QWidget* 
     label->setAlignment(Qt::AlignCenter);
     box_[i] = new QLineEdit(this);
     box_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    FitToText(*box_[i], QString::fromLatin1(WidestResultText));
     grid->addWidget(label, 2, i);
     grid->addWidget(box_[i], 3, i);
     if (i == 2 && !mode3d_) label->hide(), box_[i]->hide();
@@ -68,7 +70,11 @@ void SearchValue::find() {
   const bool found = FindValue(in_, mode3d_, boxes, faults);
   ShowFaults(prompts_, faults);
   if (!found) return;
-  for (int i = 0; i < 3; ++i) box_[i]->setText(FromCodePage(boxes[i]));
+  for (int i = 0; i < 3; ++i) {
+    box_[i]->setText(FromCodePage(boxes[i]));
+    // A number is read from its start.
+    box_[i]->setCursorPosition(0);
+  }
 }
 
 void SearchValue::makeCenter() {

@@ -54,14 +54,14 @@ void ToolActions::polygonDoubleClick() {
   emit restoreHotMenuButton();
 }
 
-void ToolActions::runAreaCommand(double zoomBoxWidth) {
+void ToolActions::runAreaCommand(double zoomBoxWidth, const std::function<void(QDialog&)>& open) {
   Faults selection;
   const bool selected = AreaSelectionMade(zoomBoxWidth, selection);
   ShowFaults(prompts_, selection);
   if (!selected) return;
   if (!areaForm_) areaForm_ = new AreaForm(tools_.Area, prompts_, dialogParent_);
   emit zoomBoxVisible(true);
-  areaForm_->exec();
+  open(*areaForm_);
   emit zoomBoxVisible(false);
   if (areaForm_->tag() != QStringLiteral("OK")) return;
   Faults faults;

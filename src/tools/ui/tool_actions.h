@@ -3,11 +3,13 @@
 // each runs the tool on the 2D area and hands its result to the message
 // line through a signal.
 #include <QObject>
+#include <functional>
 
 #include "plot/draw_driver.h"
 #include "plot/plot_slice.h"
 #include "tools/polygon_tool.h"
 
+class QDialog;
 class QWidget;
 
 namespace curvella {
@@ -32,8 +34,9 @@ class ToolActions : public QObject {
   void polygonClick(double worldX, double worldY);
   void polygonDoubleClick();
   // Menu button 16, once the tool is available; zoomBoxWidth is the width
-  // of the last drag rectangle.
-  void runAreaCommand(double zoomBoxWidth);
+  // of the last drag rectangle. open shows the options dialog modally, where
+  // the window places its dialogs.
+  void runAreaCommand(double zoomBoxWidth, const std::function<void(QDialog&)>& open);
 
  signals:
   // Typed into the message line with the frame (ShowMessage with true).

@@ -20,6 +20,7 @@
 #include "app/window/main_window.h"
 #include "app/window/panels/menu_table.h"
 #include "app/workspace.h"
+#include "document/box_markup.h"
 #include "document/file_commands.h"
 #include "platform/qt_prompts.h"
 #include "support/file_size_limit.h"
@@ -27,6 +28,8 @@
 #include "support/quick_window.h"
 #include "support/scratch_folder.h"
 #include "support/when_open.h"
+#include "view/mapping.h"
+#include "view/view_center.h"
 
 namespace curvella {
 namespace {
@@ -222,6 +225,72 @@ TEST(PictureExport, TheFileRowButtonSavesTheVisibleAreaAtItsSize) {
   EXPECT_EQ(image.size(), q.window.drawBox(false)->size());
   EXPECT_GT(PixelsOf(image, kCurve), 200);
 }
+
+// Whether the picture shows one of the boxes' colours along the line y.
+bool ShowsLineAt(const ExportWindow& q, const QImage& image, double y) {
+  std::vector<QColor> colours;
+  for (int k = 0; k < 2; ++k) {
+    const Colour c = q.ws.equations.boxes[k].style2D.Color1;
+    colours.emplace_back(RedOf(c), GreenOf(c), BlueOf(c));
+  }
+  for (double x : {-3.0, 0.5, 4.0}) {
+    const PixelPos p = WorldToPixel2D(q.ws.view, ViewCenterOf(q.ws.axis), x, y);
+    for (int dy = -2; dy <= 2; ++dy)
+      for (const QColor& colour : colours)
+        if (image.valid(qRound(p.x), qRound(p.y) + dy) && image.pixelColor(qRound(p.x), qRound(p.y) + dy) == colour)
+          return true;
+  }
+  return false;
+}
+
+struct ShownCase {
+  const char* name;
+  void (*after)(ExportWindow& q);  // what the user does after drawing y=2 in box 0
+  bool line2, lineMinus2;          // what the area shows
+};
+
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
+
+class ExportedGraphs : public ::testing::TestWithParam<ShownCase> {};
+
+// The picture holds what the last passes drew on the area, whatever was
+// ticked or typed since.
+TEST_P(ExportedGraphs, AreThoseTheAreaShows) {
+  const ShownCase& c = GetParam();
+  testing::ScratchFolder dir;
+  ExportWindow q;
+  c.after(q);
+  const std::string file = (dir / "graph.png").string();
+  q.SaveThroughPopUp(file, q.window.drawBox(false)->size());
+  EXPECT_TRUE(q.prompts.messages.empty()) << q.prompts.Texts().front();
+  const QImage image(QString::fromStdString(file));
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(ShowsLineAt(q, image, 2), c.line2);
+  EXPECT_EQ(ShowsLineAt(q, image, -2), c.lineMinus2);
+}
+
+void TickANewBox(ExportWindow& q) {
+  const int row = q.window.formulaList()->AddEquation();
+  q.window.formulaList()->box(row)->setBoxChars(EquationFromMarkup("y=-2"));
+  q.ws.equations.boxes[row].ticked = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureExport, ExportedGraphs,
+    ::testing::Values(
+        ShownCase{"ABoxTickedSince", TickANewBox, true, false},
+        ShownCase{"ABoxTickedAndDrawn",
+                  [](ExportWindow& q) {
+                    TickANewBox(q);
+                    q.window.DrawButtonClicked();
+                  },
+                  true, true},
+        ShownCase{"TheBoxEditedSince",
+                  [](ExportWindow& q) { q.window.formulaList()->box(0)->setBoxChars(EquationFromMarkup("y=-2")); },
+                  true, false},
+        ShownCase{"TheBoxUntickedSince", [](ExportWindow& q) { q.ws.equations.boxes[0].ticked = false; }, true, false},
+        ShownCase{"TheAreaCleaned", [](ExportWindow& q) { q.window.ClearDrawing(); }, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureExport, ANameOfAnotherTypeIsRefused) {
   testing::ScratchFolder dir;

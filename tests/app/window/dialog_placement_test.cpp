@@ -37,10 +37,13 @@ class DialogPlacement : public ::testing::TestWithParam<MenuDialog> {};
 // Dialogs that are made anew at every opening were placed by Qt's default
 // size for a window never shown, and so were kept ones at their first
 // opening: at every window size each lands fully on the screen, above the
-// menu frame it grows from, and at the same place every time.
+// menu frame it grows from and reaching down over it, and at the same place
+// every time.
 TEST_P(DialogPlacement, OpensOnTheScreenAboveTheMenuFrame) {
   testing::QuickWindow t;
   t.ws.equations.boxes[0].ticked = true;
+  // The area's options open only for a part of the graph dragged out.
+  t.ws.zoom.ZoomBox.Width = 40;
   const QRect screen = t.window.screen()->availableGeometry();
   for (const QSize size : {screen.size(), QSize(640, 480), QSize(560, 420)}) {
     t.window.setGeometry(QRect(screen.topLeft(), size));
@@ -54,6 +57,7 @@ TEST_P(DialogPlacement, OpensOnTheScreenAboveTheMenuFrame) {
     EXPECT_TRUE(screen.contains(first)) << size.width() << "x" << size.height() << ": " << first.x() << "," << first.y()
                                         << " " << first.width() << "x" << first.height();
     EXPECT_LT(first.top(), menuTop) << size.width() << "x" << size.height();
+    EXPECT_GE(first.bottom(), menuTop) << size.width() << "x" << size.height();
     EXPECT_EQ(again, first) << size.width() << "x" << size.height();
   }
 }
@@ -66,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuDialog{"SearchValue", MenuCommand::FindValue},
                       MenuDialog{"CalculationSetup", MenuCommand::CalculationSetup},
                       MenuDialog{"DrawSetup", MenuCommand::DrawSetup}, MenuDialog{"AxisSet", MenuCommand::AxisSetup},
-                      MenuDialog{"frmAbout", MenuCommand::ShowAbout}),
+                      MenuDialog{"frmAbout", MenuCommand::ShowAbout},
+                      MenuDialog{"AreaForm", MenuCommand::AreaUnderCurve}),
     [](const ::testing::TestParamInfo<MenuDialog>& info) { return std::string(info.param.name); });
 
 }  // namespace

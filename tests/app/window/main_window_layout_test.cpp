@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "app/window/draw_box.h"
+#include "editor/ui/equation_toolbar.h"
 #include "editor/ui/formula_row.h"
 #include "plot/ui/settings_panel.h"
 #include "support/quick_window.h"
@@ -70,9 +71,12 @@ TEST_P(PanelAtSize, SettingsFrameShowsWholeOrLeavesNoGap) {
       }
     }
   } else {
-    // The list takes the room: the message line sits right on the Draw button.
+    // The list takes the room: it reaches the message line, which sits
+    // right on the Draw button.
+    const QRect list = InPanel(q, ListArea(q));
     const QRect message = InPanel(q, q.window.findChild<QWidget*>("Shape3"));
     const QRect draw = InPanel(q, q.window.formulaList()->drawButton());
+    EXPECT_LE(message.top() - list.bottom(), 12);
     EXPECT_LE(draw.top() - message.bottom(), 12);
   }
   // Whatever the size, the list keeps two rows.
@@ -83,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Layout, PanelAtSize,
                          ::testing::Values(SizeCase{"Default1024x691", {1024, 691}, true},
                                            SizeCase{"Large1280x900", {1280, 900}, true},
                                            SizeCase{"Recommended800x600", {800, 600}, true},
-                                           SizeCase{"Small640x480", {640, 480}, false}),
+                                           SizeCase{"Small640x480", {640, 480}, false},
+                                           SizeCase{"Low640x432", {640, 432}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanelLayout, DefaultWindowShowsFiveRows) {
@@ -94,6 +99,83 @@ TEST(PanelLayout, DefaultWindowShowsFiveRows) {
   QWidget* fifth = q.window.formulaList()->box(4)->parentWidget();
   EXPECT_LE(fifth->mapTo(ListArea(q), QPoint(0, fifth->height())).y(), ListArea(q)->height());
 }
+
+// Rows lying wholly inside the list area; fails the test on a row cut at
+// the top.
+int WholeRowsInView(QuickWindow& q) {
+  const QRect area = ListArea(q)->rect();
+  int whole = 0;
+  for (int k = 0; k < FormulaBoxCount; ++k) {
+    QWidget* row = q.window.formulaList()->box(k)->parentWidget();
+    if (!row->isVisible()) continue;
+    const QRect r(row->mapTo(ListArea(q), QPoint(0, 0)), row->size());
+    EXPECT_FALSE(r.top() < 0 && r.bottom() >= 0) << "row " << k << " cut at the top";
+    whole += area.contains(r);
+  }
+  return whole;
+}
+
+struct RowsCase {
+  const char* name;
+  QSize size;  // the window's client size
+  int rows;    // whole rows at least
+};
+
+void PrintTo(const RowsCase& c, std::ostream* os) { *os << c.name; }
+
+class RowsAtSize : public ::testing::TestWithParam<RowsCase> {};
+
+// Adding rows scrolls the list so that the new row shows whole and no row
+// is cut at the top; a drag of the slider comes to rest on a row.
+TEST_P(RowsAtSize, ShowsWholeRowsWhileRowsAreAdded) {
+  const RowsCase& c = GetParam();
+  QuickWindow q;
+  ResizeTo(q, c.size);
+  FormulaList* list = q.window.formulaList();
+  auto* add = list->findChild<QWidget*>("EqToolbarButton(1)");
+  ASSERT_NE(add, nullptr);
+  for (int k = 1; k < FormulaBoxCount; ++k) {
+    QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(4, add->height() / 2));
+    ASSERT_EQ(q.ws.equations.CurrentEq, k);
+    WholeRowsInView(q);
+    QWidget* row = list->box(k)->parentWidget();
+    EXPECT_TRUE(ListArea(q)->rect().contains(QRect(row->mapTo(ListArea(q), QPoint(0, 0)), row->size())))
+        << "row " << k << " not whole";
+  }
+  QScrollBar* bar = list->scrollBar();
+  bar->setValue(0);
+  EXPECT_GE(WholeRowsInView(q), c.rows);
+  bar->setSliderDown(true);
+  bar->setSliderPosition(RowHeight(q) * 7 / 5);
+  bar->setSliderDown(false);
+  EXPECT_EQ(bar->value(), RowHeight(q));
+  WholeRowsInView(q);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, RowsAtSize,
+                         ::testing::Values(RowsCase{"Maximised1024x691", {1024, 661}, 6},
+                                           RowsCase{"Maximised800x600", {800, 570}, 4},
+                                           RowsCase{"Window640x432", {640, 432}, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ToolbarAtWidth : public ::testing::TestWithParam<int> {};
+
+// A narrow panel hides buttons behind the toolbar's extension; adding and
+// deleting rows and inserting a function stay in view.
+TEST_P(ToolbarAtWidth, KeepsTheRowAndFunctionButtonsInView) {
+  QuickWindow q;
+  ResizeTo(q, {GetParam(), 600});
+  const QWidget* bar = q.window.formulaList()->toolbar();
+  for (int n : {1, 2, 10}) {
+    const auto* button = bar->findChild<QWidget*>(QStringLiteral("EqToolbarButton(%1)").arg(n));
+    ASSERT_NE(button, nullptr) << n;
+    EXPECT_TRUE(button->isVisible()) << n;
+    EXPECT_TRUE(bar->rect().contains(button->geometry())) << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ToolbarAtWidth, ::testing::Values(1024, 800, 640, 560),
+                         [](const auto& info) { return "Width" + std::to_string(info.param); });
 
 TEST(PanelLayout, TooLowWindowGivesTheSettingsRoomToTheList) {
   QuickWindow q;

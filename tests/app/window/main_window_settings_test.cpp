@@ -152,6 +152,37 @@ TEST_P(VisibleTab, StatusAndPopUpFollowTheTabNotTheSelectedBox) {
   EXPECT_EQ(gridsChecked, !c.tab3D);
 }
 
+// Whether the setup dialog that the pop-up item opens over the area shows
+// the 3D choice checked.
+bool PopUpDialogIn3D(SettingsWindow& q, bool tab3D, const char* item, const char* dialog, const char* choice3D) {
+  bool in3D = !tab3D;
+  const testing::WhenOpen setup(testing::ModalNamed(dialog), [&](QWidget& d) {
+    in3D = d.findChild<QRadioButton*>(choice3D)->isChecked();
+    static_cast<QDialog&>(d).reject();
+  });
+  const testing::WhenOpen open(testing::OpenPopup, [&](QWidget& popup) {
+    for (QAction* a : popup.actions())
+      if (a->text() == QLatin1String(item)) a->trigger();
+    popup.close();
+  });
+  QTest::mouseClick(q.window.drawBox(tab3D), Qt::RightButton, {}, QPoint(20, 20));
+  EXPECT_TRUE(setup.acted()) << item;
+  return in3D;
+}
+
+// The setup dialogs of the pop-up menu work in the dimension of the area
+// they were opened over, not in the selected box's.
+TEST_P(VisibleTab, PopUpSetupDialogsFollowTheTab) {
+  const TabCase& c = GetParam();
+  SettingsWindow q;
+  q.window.SelectDrawTab(c.tab3D);
+  FormulaList* list = q.window.formulaList();
+  list->box(0)->setBoxChars(EquationFromMarkup(c.selectedBox));
+  emit list->settingsRefreshRequested(0);
+  EXPECT_EQ(PopUpDialogIn3D(q, c.tab3D, "&Axis Setup...", "AxisSet", "Option1(1)"), c.tab3D);
+  EXPECT_EQ(PopUpDialogIn3D(q, c.tab3D, "&Draw Setup...", "DrawSetup", "ModeOption(1)"), c.tab3D);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tabs, VisibleTab,
                          ::testing::Values(TabCase{"SurfaceBoxOverThe2DTab", "z=x*y", false},
                                            TabCase{"CurveBoxOverThe3DTab", "y=x", true},

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -19,6 +20,7 @@
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
 #include "support/recording_prompts.h"
+#include "tools/find_value.h"
 #include "view/mapping.h"
 #include "view/view_center.h"
 
@@ -182,6 +184,71 @@ TEST(MainWindowTools, ValueTableOpensOnTheTickedEquation) {
   const QStringList cells = firstRow.split('|');
   EXPECT_DOUBLE_EQ(cells[1].toDouble(), 2 * cells[0].toDouble()) << firstRow.toStdString();
 }
+
+// Whether the field shows the whole of its text: moving the caret from the
+// start to the end moved it the width of the text, so nothing scrolled.
+bool ShowsWhole(QLineEdit& field) {
+  const auto caretX = [&field](int position) {
+    field.setCursorPosition(position);
+    field.repaint();  // the field scrolls to its caret as it paints
+    return field.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  const int start = caretX(0);
+  return caretX(field.text().size()) - start == field.fontMetrics().horizontalAdvance(field.text());
+}
+
+struct SearchCase {
+  const char* name;
+  const char* markup;
+  bool tab3D;
+  std::array<const char*, 3> given;  // X, Y, Z
+  int resultBox;
+  const char* result;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchValueFields : public ::testing::TestWithParam<SearchCase> {};
+
+// Each box is as wide as the widest result, and a result shows from its
+// first digit.
+TEST_P(SearchValueFields, ShowResultsWhole) {
+  const SearchCase& c = GetParam();
+  ToolWindow t;
+  t.Draw(c.markup);
+  t.window.SelectDrawTab(c.tab3D);
+  const testing::WhenOpen open(testing::ModalNamed("SearchValue"), [&](QWidget& dialog) {
+    std::array<QLineEdit*, 3> boxes{};
+    for (int i = 0; i < 3; ++i) {
+      boxes[i] = dialog.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1));
+      ASSERT_NE(boxes[i], nullptr);
+      boxes[i]->setText(QString::fromLatin1(c.given[i]));
+    }
+    dialog.findChild<QPushButton*>("Command1")->click();
+    QLineEdit& result = *boxes[c.resultBox];
+    EXPECT_EQ(result.text(), QString::fromLatin1(c.result));
+    EXPECT_EQ(result.cursorPosition(), 0);
+    EXPECT_TRUE(ShowsWhole(result));
+    for (QLineEdit* box : boxes) {
+      if (!box->isVisible()) continue;
+      box->setText(QString::fromLatin1(WidestResultText));
+      EXPECT_TRUE(ShowsWhole(*box)) << box->objectName().toStdString() << " " << box->width();
+    }
+    dialog.findChild<QPushButton*>("Command3")->click();
+  });
+  t.window.RunMenuCommand(MenuCommand::FindValue);
+  EXPECT_TRUE(open.acted());
+  EXPECT_TRUE(t.prompts.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, SearchValueFields,
+    ::testing::Values(
+        // x/3 + sin x = 1 at 0.81559641204554125990...
+        SearchCase{"CurveRootInX", "y=x/3+sin(x)", false, {"", "1", ""}, 0, "0.815596412045541"},
+        SearchCase{"CurveValueInY", "y=x/3+sin(x)", false, {"-0.0001", "", ""}, 1, "-0.000133333333166667"},
+        SearchCase{"SurfaceValueInZ", "z=x/3+sin(y)", true, {"1", "1", ""}, 2, "1.17480431814123"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace curvella

@@ -66,5 +66,45 @@ TEST(PrintCommands, PreviewAndPrintFromTheMenuButtons) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+Preview* OpenPreview(MainWindow& window) {
+  window.RunMenuCommand(MenuCommand::PrintPreview);
+  auto* preview = window.findChild<Preview*>("Preview");
+  EXPECT_NE(preview, nullptr);
+  if (preview) EXPECT_TRUE(QTest::qWaitForWindowExposed(preview));
+  return preview;
+}
+
+void ClosePreview(MainWindow& window, Preview& preview) {
+  preview.close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.findChild<Preview*>("Preview") == nullptr; }, 10000));
+}
+
+// Restored from maximised (or where nothing maximises it) the preview is a
+// window over most of the screen, centred; a new one stands where the user
+// left the last one, at its size.
+TEST(PrintCommands, PreviewRestoresToMostOfTheScreenAndOpensWhereItWasLeft) {
+  testing::QuickWindow q;
+  Preview* preview = OpenPreview(q.window);
+  ASSERT_NE(preview, nullptr);
+  const QRect free = q.window.screen()->availableGeometry();
+  preview->showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !preview->isMaximized(); }, 10000));
+  const QRect normal = preview->geometry();
+  EXPECT_GE(normal.width(), free.width() * 3 / 4) << normal.width();
+  EXPECT_GE(normal.height(), free.height() * 3 / 4) << normal.height();
+  EXPECT_TRUE(free.contains(normal));
+  EXPECT_LE((normal.center() - free.center()).manhattanLength(), 4);
+
+  const QRect moved(free.topLeft() + QPoint(30, 40), QSize(500, 400));
+  preview->setGeometry(moved);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->geometry() == moved; }, 10000));
+  ClosePreview(q.window, *preview);
+  preview = OpenPreview(q.window);
+  ASSERT_NE(preview, nullptr);
+  EXPECT_FALSE(preview->isMaximized());
+  EXPECT_EQ(preview->geometry(), moved);
+  ClosePreview(q.window, *preview);
+}
+
 }  // namespace
 }  // namespace curvella

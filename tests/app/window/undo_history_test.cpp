@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "app/window/controllers/undo_controller.h"
@@ -38,11 +40,12 @@ struct Seen {
   MarkCapture marks;
   std::array<bool, FormulaBoxCount> ticked{};
   QString file;
+  QString fileNamePanel;
   bool operator==(const Seen&) const = default;
 };
 
 void PrintTo(const Seen& s, std::ostream* os) {
-  *os << "file " << s.file.toStdString() << ", ticks";
+  *os << "file " << s.file.toStdString() << " (" << s.fileNamePanel.toStdString() << "), ticks";
   for (bool t : s.ticked) *os << (t ? '1' : '0');
   *os << ", zoom " << s.view.view.ZoomScale << ", centre " << s.view.axis.centerX << ", grid " << s.view.axis.showGrid
       << "\n"
@@ -70,6 +73,7 @@ struct UndoWindow : ::testing::Test, testing::QuickWindow {
               CaptureTransform(ws.transform), marks ? CaptureMarks(ws.equations) : MarkCapture{}};
     for (int k = 0; k < FormulaBoxCount; ++k) seen.ticked[k] = ws.equations.boxes[k].ticked;
     seen.file = window.currentFile();
+    seen.fileNamePanel = Named<QLabel>("FileNamePanel")->text();
     return seen;
   }
   template <typename T = QWidget>
@@ -215,6 +219,18 @@ INSTANTIATE_TEST_SUITE_P(
                      w.SaveAs("first.txt");
                      w.prompts.fileNames = {w.PathOf("other.txt")};
                      w.prompts.answers = {PromptAnswer::Yes};
+                   },
+                   [](UndoWindow& w) { w.Click(w.Named("MenuButton(1)")); }, "Open"},
+        // The panel said "File Name:" from start-up, not the "None" of New.
+        UserAction{"OpenAfterStartUp",
+                   [](UndoWindow& w) {
+                     w.list.box(0)->setBoxChars(EquationFromMarkup("y=x^2|"));
+                     const auto doc = CollectEquationDocument(w.ws.documentSlice());
+                     ASSERT_TRUE(doc);
+                     std::ofstream(w.PathOf("other.txt"), std::ios::binary) << WriteEquationFile(*doc).value_or("");
+                     w.list.box(0)->setBoxChars(EquationFromMarkup("y=1"));
+                     w.prompts.fileNames = {w.PathOf("other.txt")};
+                     w.prompts.answers = {PromptAnswer::No};  // the changes are not saved
                    },
                    [](UndoWindow& w) { w.Click(w.Named("MenuButton(1)")); }, "Open"}),
     [](const ::testing::TestParamInfo<UserAction>& info) { return std::string(info.param.name); });

@@ -35,14 +35,15 @@ INSTANTIATE_TEST_SUITE_P(Layout, LayoutThresholds,
                                            SizeCase{"Narrow11000HidesNotePad", 11000, 9000, true, false, true},
                                            SizeCase{"Exactly11600HidesNotePad", 11600, 9000, true, false, true},
                                            SizeCase{"Wide12000ShowsNotePad", 12000, 9000, true, true, true},
-                                           // Panel = 94% of H - 840 - 1500 - 330: under 3500 below H = 6563.9.
-                                           SizeCase{"LowPanelHidesSettings", 12000, 6563, true, true, false},
-                                           SizeCase{"PanelOf3500ShowsSettings", 12000, 6564, true, true, true}),
+                                           // Panel = 98% of H - 690 - 1500; the list keeps two rows (1000)
+                                           // beside the settings frame from H = 7147.5 on.
+                                           SizeCase{"LowPanelHidesSettings", 12000, 7147, true, true, false},
+                                           SizeCase{"TwoRowsLeftShowSettings", 12000, 7148, true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, LowPanelGivesTheSettingsRoomToTheList) {
   const FixedSizes f;
-  const auto low = LayoutFor(12000, 6500), high = LayoutFor(12000, 6600);
+  const auto low = LayoutFor(12000, 7100), high = LayoutFor(12000, 7200);
   ASSERT_TRUE(low && high);
   const double lowP = low->formulaPanel.height / 100, highP = high->formulaPanel.height / 100;
   const double lowRest = low->formulaPanel.height - 11 * lowP - f.messageLineHeight - f.listTop - f.drawButtonHeight;
@@ -55,9 +56,12 @@ TEST(Layout, LowPanelGivesTheSettingsRoomToTheList) {
 TEST(Layout, ProportionsOfAnEightHundredPixelWindow) {
   const auto L = LayoutFor(12000, 8100);
   ASSERT_TRUE(L);
-  EXPECT_EQ(L->formulaPanel, (TwipRect{240, 840, 4080, 94 * 81 - 840 - 1500 - 330}));
+  EXPECT_EQ(L->formulaPanel, (TwipRect{240, 690, 4080, 98 * 81 - 690 - 1500}));
   EXPECT_DOUBLE_EQ(L->equationList.width, 0.95 * 4080 - 120 - 255);
-  EXPECT_DOUBLE_EQ(L->menuFrame.top, 95 * 81 - 330 - 1500);
+  // 1% of H under the panel, 1% above the bottom: the status bar is below
+  // the client area.
+  EXPECT_DOUBLE_EQ(L->menuFrame.top, L->formulaPanel.bottom() + 81);
+  EXPECT_DOUBLE_EQ(L->menuFrame.bottom(), 8100 - 81);
   EXPECT_DOUBLE_EQ(L->menuFrame.width, 12000 - 480);
   // The drawing frame runs from the panel's right + 2w to the menu's right.
   EXPECT_DOUBLE_EQ(L->drawFrame.left, 240 + 4080 + 240);

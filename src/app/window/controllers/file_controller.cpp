@@ -83,15 +83,13 @@ bool FileController::ConfirmLeaving(const char* question, const char* changedQue
 
 bool FileController::ConfirmExit() { return ConfirmLeaving(ExitQuestion, ExitChangedQuestion, ExitTitle); }
 
-FileIdentity FileController::identity() const { return {currentFile_.toStdString(), unchanged_}; }
+FileIdentity FileController::identity() const {
+  return {currentFile_.toStdString(), unchanged_, fileName_->text().toStdString()};
+}
 
 void FileController::SetIdentity(const FileIdentity& file) {
   currentFile_ = QString::fromStdString(file.path);
-  if (currentFile_.isEmpty()) {
-    fileName_->setText(Text(NoFileNameText));
-  } else {
-    ShowFileName(currentFile_);
-  }
+  fileName_->setText(QString::fromStdString(file.panelText));
   unchanged_ = file.saved;
 }
 

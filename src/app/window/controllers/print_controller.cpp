@@ -1,6 +1,7 @@
 #include "app/window/controllers/print_controller.h"
 
 #include <QDir>
+#include <QScreen>
 
 #include "app/window/dialog_opener.h"
 #include "app/window/draw_box.h"
@@ -8,6 +9,7 @@
 #include "platform/choosers.h"
 #include "plot/draw_hooks.h"
 #include "print/page_drawing.h"
+#include "print/preview_window_rect.h"
 #include "print/ui/preview.h"
 #include "print/ui/printer_form.h"
 #include "print/ui/text_dialog.h"
@@ -72,7 +74,19 @@ void PrintController::OpenPreview() {
   context.pictureFolder = programFolder_.filePath("ScreenShots");
   preview_ = new Preview(ws_.viewSlice(), ws_.plotSlice(), ws_.prompts, std::move(context), &window_);
   preview_->setWindowFlag(Qt::Window);
-  preview_->showMaximized();
+  Preview* preview = preview_;
+  QObject::connect(preview, &Preview::closing, preview,
+                   [this, preview] { previewGeometry_ = preview->saveGeometry(); });
+  if (!previewGeometry_.isEmpty() && preview->restoreGeometry(previewGeometry_)) {
+    preview->show();
+    return;
+  }
+  // Maximised where a window manager can, and a window of its own size
+  // when restored or where none can maximise it.
+  const QRect free = window_.screen()->availableGeometry();
+  const ScreenRect normal = PreviewNormalRect({free.x(), free.y(), free.width(), free.height()});
+  preview->setGeometry(normal.left, normal.top, normal.width, normal.height);
+  preview->showMaximized();
 }
 
 void PrintController::Run(MenuCommand command) {

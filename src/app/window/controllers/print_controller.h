@@ -1,6 +1,8 @@
 #pragma once
-// Print Preview and Print: the preview window, opened anew each time, and
-// the print options dialog, kept while the program runs.
+// Print Preview and Print: the preview window, opened anew each time where
+// the last one stood, and the print options dialog, kept while the program
+// runs.
+#include <QByteArray>
 #include <QPointer>
 
 #include "app/window/panels/menu_table.h"
@@ -44,6 +46,7 @@ class PrintController {
   PrinterForm* printer_;
   TextDialog* textDialog_;
   QPointer<Preview> preview_;
+  QByteArray previewGeometry_;  // of the last preview closed, maximised or not
 };
 
 }  // namespace curvella

@@ -130,7 +130,12 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos, bool area3D) {
   });
   menu.addAction("Save &Picture As...", this, [this, area3D] { SavePicture(area3D); });
   menu.addSeparator();
-  menu.addAction("&Axis Setup...", this, [this, globalPos] { OpenAxisSetup3D(globalPos); });
+  // The setup dialogs work in View3D, which the selected box may have set
+  // to the other dimension; over this area they work in its own.
+  menu.addAction("&Axis Setup...", this, [this, globalPos, area3D] {
+    ws_.view.View3D = area3D;
+    OpenAxisSetup3D(globalPos);
+  });
   menu.addAction("&3D Setup...", this, [this, globalPos] { opener_.AtPointer(*axis3DSetup_, globalPos); })
       ->setEnabled(area3D);
   QAction* grids = menu.addAction("&Show Grids", this, [this](bool on) { ShowGrids(on); });
@@ -138,7 +143,8 @@ void SettingsController::ShowDrawSheetMenu(QPoint globalPos, bool area3D) {
   grids->setChecked(!area3D && ws_.axis.showGrid);
   grids->setEnabled(!area3D);
   menu.addSeparator();
-  menu.addAction("&Draw Setup...", this, [this, globalPos] {
+  menu.addAction("&Draw Setup...", this, [this, globalPos, area3D] {
+    ws_.view.View3D = area3D;
     drawSetup_->LoadDrawAtt();
     opener_.AtPointer(*drawSetup_, globalPos);
   });

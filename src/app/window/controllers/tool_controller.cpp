@@ -145,7 +145,9 @@ void ToolController::Run(MenuCommand command) {
       Faults faults;
       const bool available = ToolAvailable(ws_.plotSlice(), "Area", faults);
       ShowFaults(ws_.prompts, faults);
-      if (available) Actions().runAreaCommand(ws_.zoom.ZoomBox.Width);
+      if (available)
+        Actions().runAreaCommand(ws_.zoom.ZoomBox.Width,
+                                 [this, command](QDialog& options) { opener_.FromMenuButton(options, command); });
       break;
     }
     case MenuCommand::RotateGraph: OpenRotate(); break;
