@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow {
   MenuPanel* menuPanel() const { return menu_; }
   FormulaList* formulaList() const { return formulaList_; }
   UndoController* undo() const { return undo_.get(); }
+  // What the passes report progress to and yield through.
+  GuiDrawHooks& drawHooks() const { return *hooks_; }
   SettingsPanel* settingsPanel() const;
 
   // Returns whether the document was replaced; a failure leaves the
