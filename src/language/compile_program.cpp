@@ -37,8 +37,13 @@ class EmitDomain {
   bool Clear() const { return true; }
   Value Zero() const { return Const(0); }
   Value Literal(float f) const { return {true, f, 0, true, false}; }
-  Value Variable(TokenCode t) const {
-    return {false, 0, t == TokenCode::X ? 0 : t == TokenCode::Y ? 1 : 2, false, true};
+  // The token walk fails on reading a point that is no number; the first
+  // read of each variable checks it, later ones need not.
+  Value Variable(TokenCode t) {
+    const int reg = t == TokenCode::X ? 0 : t == TokenCode::Y ? 1 : 2;
+    if (!checkedVariable_[reg]) p_.code.push_back({OpCode::Check, 0, static_cast<std::uint16_t>(reg)});
+    checkedVariable_[reg] = true;
+    return {false, 0, reg, false, true};
   }
 
   Value Multiply(Value a, Value b) {
@@ -203,6 +208,7 @@ class EmitDomain {
   }
 
   CompiledProgram& p_;
+  bool checkedVariable_[3] = {false, false, false};
   EvalContext scratch_;
   NumericDomain numeric_{scratch_};
 };

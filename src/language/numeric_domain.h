@@ -27,8 +27,11 @@ struct NumericDomain {
   bool Clear() const { return ctx.EqError == 0; }
   Value Zero() const { return {0, false}; }
   Value Literal(float f) const { return {f, true}; }
-  Value Variable(TokenCode t) const {
-    return {t == TokenCode::X ? ctx.VarX : t == TokenCode::Y ? ctx.VarY : ctx.VarZ, false};
+  // An infinite or NaN point fails where the equation reads it: otherwise
+  // atan, a quotient or a power could turn it into a number.
+  Value Variable(TokenCode t) {
+    const double v = t == TokenCode::X ? ctx.VarX : t == TokenCode::Y ? ctx.VarY : ctx.VarZ;
+    return Checked({v, false}, !std::isfinite(v));
   }
   Value Checked(Value r, bool fail) {
     if (fail) ctx.EqError = -1;

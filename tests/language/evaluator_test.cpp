@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "support/evaluate.h"
 #include "support/language_fixture.h"
 
 namespace curvella {
 namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 using testing::EvalByTokens;
 using testing::EvalCompiled;
@@ -59,6 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
     Evaluator, Evaluate,
     ::testing::Values(
         EvalCase{"ZeroTimesXPlusOne", "y=0x+1", 7, 0, 1, false},
+        // A point that is no number fails where it is read, even where atan
+        // or abs would turn it into one; a variable not read does not count.
+        EvalCase{"AtanOfAnInfinitePoint", "y=atan(x)", kInf, 0, 0, true},
+        EvalCase{"AtanOfTheSizeOfAnInfinitePoint", "y=atan(abs(x))", -kInf, 0, 0, true},
+        EvalCase{"QuotientByANaNPoint", "y=1/x", kNaN, 0, 0, true},
+        EvalCase{"AnUnreadNaN", "y=atan(x)", 0, kNaN, 0, false},
         EvalCase{"SinOfZeroPlusX", "y=sin(0)+x", 3, 0, 3, false},
         EvalCase{"TwoPi", "y=2p", 0, 0, kTwoPi, false},
         EvalCase{"XCosX", "y=x cos x", 0, 0, 0, false},
