@@ -39,13 +39,18 @@ TEST(DrawProgress, HoldShowsOnlyTheLatestProgressWhenItEnds) {
   EXPECT_DOUBLE_EQ(perc->fraction(), 0);
 }
 
-TEST(DrawProgress, TheLastPercentageOfAPassStaysUntilTheHoldEnds) {
-  QuickWindow q;
-  auto* digital = Find<QLabel>(q.window, "Digital");
-  auto* perc = Find<ProgressBar>(q.window, "Perc");
-  ASSERT_TRUE(digital && perc);
-  q.Draw("y=x");
-  EXPECT_EQ(q.ws.draw.progress.Digital, "0%");
+// The real window right after a pass, with its progress label and bar.
+struct PassEnded : ::testing::Test, QuickWindow {
+  QLabel* digital = Find<QLabel>(window, "Digital");
+  ProgressBar* perc = Find<ProgressBar>(window, "Perc");
+  void SetUp() override {
+    ASSERT_TRUE(digital && perc);
+    Draw("y=x");
+  }
+};
+
+TEST_F(PassEnded, TheLastPercentageOfAPassStaysUntilTheHoldEnds) {
+  EXPECT_EQ(ws.draw.progress.Digital, "0%");
   EXPECT_EQ(digital->text(), "99%");
   EXPECT_GT(perc->fraction(), 0.9);
   ASSERT_TRUE(QTest::qWaitFor([&] { return digital->text() == "0%"; }, 10000));
@@ -54,14 +59,9 @@ TEST(DrawProgress, TheLastPercentageOfAPassStaysUntilTheHoldEnds) {
 
 // A pass that has just ended holds its last percentage; what the next
 // plotter reports meanwhile shows once the hold is over, not before.
-TEST(DrawProgress, TheNextPlotterShowsItsProgressAfterTheHold) {
-  QuickWindow q;
-  auto* digital = Find<QLabel>(q.window, "Digital");
-  auto* perc = Find<ProgressBar>(q.window, "Perc");
-  ASSERT_TRUE(digital && perc);
-  q.Draw("y=x");
+TEST_F(PassEnded, TheNextPlotterShowsItsProgressAfterTheHold) {
   ASSERT_EQ(digital->text(), "99%");
-  GuiDrawHooks& next = q.window.drawHooks();
+  GuiDrawHooks& next = window.drawHooks();
   next.ShowProgress(0.25, ProgressColour(0.25), "25%");
   EXPECT_EQ(digital->text(), "99%");
   EXPECT_GT(perc->fraction(), 0.9);

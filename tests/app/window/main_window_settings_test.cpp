@@ -114,15 +114,20 @@ void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
 
 class VisibleTab : public ::testing::TestWithParam<TabCase> {};
 
+// The case's tab on show, with box 0 holding its equation and selected.
+void ShowTabWithSelectedBox(SettingsWindow& q, const TabCase& c) {
+  q.window.SelectDrawTab(c.tab3D);
+  FormulaList* list = q.window.formulaList();
+  list->box(0)->setBoxChars(EquationFromMarkup(c.selectedBox));
+  emit list->settingsRefreshRequested(0);
+}
+
 // The selected box's kind moves the dimension of its settings, but the
 // status panel and the pop-up menu describe the area on the screen.
 TEST_P(VisibleTab, StatusAndPopUpFollowTheTabNotTheSelectedBox) {
   const TabCase& c = GetParam();
   SettingsWindow q;
-  q.window.SelectDrawTab(c.tab3D);
-  FormulaList* list = q.window.formulaList();
-  list->box(0)->setBoxChars(EquationFromMarkup(c.selectedBox));
-  emit list->settingsRefreshRequested(0);
+  ShowTabWithSelectedBox(q, c);
   ASSERT_EQ(q.window.workspace().view.View3D, c.selectedBox[0] == 'z');
   ASSERT_EQ(q.window.drawBox(c.tab3D)->isVisible(), true);
   ASSERT_EQ(q.window.drawBox(!c.tab3D)->isVisible(), false);
@@ -175,10 +180,7 @@ bool PopUpDialogIn3D(SettingsWindow& q, bool tab3D, const char* item, const char
 TEST_P(VisibleTab, PopUpSetupDialogsFollowTheTab) {
   const TabCase& c = GetParam();
   SettingsWindow q;
-  q.window.SelectDrawTab(c.tab3D);
-  FormulaList* list = q.window.formulaList();
-  list->box(0)->setBoxChars(EquationFromMarkup(c.selectedBox));
-  emit list->settingsRefreshRequested(0);
+  ShowTabWithSelectedBox(q, c);
   EXPECT_EQ(PopUpDialogIn3D(q, c.tab3D, "&Axis Setup...", "AxisSet", "Option1(1)"), c.tab3D);
   EXPECT_EQ(PopUpDialogIn3D(q, c.tab3D, "&Draw Setup...", "DrawSetup", "ModeOption(1)"), c.tab3D);
 }
