@@ -8,10 +8,25 @@
 
 #include "app/program_folders.h"
 #include "app/render/command_line.h"
+#include "app/render/points_command.h"
 #include "app/render/render_command.h"
 #include "app/window_launcher.h"
 
 namespace {
+
+// The output is out; tearing down Qt and the libraries' static objects
+// would change nothing outside the process and takes longer than drawing
+// an empty picture.
+int Finish(int status) {
+#if defined(CURVELLA_LEAK_CHECKED)
+  // Torn down in full, so that the leak checker sees the command too.
+  return status;
+#else
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
+}
 
 int Render(int argc, char** argv) {
   const std::vector<std::string> args(argv + 2, argv + argc);
@@ -32,18 +47,25 @@ int Render(int argc, char** argv) {
   // libraries) to ask whether it writes the format first.
   QCoreApplication::setLibraryPaths({});
   curvella::StopSignals stopSignals;
-  const int status = curvella::RunRender(*parsed.request, std::cerr, &stopSignals, &std::cout);
-#if defined(CURVELLA_LEAK_CHECKED)
-  // Torn down in full, so that the leak checker sees the render too.
-  return status;
-#else
-  // The picture is out; tearing down Qt and the libraries' static objects
-  // would change nothing outside the process and takes longer than drawing
-  // an empty picture.
-  std::cout.flush();
-  std::fflush(nullptr);
-  std::_Exit(status);
-#endif
+  return Finish(curvella::RunRender(*parsed.request, std::cerr, &stopSignals, &std::cout));
+}
+
+int Points(int argc, char** argv) {
+  const auto parsed = curvella::ParsePointsRequest(std::vector<std::string>(argv + 2, argv + argc));
+  if (parsed.help) {
+    std::cout << curvella::PointsHelp();
+    return 0;
+  }
+  if (!parsed.request) {
+    std::cerr << parsed.error << "\n";
+    return 2;
+  }
+  // The view is framed as the drawing area would be, with its fonts, but
+  // on no display.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  QCoreApplication::setLibraryPaths({});
+  return Finish(curvella::RunPoints(*parsed.request, std::cout, std::cerr));
 }
 
 int Window(int& argc, char** argv, const std::string& file) {
@@ -66,6 +88,7 @@ int main(int argc, char** argv) {
     case curvella::ProgramCommand::Kind::Print: std::cout << command.text; return 0;
     case curvella::ProgramCommand::Kind::Refused: std::cerr << command.text; return 2;
     case curvella::ProgramCommand::Kind::Render: return Render(argc, argv);
+    case curvella::ProgramCommand::Kind::Points: return Points(argc, argv);
     case curvella::ProgramCommand::Kind::Window: break;
   }
   return Window(argc, argv, command.file);

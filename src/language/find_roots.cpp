@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "base/no_point.h"
 #include "language/evaluator.h"
@@ -10,21 +11,12 @@ namespace curvella {
 
 namespace {
 
+// distance(t): how far apart the sides lie at t, NoPoint where one fails.
+template <typename Distance>
 struct Search {
-  EvalContext& ctx;
-  const EqSlot& slot;
-  double& var;
+  Distance distance;
   double minWidth;
   double tol;
-
-  double Difference() {
-    const double d = std::fabs(EvalGap(slot, ctx));
-    if (ctx.EqError != 0) {
-      ctx.EqError = 0;
-      return NoPoint;
-    }
-    return d;
-  }
 
   // record(sample, step, lo, hi) is called for each meeting.
   template <typename Record>
@@ -34,8 +26,7 @@ struct Search {
     if (lo + step == lo) return;
     double p = NoPoint, pp = NoPoint;
     for (double t = lo; t <= hi + step; t += step) {
-      var = t;
-      const double d = Difference();
+      const double d = distance(t);
       if (p == 0 || (p < tol && p <= pp && d > p)) {
         record(t - step, step, lo, hi);
       } else if (p < pp && d > p && (pp / p > 2 || d / p > 2)) {
@@ -51,9 +42,31 @@ struct Search {
   }
 };
 
-Search MakeSearch(const EquationTable& table, EvalContext& ctx, int slot, int variable, const RootSearchScale& scale) {
+template <typename Distance>
+Search<Distance> MakeSearch(Distance distance, const RootSearchScale& scale) {
+  return {distance, scale.visibleSpan / 1000000, 0.01 * scale.zoomScale};
+}
+
+auto SlotSearch(const EquationTable& table, EvalContext& ctx, int slot, int variable, const RootSearchScale& scale) {
   double& var = variable == 1 ? ctx.VarX : variable == 2 ? ctx.VarY : ctx.VarZ;
-  return {ctx, table.boxes[slot].equation, var, scale.visibleSpan / 1000000, 0.01 * scale.zoomScale};
+  const EqSlot& equation = table.boxes[slot].equation;
+  return MakeSearch(
+      [&ctx, &equation, &var](double t) {
+        var = t;
+        const double d = std::fabs(EvalGap(equation, ctx));
+        if (ctx.EqError != 0) {
+          ctx.EqError = 0;
+          return NoPoint;
+        }
+        return d;
+      },
+      scale);
+}
+
+auto RecordBracket(std::vector<RootBracket>& results) {
+  return [&results](double at, double step, double wlo, double whi) {
+    results.push_back({at, std::max(wlo, at - step), std::min(whi, at + step)});
+  };
 }
 
 }  // namespace
@@ -61,15 +74,25 @@ Search MakeSearch(const EquationTable& table, EvalContext& ctx, int slot, int va
 void FindRoots(const EquationTable& table, EvalContext& ctx, std::vector<double>& results, int slot, int variable,
                double lo, double hi, const RootSearchScale& scale) {
   auto record = [&](double at, double, double, double) { results.push_back(at); };
-  MakeSearch(table, ctx, slot, variable, scale).Sweep(record, lo, hi);
+  SlotSearch(table, ctx, slot, variable, scale).Sweep(record, lo, hi);
 }
 
 void FindRootBrackets(const EquationTable& table, EvalContext& ctx, std::vector<RootBracket>& results, int slot,
                       int variable, double lo, double hi, const RootSearchScale& scale) {
-  auto record = [&](double at, double step, double wlo, double whi) {
-    results.push_back({at, std::max(wlo, at - step), std::min(whi, at + step)});
-  };
-  MakeSearch(table, ctx, slot, variable, scale).Sweep(record, lo, hi);
+  auto record = RecordBracket(results);
+  SlotSearch(table, ctx, slot, variable, scale).Sweep(record, lo, hi);
+}
+
+void FindGapBrackets(const GapFunction& gap, std::vector<RootBracket>& results, double lo, double hi,
+                     const RootSearchScale& scale) {
+  auto record = RecordBracket(results);
+  auto search = MakeSearch(
+      [&gap](double t) {
+        const double g = gap(t);
+        return std::isnan(g) ? NoPoint : std::fabs(g);
+      },
+      scale);
+  search.Sweep(record, lo, hi);
 }
 
 }  // namespace curvella

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "language/eq_slot.h"
@@ -30,5 +31,13 @@ struct RootBracket {
 // The same search, each meeting with the samples around it.
 void FindRootBrackets(const EquationTable& table, EvalContext& ctx, std::vector<RootBracket>& results, int slot,
                       int variable, double lo, double hi, const RootSearchScale& scale);
+
+// Right side minus left side at a value of the one free variable, NaN
+// where a side fails: any pair of sides, such as two curves along a line.
+using GapFunction = std::function<double(double)>;
+
+// The same search over such a gap.
+void FindGapBrackets(const GapFunction& gap, std::vector<RootBracket>& results, double lo, double hi,
+                     const RootSearchScale& scale);
 
 }  // namespace curvella

@@ -17,7 +17,7 @@ constexpr int MaxHalvings = 2100;
 constexpr int MaxGoldenSteps = 200;
 
 // Right side minus left side along the chosen variable; NaN where a side fails.
-struct Gap {
+struct SlotGap {
   EvalContext& ctx;
   const EqSlot& slot;
   double& var;
@@ -41,6 +41,7 @@ double Size(double g) { return std::isnan(g) ? Infinity : std::fabs(g); }
 double Split(double a, double b) { return a < 0 && b > 0 ? 0.0 : a + (b - a) / 2; }
 
 // The sign change between a and b narrowed to neighbouring doubles.
+template <typename Gap>
 double Bisect(Gap& gap, double a, double ga, double b, double gb) {
   for (int i = 0; i < MaxHalvings; ++i) {
     const double m = Split(a, b);
@@ -58,6 +59,7 @@ double Bisect(Gap& gap, double a, double ga, double b, double gb) {
 
 // The closest approach in [a, b] by golden-section search, with `best`
 // the point seen so far where the sides lie closest.
+template <typename Gap>
 double Closest(Gap& gap, double a, double b, double best, double bestSize) {
   const double r = (std::sqrt(5.0) - 1) / 2;
   auto look = [&](double t) {
@@ -91,24 +93,33 @@ double RoundTouch(double t, const RootBracket& b) {
   return std::round(t / grid) * grid;
 }
 
+template <typename Gap>
+Meeting Refine(Gap& gap, const RootBracket& bracket) {
+  const double s = bracket.at;
+  const double gs = gap(s), glo = gap(bracket.lo), ghi = gap(bracket.hi);
+  if (Opposite(glo, gs) || Opposite(gs, ghi)) {
+    const double root = Opposite(glo, gs) ? Bisect(gap, bracket.lo, glo, s, gs) : Bisect(gap, s, gs, bracket.hi, ghi);
+    // A sign change across a pole narrows onto the pole: keep the sample then.
+    const double size = Size(gap(root));
+    if (size > Size(gs)) return {s, MeetingKind::Sample, Size(gs)};
+    return {root, MeetingKind::Crossing, size};
+  }
+  if (gs == 0 && Opposite(glo, ghi)) return {s, MeetingKind::Crossing, 0};
+  // Even an exact zero of a touch may be rounding noise.
+  const double closest = Closest(gap, bracket.lo, bracket.hi, s, Size(gs));
+  return {RoundTouch(closest, bracket), MeetingKind::Touch, Size(gap(closest))};
+}
+
 }  // namespace
 
 double RefineRoot(const EqSlot& slot, EvalContext& ctx, int variable, const RootBracket& bracket) {
   double& var = variable == 1 ? ctx.VarX : variable == 2 ? ctx.VarY : ctx.VarZ;
-  Gap gap{ctx, slot, var};
-  const double s = bracket.at;
-  const double gs = gap(s), glo = gap(bracket.lo), ghi = gap(bracket.hi);
-  double root = s;
-  if (Opposite(glo, gs) || Opposite(gs, ghi)) {
-    root = Opposite(glo, gs) ? Bisect(gap, bracket.lo, glo, s, gs) : Bisect(gap, s, gs, bracket.hi, ghi);
-    // A sign change across a pole narrows onto the pole: keep the sample then.
-    if (Size(gap(root)) > Size(gs)) root = s;
-  } else if (gs != 0 || !Opposite(glo, ghi)) {
-    // Even an exact zero of a touch may be rounding noise.
-    root = RoundTouch(Closest(gap, bracket.lo, bracket.hi, s, Size(gs)), bracket);
-  }
+  SlotGap gap{ctx, slot, var};
+  const double root = Refine(gap, bracket).at;
   var = root;
   return root;
 }
+
+Meeting RefineMeeting(const GapFunction& gap, const RootBracket& bracket) { return Refine(gap, bracket); }
 
 }  // namespace curvella

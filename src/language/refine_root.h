@@ -14,4 +14,18 @@ namespace curvella {
 // variable (1 = x, 2 = y, 3 = z) at the result and EqError clear.
 double RefineRoot(const EqSlot& slot, EvalContext& ctx, int variable, const RootBracket& bracket);
 
+// How a refined meeting was reached: a crossing bisected to neighbouring
+// doubles, a touch's closest approach, or the sample kept where the sign
+// changes across a pole.
+enum class MeetingKind { Crossing, Touch, Sample };
+
+struct Meeting {
+  double at;
+  MeetingKind kind;
+  double gap;  // how far apart the sides lie at the closest point seen, before a touch is rounded
+};
+
+// The same refinement over any gap of one variable.
+Meeting RefineMeeting(const GapFunction& gap, const RootBracket& bracket);
+
 }  // namespace curvella

@@ -9,7 +9,7 @@ namespace {
 
 // The 3D area has no trace marker.
 void RepaintShapes(const ZoomState& zoom, bool view3D, Surface& area) {
-  RepaintOverlayShapes(zoom, TraceMarker{}, view3D, area, true);
+  RepaintOverlayShapes(zoom, PointerReadout{}, view3D, area, true);
 }
 
 }  // namespace

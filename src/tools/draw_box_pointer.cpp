@@ -10,13 +10,13 @@
 namespace curvella {
 
 DrawBoxPointer::DrawBoxPointer(ViewSlice v, EvalContext& eval, ToolState& tools, const DrawPassState& draw,
-                               const TraceMarker& marker, std::function<Surface&()> area, PointerWindowHooks& window,
-                               ToolPointerHooks& hooks)
+                               const PointerReadout& readout, std::function<Surface&()> area,
+                               PointerWindowHooks& window, ToolPointerHooks& hooks)
     : v_(v),
       eval_(eval),
       tools_(tools),
       draw_(draw),
-      marker_(marker),
+      readout_(readout),
       area_(std::move(area)),
       window_(window),
       hooks_(hooks) {}
@@ -38,7 +38,7 @@ void DrawBoxPointer::MouseMove(int buttons, double x, double y) {
   // The tools' bands and the shapes are laid anew on every move.
   area.ClearOverlay();
   MoveSteps(buttons, x, y);
-  PaintOverlayShapes(v_.zoom, marker_, v_.view.View3D, area, false);
+  PaintOverlayShapes(v_.zoom, readout_, v_.view.View3D, area, false);
 }
 
 void DrawBoxPointer::MoveSteps(int buttons, double x, double y) {
@@ -63,7 +63,7 @@ void DrawBoxPointer::MouseUp(int button, double x, double y) {
   if (v_.zoom.WindowZoomPending) {
     v_.zoom.WindowZoomPending = false;
     if (WindowZoom(v_, tools_.DragRect)) {
-      RepaintOverlayShapes(v_.zoom, marker_, v_.view.View3D, area_(), false);
+      RepaintOverlayShapes(v_.zoom, readout_, v_.view.View3D, area_(), false);
       window_.WindowZoomStarted();
     }
   }

@@ -42,9 +42,10 @@ class ToolPointerHooks {
 class DrawBoxPointer : public PointerTarget {
  public:
   // area: the 2D area's surface as it is now (a resize replaces it).
-  // marker: the trace marker painted over the area.
-  DrawBoxPointer(ViewSlice v, EvalContext& eval, ToolState& tools, const DrawPassState& draw, const TraceMarker& marker,
-                 std::function<Surface&()> area, PointerWindowHooks& window, ToolPointerHooks& hooks);
+  // readout: the trace marker and the points' marks painted over the area.
+  DrawBoxPointer(ViewSlice v, EvalContext& eval, ToolState& tools, const DrawPassState& draw,
+                 const PointerReadout& readout, std::function<Surface&()> area, PointerWindowHooks& window,
+                 ToolPointerHooks& hooks);
 
   void MouseDown(int button, double x, double y) override;
   void MouseMove(int buttons, double x, double y) override;
@@ -61,7 +62,7 @@ class DrawBoxPointer : public PointerTarget {
   EvalContext& eval_;
   ToolState& tools_;
   const DrawPassState& draw_;
-  const TraceMarker& marker_;
+  const PointerReadout& readout_;
   std::function<Surface&()> area_;
   PointerWindowHooks& window_;
   ToolPointerHooks& hooks_;

@@ -48,7 +48,7 @@ void OutlineRect(Surface& area, const ShapeRect& r, Colour colour) {
   area.Line(r.Left, bottom, r.Left, r.Top, colour);
 }
 
-void PaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool view3D, Surface& area, bool area3D) {
+void PaintOverlayShapes(const ZoomState& zoom, const PointerReadout& readout, bool view3D, Surface& area, bool area3D) {
   const Layer layer = area.CurrentLayer();
   const int pen = area.PenWidth();
   area.SetLayer(Layer::Overlay);
@@ -56,7 +56,8 @@ void PaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool v
   const ShapeRect& band = area3D ? zoom.ZoomBox3D : zoom.ZoomBox;
   if (band.Visible) OutlineRect(area, band, ShapeBlack);
   if (!area3D) {
-    const TraceMarker& m = marker;
+    PaintPointMarks(readout.points, area);
+    const TraceMarker& m = readout.marker;
     if (m.Shape8.Visible) Circle(area, m.Shape8, ShapeBlack);
     PaintLine(area, m.Line5);
     PaintLine(area, m.Line8);
@@ -66,9 +67,10 @@ void PaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool v
   area.SetLayer(layer);
 }
 
-void RepaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool view3D, Surface& area, bool area3D) {
+void RepaintOverlayShapes(const ZoomState& zoom, const PointerReadout& readout, bool view3D, Surface& area,
+                          bool area3D) {
   area.ClearOverlay();
-  PaintOverlayShapes(zoom, marker, view3D, area, area3D);
+  PaintOverlayShapes(zoom, readout, view3D, area, area3D);
 }
 
 }  // namespace curvella

@@ -16,11 +16,12 @@ inline constexpr Colour ShapeRed = MakeColour(255, 0, 0);
 void OutlineRect(Surface& area, const ShapeRect& r, Colour colour);
 
 // area3D: the shapes of DrawBox3D, else those of DrawBox (with the trace
-// marker). The animation shapes go to the area of the current view,
-// view3D. Pen width and layer are left as they were.
-void PaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool view3D, Surface& area, bool area3D);
+// marker and the points' marks). The animation shapes go to the area of
+// the current view, view3D. Pen width and layer are left as they were.
+void PaintOverlayShapes(const ZoomState& zoom, const PointerReadout& readout, bool view3D, Surface& area, bool area3D);
 
 // Clears the overlay and paints the shapes again.
-void RepaintOverlayShapes(const ZoomState& zoom, const TraceMarker& marker, bool view3D, Surface& area, bool area3D);
+void RepaintOverlayShapes(const ZoomState& zoom, const PointerReadout& readout, bool view3D, Surface& area,
+                          bool area3D);
 
 }  // namespace curvella

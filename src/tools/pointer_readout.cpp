@@ -49,6 +49,15 @@ bool ShowReadout(const ViewState& view, const EvalContext& eval, PointerReadout&
   return true;
 }
 
+bool ShowPointerReadout(const ViewState& view, const AxisSettings& axis, const EvalContext& eval,
+                        PointerReadout& readout) {
+  const PixelPos at = WorldToPixel2D(view, ViewCenterOf(axis), eval.VarX, eval.VarY);
+  const int near = PointNear(readout.points, at.x, at.y);
+  if (near < 0) return ShowReadout(view, eval, readout);
+  readout.Answer = PointReadoutText(readout.points.found[near]);
+  return true;
+}
+
 bool TraceAt(const EquationTable& equations, EvalContext& eval, const ViewState& view, const AxisSettings& axis,
              PointerReadout& readout, double px) {
   const WorldPoint3 centre = ViewCenterOf(axis);
@@ -61,6 +70,12 @@ bool TraceAt(const EquationTable& equations, EvalContext& eval, const ViewState&
   double y = EvalExplicit2D(equations, eval, slot);
   const double py = WorldToPixel2D(view, centre, x, y).y;
   if (!std::isfinite(py)) return false;
+  if (const int near = PointNear(readout.points, px, py, slot); near >= 0) {
+    const PointMark& mark = readout.points.marks[near];
+    readout.marker = TraceMarkerAt(mark.px, mark.py);
+    readout.Answer = PointReadoutText(readout.points.found[near]);
+    return true;
+  }
   readout.marker = TraceMarkerAt(px, py);
   const std::string text = PairText(ViewNumberText(view, x), ViewNumberText(view, y));
   if (text.empty()) return false;

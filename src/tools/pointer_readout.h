@@ -2,6 +2,7 @@
 // The pointer's coordinate label and the trace marker of the 2D area.
 #include <string>
 
+#include "tools/point_marks.h"
 #include "view/shape_rect.h"
 
 namespace curvella {
@@ -30,6 +31,7 @@ inline constexpr double TraceMarkerSize = 17;
 struct PointerReadout {
   std::string Answer = "(0,0)";
   TraceMarker marker;
+  PointMarks points;  // the last Points search's, until the next Draw
 };
 
 TraceMarker TraceMarkerAt(double px, double py);
@@ -43,8 +45,14 @@ std::string ReadoutText(const ViewState& view, double x, double y);
 // False, leaving Answer as it was, on failure.
 bool ShowReadout(const ViewState& view, const EvalContext& eval, PointerReadout& readout);
 
+// The readout with the trace off: over a point's mark its kind and
+// coordinates, else as ShowReadout.
+bool ShowPointerReadout(const ViewState& view, const AxisSettings& axis, const EvalContext& eval,
+                        PointerReadout& readout);
+
 // The trace at VarX and the pointer column px: marker on the first ticked
-// graph and its coordinates in Answer. Nothing changes outside the visible
+// graph and its coordinates in Answer; within MarkReach pixels of a
+// point of that graph, on the point. Nothing changes outside the visible
 // x range or without a ticked equation; false on failure.
 bool TraceAt(const EquationTable& equations, EvalContext& eval, const ViewState& view, const AxisSettings& axis,
              PointerReadout& readout, double px);

@@ -49,8 +49,8 @@ struct PointerFixture {
   ToolsFixture t;
   RecordingSurface area;
   RecordingHooks hooks{&t};
-  DrawBoxPointer pointer{
-      t.viewSlice(), t.eval, t.tools, t.draw, t.readout.marker, [this]() -> Surface& { return area; }, hooks, hooks};
+  DrawBoxPointer pointer{t.viewSlice(), t.eval, t.tools, t.draw, t.readout, [this]() -> Surface& { return area; },
+                         hooks,         hooks};
 };
 
 // One division of the default view is 33.6 pixels.

@@ -20,7 +20,7 @@ TEST(OverlayShapes, MarkerAndBandGoToTheOverlayAndTheSurfaceIsLeftAsItWas) {
   area.SetLayer(Layer::Overlay);  // a tool drawing its band
   t.zoom.ZoomBox = {10, 20, 30, 40, true};
   t.readout.marker = TraceMarkerAt(100, 100);
-  PaintOverlayShapes(t.zoom, t.readout.marker, t.view.View3D, area, false);
+  PaintOverlayShapes(t.zoom, t.readout, t.view.View3D, area, false);
   const auto lines = area.Of(DrawCall::Line);
   ASSERT_EQ(lines.size(), 4u + 36u + 2u);
   for (const auto& l : lines) EXPECT_EQ(l.layer, Layer::Overlay);
@@ -32,7 +32,7 @@ TEST(OverlayShapes, MarkerAndBandGoToTheOverlayAndTheSurfaceIsLeftAsItWas) {
   EXPECT_EQ(area.CurrentLayer(), Layer::Overlay);
 
   RecordingSurface area3D;
-  PaintOverlayShapes(t.zoom, t.readout.marker, t.view.View3D, area3D, true);  // the 2D band and marker stay off
+  PaintOverlayShapes(t.zoom, t.readout, t.view.View3D, area3D, true);  // the 2D band and marker stay off
   EXPECT_TRUE(area3D.calls.empty());
 }
 
@@ -41,8 +41,8 @@ TEST(OverlayShapes, TheAnimationBlinksOnTheCurrentViewsArea) {
   ZoomIn(t.viewSlice(), t.draw);
   t.zoom.animation.InnerRed = true;
   RecordingSurface area, area3D;
-  RepaintOverlayShapes(t.zoom, t.readout.marker, t.view.View3D, area, false);
-  RepaintOverlayShapes(t.zoom, t.readout.marker, t.view.View3D, area3D, true);
+  RepaintOverlayShapes(t.zoom, t.readout, t.view.View3D, area, false);
+  RepaintOverlayShapes(t.zoom, t.readout, t.view.View3D, area3D, true);
   const auto lines = area.Of(DrawCall::Line);
   ASSERT_EQ(lines.size(), 8u);
   EXPECT_EQ(lines[0].penWidth, 1);

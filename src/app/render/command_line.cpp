@@ -31,7 +31,8 @@ void AddToolkitOptions(QCommandLineParser& parser) {
   }
 }
 
-constexpr const char* Usage = "usage: curvella [FILE] | curvella render ... | curvella --help | curvella --version";
+constexpr const char* Usage =
+    "usage: curvella [FILE] | curvella render ... | curvella points ... | curvella --help | curvella --version";
 
 ProgramCommand Refused(const std::string& why) {
   return {ProgramCommand::Kind::Refused, {}, why + "\n" + Usage + "\n"};
@@ -41,15 +42,18 @@ ProgramCommand Refused(const std::string& why) {
 
 std::string ProgramHelp() {
   return "usage: curvella [FILE]\n"
-         "       curvella render [INPUT.txt] -o OUT [OPTION]...\n\n"
+         "       curvella render [INPUT.txt] -o OUT [OPTION]...\n"
+         "       curvella points INPUT.txt|--eq TEXT... [OPTION]...\n\n"
          "Curvella draws equations in two and three dimensions. FILE is an equation\n"
          "file for the window to open at start-up; render draws pictures without a\n"
-         "window (curvella render --help lists its options).\n\nOptions:\n" +
+         "window (curvella render --help lists its options); points prints the\n"
+         "roots, extrema and intersections of the curves (curvella points --help).\n\nOptions:\n" +
          OptionHelp(ProgramOptions());
 }
 
 ProgramCommand ParseProgramCommand(const std::vector<std::string>& args) {
   if (!args.empty() && args.front() == "render") return {ProgramCommand::Kind::Render, {}, {}};
+  if (!args.empty() && args.front() == "points") return {ProgramCommand::Kind::Points, {}, {}};
   QCommandLineParser parser;
   AddOptions(parser, ProgramOptions());
   AddToolkitOptions(parser);

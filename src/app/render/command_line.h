@@ -1,13 +1,13 @@
 #pragma once
 // The program's own command line: the window (with an equation file to
-// open), its help and version, or `curvella render`.
+// open), its help and version, `curvella render` or `curvella points`.
 #include <string>
 #include <vector>
 
 namespace curvella {
 
 struct ProgramCommand {
-  enum class Kind { Window, Render, Print, Refused };
+  enum class Kind { Window, Render, Points, Print, Refused };
   Kind kind = Kind::Window;
   std::string file;  // Window: the equation file to open, or empty
   std::string text;  // Print: for standard output; Refused: for standard error

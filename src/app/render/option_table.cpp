@@ -18,6 +18,18 @@ QString CanonicalName(const std::vector<OptionSpec>& options, const QString& nam
   return name;
 }
 
+std::string TakeOptionsInOrder(
+    const QCommandLineParser& parser, const std::vector<OptionSpec>& options,
+    const std::function<std::string(const QString&, const QString&, const std::string&)>& take) {
+  std::map<QString, int> taken;
+  for (const QString& found : parser.optionNames()) {
+    const QString name = CanonicalName(options, found);
+    const std::string value = parser.values(name).at(taken[name]++).toStdString();
+    if (std::string why = take(name, found, value); !why.empty()) return why;
+  }
+  return {};
+}
+
 std::string OptionHelp(const std::vector<OptionSpec>& options) {
   constexpr int Column = 28;
   std::string text;

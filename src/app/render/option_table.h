@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,13 @@ void AddOptions(QCommandLineParser& parser, const std::vector<OptionSpec>& optio
 
 // The first name of the option that name belongs to.
 QString CanonicalName(const std::vector<OptionSpec>& options, const QString& name);
+
+// take(canonical name, name as typed, value) for each option with a value,
+// in the order given; stops at the first that returns a message, and
+// returns it.
+std::string TakeOptionsInOrder(
+    const QCommandLineParser& parser, const std::vector<OptionSpec>& options,
+    const std::function<std::string(const QString&, const QString&, const std::string&)>& take);
 
 // "  -o FILE   the picture..." for each option, one line each.
 std::string OptionHelp(const std::vector<OptionSpec>& options);

@@ -20,23 +20,13 @@
 
 namespace curvella {
 
+PromptAnswer StreamPrompts::Message(const std::string& text, const std::string&, PromptIcon, PromptButtons) {
+  err_ << FromCodePage(text).toStdString() << "\n";
+  shown_ = true;
+  return PromptAnswer::Ok;
+}
+
 namespace {
-
-// Messages go to the error stream; the command fails if any was shown.
-class StreamPrompts : public Prompts {
- public:
-  explicit StreamPrompts(std::ostream& err) : err_(err) {}
-  PromptAnswer Message(const std::string& text, const std::string&, PromptIcon, PromptButtons) override {
-    err_ << FromCodePage(text).toStdString() << "\n";
-    shown_ = true;
-    return PromptAnswer::Ok;
-  }
-  bool shown() const { return shown_; }
-
- private:
-  std::ostream& err_;
-  bool shown_ = false;
-};
 
 // Compile text as typed on a command line: √ is the root sign, π is p.
 std::string EquationText(const std::string& utf8) {
@@ -45,10 +35,9 @@ std::string EquationText(const std::string& utf8) {
   return ToCodePage(text);
 }
 
-// Fails when the input file cannot be opened, printing the program's
-// message and a line with the file and why. Options that a dialog refuses
-// are shown as its faults.
-bool Configure(Workspace& ws, const RenderRequest& r, std::ostream& err) {
+}  // namespace
+
+bool ConfigureWorkspace(Workspace& ws, const RenderRequest& r, std::ostream& err) {
   if (!r.input.empty()) {
     const OpenResult opened = OpenEquationFile(std::filesystem::path(r.input));
     if (!opened.Ok()) {
@@ -69,6 +58,8 @@ bool Configure(Workspace& ws, const RenderRequest& r, std::ostream& err) {
   if (!ApplyRenderOptions(ws, r, faults)) ShowFaults(ws.prompts, faults);
   return true;
 }
+
+namespace {
 
 // The pass stops at its next yield once the time is up or a stop signal
 // came, through the same flag as the window's Cancel.
@@ -136,7 +127,7 @@ std::string WriteStream(std::ostream& out, const QByteArray& bytes) {
 int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignals, std::ostream* out) {
   StreamPrompts prompts(err);
   auto ws = std::make_unique<Workspace>(prompts);
-  if (!Configure(*ws, r, err)) return 1;
+  if (!ConfigureWorkspace(*ws, r, err)) return 1;
   if (prompts.shown()) return 1;  // a dialog refused an option; its message is out
   const QString path = QString::fromStdString(r.output);
   const bool toStream = r.output == StandardOutput;

@@ -4,8 +4,30 @@
 
 #include "app/render/render_request.h"
 #include "app/render/render_signals.h"
+#include "base/prompts.h"
 
 namespace curvella {
+
+struct Workspace;
+
+// Messages go to the error stream; the command fails if any was shown.
+class StreamPrompts : public Prompts {
+ public:
+  explicit StreamPrompts(std::ostream& err) : err_(err) {}
+  PromptAnswer Message(const std::string& text, const std::string& title, PromptIcon icon,
+                       PromptButtons buttons) override;
+  bool shown() const { return shown_; }
+
+ private:
+  std::ostream& err_;
+  bool shown_ = false;
+};
+
+// The input file or the --eq texts, the calculation modes and the options
+// of the request put into ws. Fails when the input file cannot be opened,
+// printing the program's message and a line with the file and why.
+// Options that a dialog refuses are shown as its faults.
+bool ConfigureWorkspace(Workspace& ws, const RenderRequest& r, std::ostream& err);
 
 // Exit codes besides 0: 1 a fault, 2 a bad command line, TimedOutExit when
 // --timeout ended the pass, 128 + the signal number when a signal did.

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <regex>
 
 #include "app/render/option_table.h"
@@ -155,11 +154,12 @@ std::optional<std::array<std::optional<std::string>, 3>> Triple(const std::strin
   return out;
 }
 
-// Takes the value of one option into the request; a message naming the
-// option as typed when refused.
-std::string TakeOption(const QString& name, const QString& typed, const std::string& v, RenderRequest& r) {
+}  // namespace
+
+std::string TakeRenderOption(const std::string& name, const std::string& typed, const std::string& v,
+                             RenderRequest& r) {
   BoxStyleOptions& box = r.boxStyles.empty() ? r.everyBox : r.boxStyles.back();
-  auto bad = [&](const std::string& why) { return "bad --" + typed.toStdString() + " " + v + " (" + why + ")"; };
+  auto bad = [&](const std::string& why) { return "bad --" + typed + " " + v + " (" + why + ")"; };
   if (name == "o") {
     r.output = v;
   } else if (name == "size") {
@@ -216,8 +216,6 @@ std::string TakeOption(const QString& name, const QString& typed, const std::str
   return {};
 }
 
-}  // namespace
-
 std::string RenderUsage() {
   return "usage: curvella render [INPUT.txt] -o OUT.(png|bmp|svg|pdf) [OPTION]... (see curvella render --help)";
 }
@@ -244,12 +242,11 @@ ParsedRequest ParseRenderRequest(const std::vector<std::string>& args) {
   if (!parser.parse(words)) return fail(parser.errorText().toStdString());
   if (parser.isSet("help")) return {std::nullopt, {}, true};
   // Options in the order given, so box options find the --eq before them.
-  std::map<QString, int> taken;
-  for (const QString& found : parser.optionNames()) {
-    const QString name = CanonicalName(RenderOptions(), found);
-    const std::string value = parser.values(name).at(taken[name]++).toStdString();
-    if (std::string why = TakeOption(name, found, value, r); !why.empty()) return fail(why);
-  }
+  const std::string why = TakeOptionsInOrder(parser, RenderOptions(),
+                                             [&r](const QString& name, const QString& typed, const std::string& v) {
+                                               return TakeRenderOption(name.toStdString(), typed.toStdString(), v, r);
+                                             });
+  if (!why.empty()) return fail(why);
   const QStringList inputs = parser.positionalArguments();
   if (inputs.size() > 1) return fail("more than one input file");
   if (!inputs.isEmpty()) r.input = inputs.first().toStdString();

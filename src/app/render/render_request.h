@@ -79,6 +79,12 @@ struct ParsedRequest {
 // args: the words after "render".
 ParsedRequest ParseRenderRequest(const std::vector<std::string>& args);
 
+// Takes the value of one option (by its first name) into the request; a
+// message naming the option as typed when refused. The points command
+// reads its view options through it too.
+std::string TakeRenderOption(const std::string& name, const std::string& typed, const std::string& value,
+                             RenderRequest& r);
+
 // One line pointing at --help.
 std::string RenderUsage();
 // Every option with one line each.

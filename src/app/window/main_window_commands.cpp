@@ -129,7 +129,7 @@ void MainWindow::ClearDrawing() {
   const bool tab3D = drawTabs_->currentIndex() == 1;
   DrawBox* box = drawBox(tab3D);
   ClearCommand(workspace_->viewSlice(), {&drawBox_->surface(), &drawBox3D_->surface()}, tab3D);
-  RepaintOverlayShapes(workspace_->zoom, workspace_->readout.marker, workspace_->view.View3D, box->surface(), tab3D);
+  RepaintOverlayShapes(workspace_->zoom, workspace_->readout, workspace_->view.View3D, box->surface(), tab3D);
   box->update();
 }
 

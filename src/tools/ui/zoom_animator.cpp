@@ -7,8 +7,8 @@
 namespace curvella {
 
 ZoomAnimator::ZoomAnimator(const ViewState& view, ZoomState& zoom, const EquationTable& equations,
-                           const TraceMarker& marker, std::function<Surface&(bool)> area, QObject* parent)
-    : QObject(parent), view_(view), zoom_(zoom), equations_(equations), marker_(marker), area_(std::move(area)) {
+                           const PointerReadout& readout, std::function<Surface&(bool)> area, QObject* parent)
+    : QObject(parent), view_(view), zoom_(zoom), equations_(equations), readout_(readout), area_(std::move(area)) {
   const std::pair<QTimer*, int> timers[] = {
       {&timer1_, Timer1Interval}, {&timer2_, Timer2Interval}, {&timer3_, Timer3Interval}, {&timer4_, Timer4Interval}};
   int index = 1;
@@ -43,7 +43,7 @@ void ZoomAnimator::Sync() {
     if (!on) timer->stop();
   }
   const bool view3D = view_.View3D;
-  RepaintOverlayShapes(zoom_, marker_, view3D, area_(view3D), view3D);
+  RepaintOverlayShapes(zoom_, readout_, view3D, area_(view3D), view3D);
   emit shapesChanged(view3D);
 }
 

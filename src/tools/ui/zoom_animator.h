@@ -19,8 +19,9 @@ class ZoomAnimator : public QObject {
  public:
   // area(view3D): the surface of DrawBox or DrawBox3D as it is now.
   // equations: an end of the animation asks for a redraw when one is
-  // ticked. marker: the trace marker repainted with the shapes.
-  ZoomAnimator(const ViewState& view, ZoomState& zoom, const EquationTable& equations, const TraceMarker& marker,
+  // ticked. readout: the trace marker and the points' marks repainted with
+  // the shapes.
+  ZoomAnimator(const ViewState& view, ZoomState& zoom, const EquationTable& equations, const PointerReadout& readout,
                std::function<Surface&(bool view3D)> area, QObject* parent = nullptr);
 
  public slots:
@@ -40,7 +41,7 @@ class ZoomAnimator : public QObject {
   const ViewState& view_;
   ZoomState& zoom_;
   const EquationTable& equations_;
-  const TraceMarker& marker_;
+  const PointerReadout& readout_;
   std::function<Surface&(bool)> area_;
   QTimer timer1_, timer2_, timer3_, timer4_;
 };

@@ -17,7 +17,7 @@ using testing::ToolsFixture;
 TEST(ZoomAnimator, RunsTheZoomInToItsRedraw) {
   ToolsFixture t;
   RecordingSurface area;
-  ZoomAnimator animator(t.view, t.zoom, t.equations, t.readout.marker, [&](bool) -> Surface& { return area; });
+  ZoomAnimator animator(t.view, t.zoom, t.equations, t.readout, [&](bool) -> Surface& { return area; });
   QSignalSpy redraw(&animator, &ZoomAnimator::redrawRequested);
   ZoomIn(t.viewSlice(), t.draw);
   animator.Sync();

@@ -42,8 +42,8 @@ ToolController::ToolController(Workspace& ws, QWidget& window, FormulaList& list
       messageLine_(new MessageLineWidget(ws.messageLine)),
       answer_(new QLabel(FromCodePage(ws.readout.Answer), &area2D)),
       pointer2D_(
-          ws.viewSlice(), ws.eval, ws.tools, ws.draw, ws.readout.marker,
-          [this]() -> Surface& { return area2D_.surface(); }, viewHooks, *this),
+          ws.viewSlice(), ws.eval, ws.tools, ws.draw, ws.readout, [this]() -> Surface& { return area2D_.surface(); },
+          viewHooks, *this),
       followUp2D_(pointer2D_, [this] { ShowReadout(); }),
       framing_(ws.viewSlice()) {
   // Two lines of results are enough (the latest stays in view); the rows of
@@ -73,7 +73,7 @@ ToolActions& ToolController::Actions() {
   connect(a, &ToolActions::clearMessageLine, messageLine_, [this] { messageLine_->SetText(QString()); });
   connect(a, &ToolActions::zoomBoxVisible, this, [this](bool visible) {
     ws_.zoom.ZoomBox.Visible = visible;
-    RepaintOverlayShapes(ws_.zoom, ws_.readout.marker, ws_.view.View3D, area2D_.surface(), false);
+    RepaintOverlayShapes(ws_.zoom, ws_.readout, ws_.view.View3D, area2D_.surface(), false);
     area2D_.update();
   });
   connect(a, &ToolActions::restoreHotMenuButton, this, [this] {
@@ -168,7 +168,7 @@ void ToolController::SwitchTool(MenuCommand command) {
     default: DistanceButton(ws_.tools, ws_.view, area, faults); break;
   }
   ShowFaults(ws_.prompts, faults);
-  RepaintOverlayShapes(ws_.zoom, ws_.readout.marker, ws_.view.View3D, area, false);
+  RepaintOverlayShapes(ws_.zoom, ws_.readout, ws_.view.View3D, area, false);
   area2D_.update();
   menu_.ReleaseIdleToolButtons();
 }

@@ -29,7 +29,7 @@ ViewController::ViewController(Workspace& ws, QWidget& window, QWidget& drawFram
       menu_(menu),
       opener_(opener),
       sounds_(sounds),
-      animator_(ws.view, ws.zoom, ws.equations, ws.readout.marker,
+      animator_(ws.view, ws.zoom, ws.equations, ws.readout,
                 [this](bool view3D) -> Surface& { return (view3D ? area3D_ : area2D_).surface(); }),
       pointer3D_(
           ws.viewSlice(), ws.tools.DragRect, ws.draw, [this]() -> Surface& { return area3D_.surface(); }, *this),
