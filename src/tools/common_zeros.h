@@ -15,7 +15,7 @@ using PlaneFunction = std::function<double(double, double)>;
 // Values of a function at the nodes of a grid over the view's x and y.
 struct ZeroGrid {
   double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-  int columns = 0, rows = 0;  // cells
+  int columns = 0, rows = 0;   // cells
   std::vector<double> values;  // (columns + 1) * (rows + 1), row by row
   double At(int i, int j) const { return values[static_cast<std::size_t>(j) * (columns + 1) + i]; }
   double X(int i) const { return i == columns ? xMax : xMin + (xMax - xMin) * i / columns; }

@@ -22,8 +22,7 @@ constexpr double TouchPart = 1e-7;
 
 bool Opposite(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
 
-void Refine(const GapFunction& gap, const RootBracket& b, const RootSearchScale& scale,
-            std::vector<LineMeeting>& out) {
+void Refine(const GapFunction& gap, const RootBracket& b, const RootSearchScale& scale, std::vector<LineMeeting>& out) {
   const Meeting m = RefineMeeting(gap, b);
   if (m.kind == MeetingKind::Sample) return;
   if (m.kind == MeetingKind::Touch && !(m.gap <= TouchPart * 0.01 * scale.zoomScale)) return;

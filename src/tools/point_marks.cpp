@@ -67,8 +67,8 @@ std::string PointKindCaption(PointKind kind) {
 }
 
 std::string PointReadoutText(const PointOfInterest& p) {
-  return std::string(PointKindName(p.kind)) + (p.exact ? " (" : " ~(") + GeneralNumberText(p.x == 0 ? 0.0 : p.x) +
-         "," + GeneralNumberText(p.y == 0 ? 0.0 : p.y) + ")";
+  return std::string(PointKindName(p.kind)) + (p.exact ? " (" : " ~(") + GeneralNumberText(p.x == 0 ? 0.0 : p.x) + "," +
+         GeneralNumberText(p.y == 0 ? 0.0 : p.y) + ")";
 }
 
 std::string PointLine(const PointOfInterest& p) {

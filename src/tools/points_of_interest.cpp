@@ -233,7 +233,8 @@ std::vector<PointOfInterest> FindPointsOfInterest(const PointsInputs& in, PointS
   std::vector<Curve> curves;
   for (int box = 0; box < FormulaBoxCount; ++box)
     if (IsPointsCurve(in.equations, box))
-      curves.push_back({box, in.equations.boxes[box].equation.EqType == EqExplicit2D, &in.equations.boxes[box].equation});
+      curves.push_back(
+          {box, in.equations.boxes[box].equation.EqType == EqExplicit2D, &in.equations.boxes[box].equation});
   const Frame f = FrameOf(in);
   const bool roots = SearchFinds(search, PointKind::Root), extrema = SearchFinds(search, PointKind::Maximum);
   const bool crossings = SearchFinds(search, PointKind::Intersection);

@@ -26,10 +26,10 @@ bool SearchFinds(PointSearch search, PointKind kind);
 
 struct PointOfInterest {
   PointKind kind = PointKind::Root;
-  int box = 0;         // 0-based
-  int otherBox = -1;   // the second curve of an intersection, else -1
+  int box = 0;        // 0-based
+  int otherBox = -1;  // the second curve of an intersection, else -1
   double x = 0, y = 0;
-  bool exact = true;   // false: only the digits a touch or a tangent determines
+  bool exact = true;  // false: only the digits a touch or a tangent determines
   bool operator==(const PointOfInterest&) const = default;
 };
 

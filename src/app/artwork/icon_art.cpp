@@ -65,6 +65,35 @@ void Letters(QPainter& p, double u, const QString& text, const QColor& colour, d
   p.drawText(QRectF(0, 0, 12 * u, 12 * u), Qt::AlignCenter, text);
 }
 
+// A point of interest as the drawing area marks it: a diamond.
+void Diamond(QPainter& p, double u, QPointF c) {
+  p.setPen(QPen(QColor(200, 0, 0), u * 0.5));
+  p.setBrush(QColor(255, 230, 120));
+  p.drawPolygon(QPolygonF(
+      {c + QPointF(-1.3 * u, 0), c + QPointF(0, -1.3 * u), c + QPointF(1.3 * u, 0), c + QPointF(0, 1.3 * u)}));
+}
+
+// The Points row: a curve with its roots, its top and bottom, or a second
+// curve crossing it.
+void PointsSymbol(QPainter& p, std::string_view name, double u) {
+  p.setPen(QPen(Qt::black, u * 0.3));
+  p.drawLine(QPointF(1.5 * u, 6 * u), QPointF(10.5 * u, 6 * u));
+  Curve(p, u, QColor(0, 0, 200));
+  const double top = 6 * u - 2.5 * u;
+  const bool all = name == "allpoints";
+  if (name == "roots" || all)
+    for (double x : {2.0, 6.0, 10.0}) Diamond(p, u, QPointF(x * u, 6 * u));
+  if (name == "extrema" || all) {
+    Diamond(p, u, QPointF(4 * u, top));
+    Diamond(p, u, QPointF(8 * u, 6 * u + 2.5 * u));
+  }
+  if (name == "intersections") {
+    p.setPen(QPen(QColor(0, 140, 0), u * 0.7));
+    p.drawLine(QPointF(1.5 * u, 9.5 * u), QPointF(10.5 * u, 2.5 * u));
+    Diamond(p, u, QPointF(6 * u, 6 * u));
+  }
+}
+
 // Symbols on a 12 x 12 grid of units.
 void Symbol(QPainter& p, std::string_view name, double u) {
   p.setPen(QPen(QColor(40, 40, 60), u * 0.5));
@@ -168,6 +197,13 @@ void Symbol(QPainter& p, std::string_view name, double u) {
     p.setBrush(Qt::black);
     p.drawEllipse(QPointF(2.5 * u, 9 * u), u, u);
     p.drawEllipse(QPointF(9.5 * u, 3 * u), u, u);
+  } else if (name == "roots" || name == "extrema" || name == "intersections" || name == "allpoints") {
+    PointsSymbol(p, name, u);
+  } else if (name == "clearpoints") {
+    Curve(p, u, QColor(0, 0, 200));
+    p.setPen(QPen(QColor(200, 0, 0), u * 0.8));
+    p.drawLine(QPointF(6.5 * u, 6.5 * u), QPointF(10.5 * u, 10.5 * u));
+    p.drawLine(QPointF(10.5 * u, 6.5 * u), QPointF(6.5 * u, 10.5 * u));
   } else if (name == "zoomin") {
     Glass(p, u, "+");
   } else if (name == "zoomout") {

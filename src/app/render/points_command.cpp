@@ -31,8 +31,8 @@ int RunPoints(const PointsRequest& request, std::ostream& out, std::ostream& err
     ShowFaults(ws->prompts, faults);
     return 1;
   }
-  for (const PointOfInterest& p : FindPointsOfInterest({ws->equations, ws->view, ws->axis, ws->modes.Workers},
-                                                       request.search))
+  for (const PointOfInterest& p :
+       FindPointsOfInterest({ws->equations, ws->view, ws->axis, ws->modes.Workers}, request.search))
     out << PointLine(p) << "\n";
   out.flush();
   return out ? 0 : 1;

@@ -112,7 +112,11 @@ void MainWindow::BuildDrawFrame() {
   drawBox3D_ = new DrawBox("DrawBox3D", drawFrame_);
   drawBox3D_->hide();
   for (DrawBox* box : {drawBox_, drawBox3D_}) {
-    connect(box, &DrawBox::cleared, this, [this, box] { workspace_->draw.shown.Cleared(box == drawBox3D_); });
+    connect(box, &DrawBox::cleared, this, [this, box] {
+      workspace_->draw.shown.Cleared(box == drawBox3D_);
+      // The points belong to the graphs they were found on.
+      if (box == drawBox_) workspace_->readout.points = {};
+    });
     connect(box, &DrawBox::resized, this, [this] {
       workspace_->draw.DrawTarget = &drawBox(workspace_->view.View3D)->surface();
       if (started_ && workspace_->draw.pass != PassState::Drawing) InitBothAxis();

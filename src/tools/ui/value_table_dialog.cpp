@@ -132,7 +132,7 @@ void ValueTable::runSlice() {
   if (!sweep_) return;
   QElapsedTimer clock;
   clock.start();
-  QVector<std::array<QString, 3>> batch;
+  QVector<ValueTableModel::Row> batch;
   std::array<std::string, 3> row;
   bool more = true;
   while (clock.elapsed() < SliceMilliseconds && (more = sweep_->Next(row)))

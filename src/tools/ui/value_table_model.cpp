@@ -10,7 +10,7 @@ void ValueTableModel::Reset(const QStringList& titles, int dataRows) {
   endResetModel();
 }
 
-void ValueTableModel::Fill(const QVector<std::array<QString, 3>>& rows) {
+void ValueTableModel::Fill(const QVector<Row>& rows) {
   const int room = dataRows_ - FilledRows();
   const int n = std::min(room, static_cast<int>(rows.size()));
   if (n <= 0) return;

@@ -12,11 +12,13 @@ class ValueTableModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   using QAbstractTableModel::QAbstractTableModel;
+  // The cells of one row; those past the titles stay unused.
+  using Row = std::array<QString, 4>;
 
   // dataRows empty rows under the given column titles.
   void Reset(const QStringList& titles, int dataRows);
   // Appends filled rows after the last filled one.
-  void Fill(const QVector<std::array<QString, 3>>& rows);
+  void Fill(const QVector<Row>& rows);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,7 +32,7 @@ class ValueTableModel : public QAbstractTableModel {
  private:
   QStringList titles_;
   int dataRows_ = 0;
-  QVector<std::array<QString, 3>> rows_;
+  QVector<Row> rows_;
 };
 
 }  // namespace curvella

@@ -1,5 +1,6 @@
 #include "app/window/controllers/tool_controller.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTextDocument>
@@ -16,10 +17,12 @@
 #include "plot/draw_driver.h"
 #include "tools/overlay_shapes.h"
 #include "tools/pointer_readout.h"
+#include "tools/points_tool.h"
 #include "tools/polygon_tool.h"
 #include "tools/tool_switches.h"
 #include "tools/ui/matrix_dialog.h"
 #include "tools/ui/message_line_widget.h"
+#include "tools/ui/points_list_dialog.h"
 #include "tools/ui/rotate_dialog.h"
 #include "tools/ui/search_value_dialog.h"
 #include "tools/ui/value_table_dialog.h"
@@ -102,7 +105,7 @@ void ToolController::ShowReadout() {
   messageLine_->Sync();
 }
 
-bool ToolController::PointerReadout() { return curvella::ShowReadout(ws_.view, ws_.eval, ws_.readout); }
+bool ToolController::PointerReadout() { return ShowPointerReadout(ws_.view, ws_.axis, ws_.eval, ws_.readout); }
 
 bool ToolController::PointerTrace(double pixelX) {
   return TraceAt(ws_.equations, ws_.eval, ws_.view, ws_.axis, ws_.readout, pixelX);
@@ -154,6 +157,11 @@ void ToolController::Run(MenuCommand command) {
     case MenuCommand::MatrixTransform: OpenMatrix(); break;
     case MenuCommand::ValueTable: OpenValueTable(); break;
     case MenuCommand::FindValue: OpenSearchValue(); break;
+    case MenuCommand::PointRoots:
+    case MenuCommand::PointExtrema:
+    case MenuCommand::PointIntersections:
+    case MenuCommand::PointsAll: FindPoints(command); break;
+    case MenuCommand::PointsClear: ClearPoints(); break;
     default: break;
   }
 }
@@ -171,6 +179,37 @@ void ToolController::SwitchTool(MenuCommand command) {
   RepaintOverlayShapes(ws_.zoom, ws_.readout, ws_.view.View3D, area, false);
   area2D_.update();
   menu_.ReleaseIdleToolButtons();
+}
+
+void ToolController::RepaintArea2D() {
+  RepaintOverlayShapes(ws_.zoom, ws_.readout, ws_.view.View3D, area2D_.surface(), false);
+  area2D_.update();
+}
+
+void ToolController::FindPoints(MenuCommand command) {
+  Faults faults;
+  const bool available = PointsToolAvailable(ws_.plotSlice(), faults);
+  ShowFaults(ws_.prompts, faults);
+  if (!available) return;
+  const PointSearch search = command == MenuCommand::PointRoots           ? PointSearch::Roots
+                             : command == MenuCommand::PointExtrema       ? PointSearch::Extrema
+                             : command == MenuCommand::PointIntersections ? PointSearch::Intersections
+                                                                          : PointSearch::All;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  MarkPointsOfInterest(ws_.plotSlice(), search, ws_.readout.points);
+  QApplication::restoreOverrideCursor();
+  RepaintArea2D();
+  messageLine_->ShowMessage(FromCodePage(PointsFoundText(ws_.readout.points)), true);
+  if (ws_.readout.points.found.empty()) return;
+  PointsList list(ws_.readout.points, &window_);
+  list.setObjectName("PointsList");
+  connect(&list, &PointsList::helpRequested, this, &ToolController::helpRequested);
+  opener_.FromMenuButton(list, command);
+}
+
+void ToolController::ClearPoints() {
+  ws_.readout.points = {};
+  RepaintArea2D();
 }
 
 void ToolController::OpenRotate() {

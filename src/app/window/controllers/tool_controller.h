@@ -64,6 +64,10 @@ class ToolController : public QObject, public ToolPointerHooks {
   void OpenMatrix();
   void OpenValueTable();
   void OpenSearchValue();
+  // The Points buttons: a search over the view, its marks and its list.
+  void FindPoints(MenuCommand command);
+  void ClearPoints();
+  void RepaintArea2D();
 
   Workspace& ws_;
   QWidget& window_;

@@ -40,8 +40,13 @@ enum class MenuCommand {
   FindValue,
   PolygonArea,
   PointDistance,
-  // After the four rows' empty buttons, so that every older button keeps
-  // its number.
+  PointRoots,
+  PointExtrema,
+  PointIntersections,
+  PointsAll,
+  PointsClear,
+  // After the four rows of seven, so that every older button keeps its
+  // number.
   SavePicture = 28,
 };
 
@@ -79,11 +84,11 @@ inline constexpr std::array<MenuButtonEntry, MenuButtonCount> MenuButtons{{
     {"find", "Find Value", MenuCommand::FindValue, MenuHandler::Tools},
     {"polygon", "Create polygon and find its area", MenuCommand::PolygonArea, MenuHandler::Tools},
     {"distance", "Select points on polygon and find distance", MenuCommand::PointDistance, MenuHandler::Tools},
-    {"", "", std::nullopt, MenuHandler::None},
-    {"", "", std::nullopt, MenuHandler::None},
-    {"", "", std::nullopt, MenuHandler::None},
-    {"", "", std::nullopt, MenuHandler::None},
-    {"", "", std::nullopt, MenuHandler::None},
+    {"roots", "Find ROOTS and intercepts of the curves", MenuCommand::PointRoots, MenuHandler::Tools},
+    {"extrema", "Find EXTREMA: highest and lowest points", MenuCommand::PointExtrema, MenuHandler::Tools},
+    {"intersections", "Find INTERSECTIONS of the curves", MenuCommand::PointIntersections, MenuHandler::Tools},
+    {"allpoints", "Find ALL points of interest", MenuCommand::PointsAll, MenuHandler::Tools},
+    {"clearpoints", "CLEAR the points of interest", MenuCommand::PointsClear, MenuHandler::Tools},
     {"picture", "SAVE PICTURE of the graph", MenuCommand::SavePicture, MenuHandler::Settings},
 }};
 
@@ -103,8 +108,8 @@ constexpr std::optional<int> InsertedAfter(int button) {
   return std::nullopt;
 }
 
-// Each command sits on its own button and has a handler; empty buttons have
-// neither.
+// Each command sits on its own button and has a handler; an empty button
+// would have neither.
 constexpr bool CommandsMatchButtons() {
   for (int b = 0; b < MenuButtonCount; ++b) {
     const MenuButtonEntry& entry = MenuButtons[b];

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <optional>
 #include <vector>
 
 #include "app/artwork/icon_art.h"
@@ -51,22 +50,6 @@ TEST(MenuPanel, LeavingAButtonClearsTheHintLine) {
 
 QImage Grabbed(QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
-TEST(MenuPanel, ButtonsWithoutACommandLookLikeEnabledButtons) {
-  MenuPanel panel;
-  panel.LoadPictures(QDir(QStringLiteral("no-such-folder")));
-  QPushButton plain;
-  plain.setFixedSize(MenuIconSize, MenuIconSize);
-  const QImage enabled = Grabbed(plain);
-  plain.setEnabled(false);
-  ASSERT_NE(Grabbed(plain), enabled);
-  for (int b = 23; b <= 27; ++b) {
-    auto* button = panel.findChild<ImageButton*>(QString("MenuButton(%1)").arg(b));
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->isEnabled());
-    EXPECT_EQ(Grabbed(*button), enabled) << b;
-  }
-}
-
 // The picture export came after the four rows of seven; it shows in the File
 // row right after Save As, with a picture of its own.
 TEST(MenuPanel, ThePictureExportSitsInTheFileRowAfterSaveAs) {
@@ -89,15 +72,14 @@ TEST(MenuPanel, ThePictureExportSitsInTheFileRowAfterSaveAs) {
 struct ButtonCase {
   const char* name;
   int button;
-  std::optional<MenuCommand> command;
+  MenuCommand command;
 };
 
 void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
 class MenuPanelClick : public ::testing::TestWithParam<ButtonCase> {};
 
-// The command travels by name from the button the user clicked; the empty
-// buttons of the last row send nothing.
+// The command travels by name from the button the user clicked.
 TEST_P(MenuPanelClick, SendsTheCommandOfTheButton) {
   const ButtonCase& c = GetParam();
   MenuPanel panel;
@@ -106,12 +88,8 @@ TEST_P(MenuPanelClick, SendsTheCommandOfTheButton) {
   auto* button = panel.findChild<ImageButton*>(QString("MenuButton(%1)").arg(c.button));
   ASSERT_NE(button, nullptr);
   button->click();
-  if (c.command) {
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], *c.command);
-  } else {
-    EXPECT_TRUE(sent.empty());
-  }
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], c.command);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MenuPanelClick,
@@ -123,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MenuPanelClick,
                              // A tool switch and the last button with a command.
                              ButtonCase{"Trace", 14, MenuCommand::TraceGraph},
                              ButtonCase{"Distance", 22, MenuCommand::PointDistance},
-                             ButtonCase{"FirstEmpty", 23, std::nullopt}, ButtonCase{"LastEmpty", 27, std::nullopt},
+                             // The Points row's own tools, first and last.
+                             ButtonCase{"Roots", 23, MenuCommand::PointRoots},
+                             ButtonCase{"ClearPoints", 27, MenuCommand::PointsClear},
                              ButtonCase{"SavePicture", 28, MenuCommand::SavePicture}),
                          [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
