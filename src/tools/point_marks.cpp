@@ -38,7 +38,8 @@ int PointNear(const PointMarks& marks, double px, double py, int box) {
     const PointOfInterest& p = marks.found[i];
     if (box >= 0 && p.box != box && p.otherBox != box) continue;
     const double d = std::hypot(marks.marks[i].px - px, marks.marks[i].py - py);
-    if (d <= bestDistance) best = static_cast<int>(i), bestDistance = d;
+    // Marks on one spot: the first listed is named.
+    if (d < bestDistance || (best < 0 && d == bestDistance)) best = static_cast<int>(i), bestDistance = d;
   }
   return best;
 }
@@ -49,8 +50,27 @@ std::string PointBoxesText(const PointOfInterest& p) {
   return text;
 }
 
-std::string PointCoordinateText(const PointOfInterest& p, double v) {
-  return (p.exact ? "" : "\u2248") + GeneralNumberText(v == 0 ? 0.0 : v);
+bool CoordinateApproximate(const PointOfInterest& p, int coordinate) {
+  if (p.exact) return false;
+  switch (p.kind) {
+    case PointKind::YIntercept:
+    case PointKind::VerticalTangent: return coordinate == 1;
+    case PointKind::Intersection: return true;
+    default: return coordinate == 0;
+  }
+}
+
+namespace {
+
+std::string Coordinate(const PointOfInterest& p, int coordinate, const char* approximate) {
+  const double v = coordinate == 0 ? p.x : p.y;
+  return (CoordinateApproximate(p, coordinate) ? approximate : "") + GeneralNumberText(v == 0 ? 0.0 : v);
+}
+
+}  // namespace
+
+std::string PointCoordinateText(const PointOfInterest& p, int coordinate) {
+  return Coordinate(p, coordinate, "\u2248");
 }
 
 std::string PointKindCaption(PointKind kind) {
@@ -67,8 +87,7 @@ std::string PointKindCaption(PointKind kind) {
 }
 
 std::string PointReadoutText(const PointOfInterest& p) {
-  return std::string(PointKindName(p.kind)) + (p.exact ? " (" : " ~(") + GeneralNumberText(p.x == 0 ? 0.0 : p.x) + "," +
-         GeneralNumberText(p.y == 0 ? 0.0 : p.y) + ")";
+  return std::string(PointKindName(p.kind)) + " (" + Coordinate(p, 0, "~") + "," + Coordinate(p, 1, "~") + ")";
 }
 
 std::string PointLine(const PointOfInterest& p) {

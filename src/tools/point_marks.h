@@ -35,17 +35,25 @@ inline constexpr double MarkRadius = 5;
 void PaintPointMarks(const PointMarks& marks, Surface& area);
 
 // The nearest point whose mark lies within MarkReach pixels of (px, py),
-// among the points of `box` when it is not negative; -1 when none.
+// the first listed of marks on one spot, among the points of `box` when it
+// is not negative; -1 when none.
 int PointNear(const PointMarks& marks, double px, double py, int box = -1);
 
 // "1" or "1+2": the boxes numbered from 1.
 std::string PointBoxesText(const PointOfInterest& p);
 
-// Fifteen significant digits, led by "≈" (UTF-8) when the point is approximate.
-std::string PointCoordinateText(const PointOfInterest& p, double v);
+// Whether x (0) or y (1) of a point is known only to the digits a touch
+// or a flat top determines: x of a root, an extremum or a horizontal
+// tangent, y of a y-intercept or a vertical tangent, both of an
+// intersection; neither of an exact point.
+bool CoordinateApproximate(const PointOfInterest& p, int coordinate);
 
-// "root (1,0)", with "~" before the bracket of an approximate point: the
-// pointer readout's text, in the program's code page.
+// Coordinate 0 (x) or 1 (y) to fifteen significant digits, led by "≈"
+// (UTF-8) when approximate.
+std::string PointCoordinateText(const PointOfInterest& p, int coordinate);
+
+// "root (~1,0)": the kind and the coordinates, "~" before an approximate
+// one; the pointer readout's text, in the program's code page.
 std::string PointReadoutText(const PointOfInterest& p);
 
 // kind,boxes,x,y,exact with x and y to 17 significant digits, so they read

@@ -25,8 +25,8 @@ QVector<ValueTableModel::Row> Rows(const PointMarks& points) {
   QVector<ValueTableModel::Row> rows;
   for (const PointOfInterest& p : points.found)
     rows.push_back({QString::fromStdString(PointKindCaption(p.kind)), QString::fromStdString(PointBoxesText(p)),
-                    QString::fromStdString(PointCoordinateText(p, p.x)),
-                    QString::fromStdString(PointCoordinateText(p, p.y))});
+                    QString::fromStdString(PointCoordinateText(p, 0)),
+                    QString::fromStdString(PointCoordinateText(p, 1))});
   return rows;
 }
 
