@@ -45,8 +45,7 @@ TEST(PointsOfInterest, CubicHasThreeExactRootsTwoExtremaAndOneIntercept) {
   const double top = 1 / std::sqrt(3.0);
   EXPECT_NEAR(maxima[0].x, -top, 1e-8);
   EXPECT_NEAR(minima[0].x, top, 1e-8);
-  for (const PointOfInterest& e : {maxima[0], minima[0]})
-    EXPECT_NEAR(e.y, e.x * e.x * e.x - e.x, 1e-12);
+  for (const PointOfInterest& e : {maxima[0], minima[0]}) EXPECT_NEAR(e.y, e.x * e.x * e.x - e.x, 1e-12);
   const Points intercepts = OfKind(all, PointKind::YIntercept);
   ASSERT_EQ(intercepts.size(), 1u);
   EXPECT_EQ(intercepts[0].y, 0);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "app/program_folders.h"
+#include "app/render/points_request.h"
 #include "app/render/render_request.h"
 
 namespace curvella {
@@ -21,6 +22,7 @@ TEST(ProgramCommand, ChoosesWhatTheProgramDoes) {
   EXPECT_EQ(open.kind, ProgramCommand::Kind::Window);
   EXPECT_EQ(open.file, "graphs/circle.txt");
   EXPECT_EQ(ParseProgramCommand({"render", "--bogus"}).kind, ProgramCommand::Kind::Render);
+  EXPECT_EQ(ParseProgramCommand({"points", "--bogus"}).kind, ProgramCommand::Kind::Points);
   // The toolkit's own options still reach the window.
   const ProgramCommand styled = ParseProgramCommand({"-style", "fusion", "-reverse", "c.txt"});
   EXPECT_EQ(styled.kind, ProgramCommand::Kind::Window);
@@ -64,8 +66,10 @@ TEST_P(ProgramRuns, AnswerAndExitAtOnce) {
   EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), GetParam().stderrText);
 }
 
-const QString kHint = "usage: curvella [FILE] | curvella render ... | curvella --help | curvella --version\n";
+const QString kHint =
+    "usage: curvella [FILE] | curvella render ... | curvella points ... | curvella --help | curvella --version\n";
 const QString kRenderHint = QString::fromStdString(RenderUsage()) + "\n";
+const QString kPointsHint = QString::fromStdString(PointsUsage()) + "\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Curvella, ProgramRuns,
@@ -84,6 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                           2,
                           "",
                           "bad --width 0 (give a whole number from 1 to 9)\n" + kRenderHint},
+                      Run{"PointsHelp", {"points", "--help"}, 0, "usage: curvella points", ""},
+                      // A usage error of points prints nothing on standard output.
+                      Run{"BadPointsKind",
+                          {"points", "--eq", "y=x", "--kind", "poles"},
+                          2,
+                          "",
+                          "bad --kind poles (give roots, extrema, intersections or all)\n" + kPointsHint},
                       Run{"BadThreads",
                           {"render", "--eq", "y=x", "-o", "x.png", "--threads", "0"},
                           2,
