@@ -70,7 +70,7 @@ TEST(PointsCommand, CubicRootsExtremaAndInterceptOneLineEach) {
 TEST(PointsCommand, CircleAndHyperbolaMeetInFourPoints) {
   const Printed p = Points({"--eq", "x^(2)+y^(2)=25", "--eq", "x^(2)-y^(2)=7", "--kind", "intersections"});
   EXPECT_EQ(p.lines, (std::vector<std::string>{"intersection,1+2,-4,-3,1", "intersection,1+2,-4,3,1",
-                                                "intersection,1+2,4,-3,1", "intersection,1+2,4,3,1"}));
+                                               "intersection,1+2,4,-3,1", "intersection,1+2,4,3,1"}));
 }
 
 TEST(PointsCommand, LineAndCircleMeetExactlyTwice) {
@@ -157,18 +157,21 @@ TEST_P(PointsUsageError, SaysWhyAndShowsTheUsage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PointsUsageError,
-    ::testing::Values(
-        UsageCase{"NoInput", {}, "give either an input file or --eq equations"},
-        UsageCase{"BothInputs", {"in.txt", "--eq", "y=x"}, "give either an input file or --eq equations"},
-        UsageCase{"TwoFiles", {"a.txt", "b.txt"}, "more than one input file"},
-        UsageCase{"BadKind", {"--eq", "y=x", "--kind", "poles"}, "bad --kind poles (give roots, extrema, intersections or all)"},
-        // The view options refuse what `curvella render` refuses, in its words.
-        UsageCase{"BadSize",
-                  {"--eq", "y=x", "--size", "9x9"},
-                  "size 9x9 out of range: each side must be 16 to 8192 pixels"},
-        UsageCase{"BadZoom", {"--eq", "y=x", "--zoom", "0"}, "bad --zoom 0 (give a number other than 0: 2 zooms in 2x, -2 zooms out 2x)"},
-        UsageCase{"BadCentre", {"--eq", "y=x", "--center", "1"}, "bad --center 1 (give X,Y or X,Y,Z)"},
-        UsageCase{"PictureOption", {"--eq", "y=x", "-o", "x.png"}, "Unknown option 'o'."}),
+    ::testing::Values(UsageCase{"NoInput", {}, "give either an input file or --eq equations"},
+                      UsageCase{"BothInputs", {"in.txt", "--eq", "y=x"}, "give either an input file or --eq equations"},
+                      UsageCase{"TwoFiles", {"a.txt", "b.txt"}, "more than one input file"},
+                      UsageCase{"BadKind",
+                                {"--eq", "y=x", "--kind", "poles"},
+                                "bad --kind poles (give roots, extrema, intersections or all)"},
+                      // The view options refuse what `curvella render` refuses, in its words.
+                      UsageCase{"BadSize",
+                                {"--eq", "y=x", "--size", "9x9"},
+                                "size 9x9 out of range: each side must be 16 to 8192 pixels"},
+                      UsageCase{"BadZoom",
+                                {"--eq", "y=x", "--zoom", "0"},
+                                "bad --zoom 0 (give a number other than 0: 2 zooms in 2x, -2 zooms out 2x)"},
+                      UsageCase{"BadCentre", {"--eq", "y=x", "--center", "1"}, "bad --center 1 (give X,Y or X,Y,Z)"},
+                      UsageCase{"PictureOption", {"--eq", "y=x", "-o", "x.png"}, "Unknown option 'o'."}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 TEST(PointsCommand, HelpListsEveryOptionAndTheLineFormat) {
