@@ -92,16 +92,15 @@ TEST_P(PointsWindowAgrees, WithTheCommandLine) {
   EXPECT_EQ(t.Lines(), t.CommandLines(static_cast<int>(c.markups.size())));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PointsWindowAgrees,
-    ::testing::Values(AgreeCase{"Cubic", {"y=x^3|-x"}, 6},
-                      // Four intersections, four roots, four vertical tangents, the
-                      // circle's top and bottom as intercepts and as tangent points.
-                      AgreeCase{"CircleAndHyperbola", {"x^2|+y^2|=25", "x^2|-y^2|=7"}, 16},
-                      AgreeCase{"LineAndCircle", {"y=x", "x^2|+y^2|=2"}, 12},
-                      AgreeCase{"Hyperbola", {"y=1/x"}, 0},
-                      AgreeCase{"SinglePrecisionLiteral", {"y=x^2|-0.1"}, 4}),
-    [](const ::testing::TestParamInfo<AgreeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PointsWindowAgrees,
+                         ::testing::Values(AgreeCase{"Cubic", {"y=x^3|-x"}, 6},
+                                           // Four intersections, four roots, four vertical tangents, the
+                                           // circle's top and bottom as intercepts and as tangent points.
+                                           AgreeCase{"CircleAndHyperbola", {"x^2|+y^2|=25", "x^2|-y^2|=7"}, 16},
+                                           AgreeCase{"LineAndCircle", {"y=x", "x^2|+y^2|=2"}, 12},
+                                           AgreeCase{"Hyperbola", {"y=1/x"}, 0},
+                                           AgreeCase{"SinglePrecisionLiteral", {"y=x^2|-0.1"}, 4}),
+                         [](const ::testing::TestParamInfo<AgreeCase>& info) { return std::string(info.param.name); });
 
 TEST(PointsWindow, MarksLastUntilTheNextDrawOrClear) {
   PointsWindow t;
