@@ -15,13 +15,26 @@ namespace curvella {
 namespace {
 
 const std::vector<std::string> TwentyCurves{
-    "y=sin(x)",       "y=cos(2x)",       "y=x^(3)/10-x",
-    "y=x^(2)/4-2",    "y=tan(x/2)",      "y=abs(x-1)-2",
-    "y=exp(-x^(2))*3", "y=1/(x-0.5)",     "y=x/3+sin(x)",
-    "y=ln(x^(2)+1)-1", "y=\u221a(abs(x))-1", "y=2-x",
-    "x^(2)+y^(2)=9",  "x^(2)/16+y^(2)/4=1", "x^(2)-y^(2)=1",
-    "x*y=2",          "(x-1)^(2)+(y+1)^(2)=4", "y^(2)=x+3",
-    "x^(2)+y^(3)=2",  "sin(x)+cos(y)=0.5",
+    "y=sin(x)",
+    "y=cos(2x)",
+    "y=x^(3)/10-x",
+    "y=x^(2)/4-2",
+    "y=tan(x/2)",
+    "y=abs(x-1)-2",
+    "y=exp(-x^(2))*3",
+    "y=1/(x-0.5)",
+    "y=x/3+sin(x)",
+    "y=ln(x^(2)+1)-1",
+    "y=\u221a(abs(x))-1",
+    "y=2-x",
+    "x^(2)+y^(2)=9",
+    "x^(2)/16+y^(2)/4=1",
+    "x^(2)-y^(2)=1",
+    "x*y=2",
+    "(x-1)^(2)+(y+1)^(2)=4",
+    "y^(2)=x+3",
+    "x^(2)+y^(3)=2",
+    "sin(x)+cos(y)=0.5",
 };
 
 void PointsOfTwentyCurves(benchmark::State& state) {

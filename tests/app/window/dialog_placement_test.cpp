@@ -64,14 +64,13 @@ TEST_P(DialogPlacement, OpensOnTheScreenAboveTheMenuFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     MenuButtons, DialogPlacement,
-    ::testing::Values(MenuDialog{"Range", MenuCommand::RangeSetup}, MenuDialog{"Rotate", MenuCommand::RotateGraph},
-                      MenuDialog{"PrinterForm", MenuCommand::Print}, MenuDialog{"ValueTable", MenuCommand::ValueTable},
-                      MenuDialog{"Matrix2D", MenuCommand::MatrixTransform},
-                      MenuDialog{"SearchValue", MenuCommand::FindValue},
-                      MenuDialog{"CalculationSetup", MenuCommand::CalculationSetup},
-                      MenuDialog{"DrawSetup", MenuCommand::DrawSetup}, MenuDialog{"AxisSet", MenuCommand::AxisSetup},
-                      MenuDialog{"frmAbout", MenuCommand::ShowAbout},
-                      MenuDialog{"AreaForm", MenuCommand::AreaUnderCurve}),
+    ::testing::Values(
+        MenuDialog{"Range", MenuCommand::RangeSetup}, MenuDialog{"Rotate", MenuCommand::RotateGraph},
+        MenuDialog{"PrinterForm", MenuCommand::Print}, MenuDialog{"ValueTable", MenuCommand::ValueTable},
+        MenuDialog{"Matrix2D", MenuCommand::MatrixTransform}, MenuDialog{"SearchValue", MenuCommand::FindValue},
+        MenuDialog{"CalculationSetup", MenuCommand::CalculationSetup}, MenuDialog{"DrawSetup", MenuCommand::DrawSetup},
+        MenuDialog{"AxisSet", MenuCommand::AxisSetup}, MenuDialog{"frmAbout", MenuCommand::ShowAbout},
+        MenuDialog{"AreaForm", MenuCommand::AreaUnderCurve}, MenuDialog{"PointsList", MenuCommand::PointsAll}),
     [](const ::testing::TestParamInfo<MenuDialog>& info) { return std::string(info.param.name); });
 
 }  // namespace

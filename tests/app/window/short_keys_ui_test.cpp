@@ -214,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DialogHelpCase{"ValueTable", MenuCommand::ValueTable, "Value Table"},
                       DialogHelpCase{"Rotate", MenuCommand::RotateGraph, "Rotate"},
                       DialogHelpCase{"Matrix", MenuCommand::MatrixTransform, "Matrix"},
+                      DialogHelpCase{"PointsList", MenuCommand::PointsAll, "Points of Interest"},
                       // A dialog without a Help button of its own.
                       DialogHelpCase{"DrawSetup", MenuCommand::DrawSetup, "Contents"}),
     [](const ::testing::TestParamInfo<DialogHelpCase>& info) { return std::string(info.param.name); });
