@@ -28,44 +28,39 @@ int Finish(int status) {
 #endif
 }
 
-int Render(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 2, argv + argc);
-  const auto parsed = curvella::ParseRenderRequest(args);
+// A command without the window: --help, a usage error (exit 2, nothing on
+// standard output) or the run, with an application on no display.
+template <typename Parsed, typename Run>
+int Headless(int argc, char** argv, const Parsed& parsed, const std::string& help, Run run) {
   if (parsed.help) {
-    std::cout << curvella::RenderHelp();
+    std::cout << help;
     return 0;
   }
   if (!parsed.request) {
     std::cerr << parsed.error << "\n";
     return 2;
   }
-  // Pictures need no display.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   // Pictures are written by Qt's own PNG and BMP writers. With plugin folders
   // to search, the first write would load every image-format plugin (and its
   // libraries) to ask whether it writes the format first.
   QCoreApplication::setLibraryPaths({});
-  curvella::StopSignals stopSignals;
-  return Finish(curvella::RunRender(*parsed.request, std::cerr, &stopSignals, &std::cout));
+  return Finish(run(*parsed.request));
+}
+
+int Render(int argc, char** argv) {
+  const auto parsed = curvella::ParseRenderRequest(std::vector<std::string>(argv + 2, argv + argc));
+  return Headless(argc, argv, parsed, curvella::RenderHelp(), [](const curvella::RenderRequest& r) {
+    curvella::StopSignals stopSignals;
+    return curvella::RunRender(r, std::cerr, &stopSignals, &std::cout);
+  });
 }
 
 int Points(int argc, char** argv) {
   const auto parsed = curvella::ParsePointsRequest(std::vector<std::string>(argv + 2, argv + argc));
-  if (parsed.help) {
-    std::cout << curvella::PointsHelp();
-    return 0;
-  }
-  if (!parsed.request) {
-    std::cerr << parsed.error << "\n";
-    return 2;
-  }
-  // The view is framed as the drawing area would be, with its fonts, but
-  // on no display.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  QCoreApplication::setLibraryPaths({});
-  return Finish(curvella::RunPoints(*parsed.request, std::cout, std::cerr));
+  return Headless(argc, argv, parsed, curvella::PointsHelp(),
+                  [](const curvella::PointsRequest& r) { return curvella::RunPoints(r, std::cout, std::cerr); });
 }
 
 int Window(int& argc, char** argv, const std::string& file) {

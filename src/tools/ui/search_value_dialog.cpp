@@ -8,6 +8,7 @@
 #include "base/fault.h"
 #include "platform/code_page.h"
 #include "tools/ui/fit_to_text.h"
+#include "tools/ui/tool_dialog_parts.h"
 #include "view/view_state.h"
 
 namespace curvella {
@@ -25,12 +26,7 @@ const char* const Prompt2D =
 
 SearchValue::SearchValue(const SearchInputs& inputs, Prompts& prompts, QWidget* parent)
     : QDialog(parent), in_(inputs), prompts_(prompts), mode3d_(inputs.view.View3D) {
-  setWindowTitle(QStringLiteral("Search Value"));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  auto* grid = new QGridLayout(this);
-  auto* heading = new QLabel(QStringLiteral("Search Value"), this);
-  heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt"));
-  grid->addWidget(heading, 0, 0, 1, 3);
+  QGridLayout* grid = ToolDialogFrame(*this, QStringLiteral("Search Value"), QStringLiteral("Search Value"));
   auto* prompt = new QLabel(QString::fromLatin1(mode3d_ ? Prompt3D : Prompt2D), this);
   prompt->setObjectName(QStringLiteral("Prompt"));
   prompt->setWordWrap(true);

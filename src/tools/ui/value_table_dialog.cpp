@@ -14,6 +14,7 @@
 
 #include "language/eq_slot.h"
 #include "platform/code_page.h"
+#include "tools/ui/tool_dialog_parts.h"
 #include "tools/ui/value_table_model.h"
 
 namespace curvella {
@@ -22,13 +23,6 @@ namespace {
 
 // Rows are computed for at most this long before events run again.
 constexpr int SliceMilliseconds = 15;
-
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-  auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
 
 }  // namespace
 
@@ -45,12 +39,7 @@ std::unique_ptr<ValueTable> ValueTable::Open(const ValueTableInputs& inputs, Pro
 ValueTable::ValueTable(const ValueTableInputs& inputs, Prompts& prompts, const ValueTableFields& fields,
                        QWidget* parent, ClipboardWriter copy)
     : QDialog(parent), in_(inputs), prompts_(prompts), fields_(fields), copy_(std::move(copy)) {
-  setWindowTitle(QStringLiteral("Value Table 2D"));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  auto* grid = new QGridLayout(this);
-  auto* heading = new QLabel(QStringLiteral("Value Table"), this);
-  heading->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt"));
-  grid->addWidget(heading, 0, 0, 1, 3);
+  QGridLayout* grid = ToolDialogFrame(*this, QStringLiteral("Value Table 2D"), QStringLiteral("Value Table"));
   for (int i = 0; i < 4; ++i) {
     xx_[i] = new QLineEdit(FromCodePage(fields.XX[i]), this);
     xx_[i]->setObjectName(QStringLiteral("XX(%1)").arg(i));
@@ -70,31 +59,20 @@ ValueTable::ValueTable(const ValueTableInputs& inputs, Prompts& prompts, const V
   for (const std::string& s : StepChoices) step_->addItem(QString::fromStdString(s));
   step_->setEditText(FromCodePage(fields.Step));
   grid->addWidget(step_, 3, 1);
-  refresh_ = Button(this, "RefreshCommand", "Refresh");
+  refresh_ = DialogButton(this, "RefreshCommand", "Refresh");
   grid->addWidget(refresh_, 3, 2);
 
   model_ = new ValueTableModel(this);
-  table_ = new QTableView(this);
-  table_->setObjectName(QStringLiteral("Table"));
-  table_->setModel(model_);
+  table_ = GridView(this, model_);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
-  table_->verticalHeader()->hide();
   table_->setMinimumSize(300, 240);
   grid->addWidget(table_, 4, 0, 1, 3);
-
-  auto* copyButton = Button(this, "CopyCommand", "=> Copy");
-  copyButton->setToolTip(QStringLiteral("Copy table cells into clipboard"));
-  auto* help = Button(this, "Command4", "Help");
-  auto* close = Button(this, "Command1", "Close");
-  grid->addWidget(copyButton, 5, 0);
-  grid->addWidget(help, 5, 1);
-  grid->addWidget(close, 5, 2);
+  const GridButtons buttons = AddGridButtons(this, *grid, 5);
 
   connect(refresh_, &QPushButton::clicked, this, &ValueTable::refresh);
-  connect(copyButton, &QPushButton::clicked, this, [this] { copy_(model_->GridText()); });
-  connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("Value Table")); });
-  connect(close, &QPushButton::clicked, this, &ValueTable::reject);
+  connect(buttons.copy, &QPushButton::clicked, this, [this] { copy_(model_->GridText()); });
+  connect(buttons.help, &QPushButton::clicked, this, [this] { emit helpRequested(QStringLiteral("Value Table")); });
+  connect(buttons.close, &QPushButton::clicked, this, &ValueTable::reject);
 }
 
 int ValueTable::GridRows() const { return model_->rowCount() + 1; }
