@@ -20,12 +20,24 @@ constexpr double SameMeeting = 1e-9;
 // search's own meeting tolerance, a hundredth of the zoom scale.
 constexpr double TouchPart = 1e-7;
 
+// How far beside a touch the gap is looked at, as a part of the span.
+constexpr double StretchPart = 1e-6;
+
 bool Opposite(double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); }
+
+// Whether the gap vanishes just beside t too: t lies on or at the end of
+// a stretch where the sides agree, which has no single meeting.
+bool OnZeroStretch(const GapFunction& gap, double t, const RootSearchScale& scale) {
+  const double beside = StretchPart * scale.visibleSpan;
+  return gap(t - beside) == 0 || gap(t + beside) == 0;
+}
 
 void Refine(const GapFunction& gap, const RootBracket& b, const RootSearchScale& scale, std::vector<LineMeeting>& out) {
   const Meeting m = RefineMeeting(gap, b);
   if (m.kind == MeetingKind::Sample) return;
-  if (m.kind == MeetingKind::Touch && !(m.gap <= TouchPart * 0.01 * scale.zoomScale)) return;
+  if (m.kind == MeetingKind::Touch &&
+      (!(m.gap <= TouchPart * 0.01 * scale.zoomScale) || OnZeroStretch(gap, m.at, scale)))
+    return;
   out.push_back({m.at, m.kind == MeetingKind::Crossing});
 }
 

@@ -149,6 +149,9 @@ TEST(PointsOfInterest, CurvesLyingOnEachOtherOrOnTheAxisGiveNoEndlessPoints) {
   EXPECT_TRUE(Find(t, {"y=x", "y=x"}, PointSearch::Intersections).empty());
   StartViewFixture axis;
   EXPECT_TRUE(OfKind(Find(axis, {"y=0"}), PointKind::Root).empty());
+  // Steps that rest on the axis for a while: no end of a step is a root.
+  StartViewFixture steps;
+  EXPECT_TRUE(OfKind(Find(steps, {"y=x mod 2"}), PointKind::Root).empty());
 }
 
 TEST(PointsOfInterest, OnlyThePointsInTheViewAndOnlyTheTickedCurves) {

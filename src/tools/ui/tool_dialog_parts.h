@@ -24,8 +24,8 @@ QPushButton* DialogButton(QWidget* parent, const char* name, const char* caption
 QTableView* GridView(QWidget* parent, QAbstractItemModel* model);
 
 struct GridButtons {
-  QPushButton* copy;  // CopyCommand
-  QPushButton* help;  // Command4
+  QPushButton* copy;   // CopyCommand
+  QPushButton* help;   // Command4
   QPushButton* close;  // Command1
 };
 
