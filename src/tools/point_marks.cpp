@@ -31,17 +31,31 @@ void PaintPointMarks(const PointMarks& marks, Surface& area) {
   area.SetPenWidth(pen);
 }
 
-int PointNear(const PointMarks& marks, double px, double py, int box) {
+namespace {
+
+// The nearest mark of box (any box when negative) by the distance given.
+template <typename Distance>
+int Nearest(const PointMarks& marks, int box, Distance distance) {
   int best = -1;
   double bestDistance = MarkReach;
   for (std::size_t i = 0; i < marks.marks.size(); ++i) {
     const PointOfInterest& p = marks.found[i];
     if (box >= 0 && p.box != box && p.otherBox != box) continue;
-    const double d = std::hypot(marks.marks[i].px - px, marks.marks[i].py - py);
+    const double d = distance(marks.marks[i]);
     // Marks on one spot: the first listed is named.
     if (d < bestDistance || (best < 0 && d == bestDistance)) best = static_cast<int>(i), bestDistance = d;
   }
   return best;
+}
+
+}  // namespace
+
+int PointNear(const PointMarks& marks, double px, double py, int box) {
+  return Nearest(marks, box, [&](const PointMark& m) { return std::hypot(m.px - px, m.py - py); });
+}
+
+int PointInColumn(const PointMarks& marks, double px, int box) {
+  return Nearest(marks, box, [&](const PointMark& m) { return std::fabs(m.px - px); });
 }
 
 std::string PointBoxesText(const PointOfInterest& p) {

@@ -39,6 +39,10 @@ void PaintPointMarks(const PointMarks& marks, Surface& area);
 // is not negative; -1 when none.
 int PointNear(const PointMarks& marks, double px, double py, int box = -1);
 
+// The same for the trace, which rides along its curve: the point of `box`
+// whose mark lies nearest the pixel column px, within MarkReach.
+int PointInColumn(const PointMarks& marks, double px, int box);
+
 // "1" or "1+2": the boxes numbered from 1.
 std::string PointBoxesText(const PointOfInterest& p);
 

@@ -70,7 +70,7 @@ bool TraceAt(const EquationTable& equations, EvalContext& eval, const ViewState&
   double y = EvalExplicit2D(equations, eval, slot);
   const double py = WorldToPixel2D(view, centre, x, y).y;
   if (!std::isfinite(py)) return false;
-  if (const int near = PointNear(readout.points, px, py, slot); near >= 0) {
+  if (const int near = PointInColumn(readout.points, px, slot); near >= 0) {
     const PointMark& mark = readout.points.marks[near];
     readout.marker = TraceMarkerAt(mark.px, mark.py);
     readout.Answer = PointReadoutText(readout.points.found[near]);

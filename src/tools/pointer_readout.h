@@ -51,8 +51,8 @@ bool ShowPointerReadout(const ViewState& view, const AxisSettings& axis, const E
                         PointerReadout& readout);
 
 // The trace at VarX and the pointer column px: marker on the first ticked
-// graph and its coordinates in Answer; within MarkReach pixels of a
-// point of that graph, on the point. Nothing changes outside the visible
+// graph and its coordinates in Answer; within MarkReach pixels of the
+// column of a point of that graph, on the point. Nothing changes outside the visible
 // x range or without a ticked equation; false on failure.
 bool TraceAt(const EquationTable& equations, EvalContext& eval, const ViewState& view, const AxisSettings& axis,
              PointerReadout& readout, double px);
