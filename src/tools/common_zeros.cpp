@@ -12,6 +12,8 @@ namespace {
 
 constexpr int NewtonSteps = 40;
 constexpr double Epsilon = std::numeric_limits<double>::epsilon();
+// Two curves that touch run through a few cells together on either side.
+constexpr std::size_t MaxTouchCells = 32;
 // Points nearer than this part of the view are one.
 constexpr double SamePoint = 1e-9;
 
@@ -84,15 +86,53 @@ std::optional<Polished> Newton(const PlaneFunction& f, const PlaneFunction& g, P
   return Polished{p, false};
 }
 
-std::vector<Point> Seeds(const ZeroGrid& fGrid, const ZeroGrid& gGrid) {
-  std::vector<Point> seeds;
+// A power of ten about the square root of the rounding of the point's
+// coordinates.
+double TouchGrid(Point p, double span) {
+  const double scale = std::fmax(std::fmax(std::fabs(p.x), std::fabs(p.y)), 1e-3 * span);
+  return std::pow(10.0, std::ceil(std::log10(std::sqrt(Epsilon) * scale)));
+}
+
+// The point of segment s nearest p.
+Point Nearest(const Segment& s, Point p) {
+  const double dx = s[1].x - s[0].x, dy = s[1].y - s[0].y, length = dx * dx + dy * dy;
+  const double u = length > 0 ? std::clamp(((p.x - s[0].x) * dx + (p.y - s[0].y) * dy) / length, 0.0, 1.0) : 0;
+  return {s[0].x + u * dx, s[0].y + u * dy};
+}
+
+// Half way between the two segments where they come closest.
+Point Between(const Segment& s, const Segment& t) {
+  Point best{};
+  double bestDistance = std::numeric_limits<double>::infinity();
+  auto look = [&](Point a, Point b) {
+    const double d = std::hypot(a.x - b.x, a.y - b.y);
+    if (d < bestDistance) bestDistance = d, best = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+  };
+  for (const Point& p : s) look(p, Nearest(t, p));
+  for (const Point& p : t) look(Nearest(s, p), p);
+  return best;
+}
+
+// Where the zero lines cross in a cell, and, in the cells both pass
+// through without crossing, where they come closest: there two curves may
+// touch.
+struct Seeds {
+  std::vector<Point> crossings;
+  std::vector<Point> near;
+};
+
+Seeds FindSeeds(const ZeroGrid& fGrid, const ZeroGrid& gGrid) {
+  Seeds seeds;
   for (int j = 0; j < fGrid.rows; ++j)
     for (int i = 0; i < fGrid.columns; ++i) {
       const auto fs = CellSegments(fGrid, i, j);
       if (fs.empty()) continue;
-      for (const Segment& t : CellSegments(gGrid, i, j))
+      const auto gs = CellSegments(gGrid, i, j);
+      const std::size_t before = seeds.crossings.size();
+      for (const Segment& t : gs)
         for (const Segment& s : fs)
-          if (const auto c = Crossing(s, t)) seeds.push_back(*c);
+          if (const auto c = Crossing(s, t)) seeds.crossings.push_back(*c);
+      if (seeds.crossings.size() == before && !gs.empty()) seeds.near.push_back(Between(fs.front(), gs.front()));
     }
   return seeds;
 }
@@ -127,14 +167,23 @@ std::vector<CommonZero> FindCommonZeros(const PlaneFunction& f, const ZeroGrid& 
                                         const ZeroGrid& gGrid, const std::function<bool(double, double)>& holds) {
   const double spanX = fGrid.xMax - fGrid.xMin, spanY = fGrid.yMax - fGrid.yMin;
   std::vector<CommonZero> found;
-  for (const Point& seed : Seeds(fGrid, gGrid)) {
+  Seeds seeds = FindSeeds(fGrid, gGrid);
+  // Lines that run together along many cells lie on each other, or close
+  // beside each other, rather than touch at a point.
+  if (seeds.near.size() <= MaxTouchCells)
+    seeds.crossings.insert(seeds.crossings.end(), seeds.near.begin(), seeds.near.end());
+  for (const Point& seed : seeds.crossings) {
     const auto p = Newton(f, g, seed, 1e-7 * spanX, 1e-7 * spanY);
     if (!p) continue;
-    const Point at = p->at;
+    // Where the lines touch, Newton's method creeps up on the point and the
+    // equations fix only about half its digits: those are kept.
+    const double grid = p->wellPosed ? 0 : TouchGrid(p->at, std::fmax(spanX, spanY));
+    const Point at = p->wellPosed ? p->at : Point{std::round(p->at.x / grid) * grid, std::round(p->at.y / grid) * grid};
     if (!(at.x >= fGrid.xMin && at.x <= fGrid.xMax && at.y >= fGrid.yMin && at.y <= fGrid.yMax)) continue;
     if (!holds(at.x, at.y)) continue;
     const auto same = std::find_if(found.begin(), found.end(), [&](const CommonZero& z) {
-      return std::fabs(z.x - at.x) <= SamePoint * spanX && std::fabs(z.y - at.y) <= SamePoint * spanY;
+      return std::fabs(z.x - at.x) <= std::fmax(SamePoint * spanX, grid) &&
+             std::fabs(z.y - at.y) <= std::fmax(SamePoint * spanY, grid);
     });
     if (same == found.end()) found.push_back({at.x, at.y, p->wellPosed});
   }

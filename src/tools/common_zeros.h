@@ -1,7 +1,8 @@
 #pragma once
 // Points where two functions of x and y vanish together, as where two
-// implicit curves cross: seeds where their zero lines cross on a grid over
-// the view, each polished by Newton's method in both variables.
+// implicit curves cross or touch: seeds where their zero lines cross or
+// come closest on a grid over the view, each polished by Newton's method in
+// both variables.
 #include <functional>
 #include <vector>
 

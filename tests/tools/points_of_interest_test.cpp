@@ -78,6 +78,19 @@ TEST(PointsOfInterest, LineMeetsCircleExactlyTwice) {
   EXPECT_EQ(crossings[1].y, 1);
 }
 
+TEST(PointsOfInterest, ImplicitCurvesThatTouchMeetOnceApproximately) {
+  StartViewFixture t;
+  const Points touch = Find(t, {"x^(2)+y^(2)=1", "(x-2)^(2)+y^(2)=1"}, PointSearch::Intersections);
+  ASSERT_EQ(touch.size(), 1u);
+  EXPECT_NEAR(touch[0].x, 1, 1e-6);
+  EXPECT_NEAR(touch[0].y, 0, 1e-6);
+  EXPECT_FALSE(touch[0].exact);
+  StartViewFixture apart;
+  EXPECT_TRUE(Find(apart, {"x^(2)+y^(2)=1", "(x-2.1)^(2)+y^(2)=1"}, PointSearch::Intersections).empty());
+  StartViewFixture same;
+  EXPECT_TRUE(Find(same, {"x^(2)+y^(2)=4", "x^(2)+y^(2)=4"}, PointSearch::Intersections).empty());
+}
+
 TEST(PointsOfInterest, ExplicitCurvesCrossAlongX) {
   StartViewFixture t;
   const Points crossings = Find(t, {"y=x^(2)", "y=x+2"}, PointSearch::Intersections);
