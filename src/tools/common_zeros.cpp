@@ -60,11 +60,13 @@ std::optional<Point> Crossing(const Segment& s, const Segment& t) {
 
 struct Polished {
   Point at;
-  bool wellPosed;
+  bool wellPosed;  // the Jacobian far from singular
+  bool settled;    // the steps shrank to the last digits
 };
 
 // Newton's method with the Jacobian from central differences.
 std::optional<Polished> Newton(const PlaneFunction& f, const PlaneFunction& g, Point p, double hx, double hy) {
+  bool wellPosed = false;
   for (int k = 0; k < NewtonSteps; ++k) {
     const double fv = f(p.x, p.y), gv = g(p.x, p.y);
     if (!std::isfinite(fv) || !std::isfinite(gv)) return std::nullopt;
@@ -74,16 +76,16 @@ std::optional<Polished> Newton(const PlaneFunction& f, const PlaneFunction& g, P
     const double gy = (g(p.x, p.y + hy) - g(p.x, p.y - hy)) / (2 * hy);
     const double det = fx * gy - fy * gx;
     if (!std::isfinite(det) || det == 0) return std::nullopt;
-    const bool wellPosed = std::fabs(det) > 1e-6 * std::hypot(fx, fy) * std::hypot(gx, gy);
-    if (fv == 0 && gv == 0) return Polished{p, wellPosed};
+    wellPosed = std::fabs(det) > 1e-6 * std::hypot(fx, fy) * std::hypot(gx, gy);
+    if (fv == 0 && gv == 0) return Polished{p, wellPosed, true};
     const double dx = (fv * gy - gv * fy) / det, dy = (gv * fx - fv * gx) / det;
     // Steps this small only wander among the last digits.
     const bool settled = std::fabs(dx) <= 4 * Epsilon * std::fmax(std::fabs(p.x), 1e3 * hx) &&
                          std::fabs(dy) <= 4 * Epsilon * std::fmax(std::fabs(p.y), 1e3 * hy);
     p = {p.x - dx, p.y - dy};
-    if (settled) return Polished{p, wellPosed};
+    if (settled) return Polished{p, wellPosed, true};
   }
-  return Polished{p, false};
+  return Polished{p, wellPosed, false};
 }
 
 // A power of ten about the square root of the rounding of the point's
@@ -180,12 +182,12 @@ std::vector<CommonZero> FindCommonZeros(const PlaneFunction& f, const ZeroGrid& 
     const double grid = p->wellPosed ? 0 : TouchGrid(p->at, std::fmax(spanX, spanY));
     const Point at = p->wellPosed ? p->at : Point{std::round(p->at.x / grid) * grid, std::round(p->at.y / grid) * grid};
     if (!(at.x >= fGrid.xMin && at.x <= fGrid.xMax && at.y >= fGrid.yMin && at.y <= fGrid.yMax)) continue;
-    if (!holds(at.x, at.y)) continue;
+    if (!holds(p->at.x, p->at.y)) continue;
     const auto same = std::find_if(found.begin(), found.end(), [&](const CommonZero& z) {
       return std::fabs(z.x - at.x) <= std::fmax(SamePoint * spanX, grid) &&
              std::fabs(z.y - at.y) <= std::fmax(SamePoint * spanY, grid);
     });
-    if (same == found.end()) found.push_back({at.x, at.y, p->wellPosed});
+    if (same == found.end()) found.push_back({at.x, at.y, p->wellPosed && p->settled});
   }
   return found;
 }

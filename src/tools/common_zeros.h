@@ -31,7 +31,9 @@ ZeroGrid PartialGrid(const ZeroGrid& g, int variable);
 
 struct CommonZero {
   double x, y;
-  bool wellPosed;  // the two zero lines cross at an angle: Newton's result is full precision
+  // The two zero lines cross at an angle and Newton's method settled:
+  // the point is good to the last digits.
+  bool exact;
 };
 
 // Where f and g both vanish inside the grid's rectangle, each once. holds

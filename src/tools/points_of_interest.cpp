@@ -166,7 +166,7 @@ void AddImplicitIntersections(const Curve& a, const Sides& sa, const ZeroGrid& g
            std::fabs(fb(x, y)) <= sb.Precision(x, y, f.Hx(), f.Hy());
   };
   for (const CommonZero& z : FindCommonZeros(fa, ga, fb, gb, holds))
-    out.push_back({PointKind::Intersection, a.box, b.box, z.x, z.y, z.wellPosed});
+    out.push_back({PointKind::Intersection, a.box, b.box, z.x, z.y, z.exact});
 }
 
 // Worker threads, each with its own evaluation state.
