@@ -108,15 +108,19 @@ void AddExtrema(const Curve& c, const Sides& s, const Frame& f, Found& out) {
   }
 }
 
-// The largest slope the grid shows: the scale against which a gradient
-// counts as vanishing (a point where the curve crosses itself).
+// The middle slope the grid shows, steep poles and flat stretches aside:
+// the scale against which a gradient counts as vanishing (a point where the
+// curve crosses itself).
 double SlopeScale(const ZeroGrid& dx, const ZeroGrid& dy) {
-  double scale = 0;
+  std::vector<double> slopes;
   for (std::size_t k = 0; k < dx.values.size(); ++k) {
     const double m = std::hypot(dx.values[k], dy.values[k]);
-    if (std::isfinite(m)) scale = std::max(scale, m);
+    if (std::isfinite(m)) slopes.push_back(m);
   }
-  return scale;
+  if (slopes.empty()) return 0;
+  const auto middle = slopes.begin() + static_cast<std::ptrdiff_t>(slopes.size() / 2);
+  std::nth_element(slopes.begin(), middle, slopes.end());
+  return *middle;
 }
 
 // The highest, lowest, leftmost and rightmost points of an implicit curve:
