@@ -5,7 +5,7 @@
 
 namespace curvella {
 
-enum class CalcMode { Simple, Advanced, Automatic };
+enum class CalcMode { Simple, Advanced, Automatic, Reliable };
 
 inline constexpr int MaxWorkers = 64;
 

@@ -155,7 +155,8 @@ void IntervalEvaluator::Finish(const Reg& result, Path& path) {
   out_.continuous = out_.continuous && !path.jump;
   out_.hull = Hull(out_.hull, result.v);
   Interval v = result.v;
-  const bool smooth = !path.jump && !path.mayFail && result.dx.Finite() && result.dy.Finite() && std::isfinite(result.err);
+  const bool smooth =
+      !path.jump && !path.mayFail && result.dx.Finite() && result.dy.Finite() && std::isfinite(result.err);
   if (smooth && centre_) {
     // f(p) = f(c) + f'(q) (p - c), and each rounded value is within err of
     // the exact one, at c as at p.

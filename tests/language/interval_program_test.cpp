@@ -46,15 +46,14 @@ std::vector<std::pair<double, double>> PointsIn(const EvalBox& b, std::mt19937& 
   std::vector<std::pair<double, double>> points;
   for (double fx : {0.0, 0.5, 1.0})
     for (double fy : {0.0, 0.5, 1.0})
-      points.push_back({std::min(b.x.hi, b.x.lo + fx * (b.x.hi - b.x.lo)),
-                        std::min(b.y.hi, b.y.lo + fy * (b.y.hi - b.y.lo))});
+      points.push_back(
+          {std::min(b.x.hi, b.x.lo + fx * (b.x.hi - b.x.lo)), std::min(b.y.hi, b.y.lo + fy * (b.y.hi - b.y.lo))});
   std::uniform_real_distribution<double> ux(b.x.lo, b.x.hi), uy(b.y.lo, b.y.hi);
   for (int i = 0; i < 24; ++i) points.push_back({ux(rng), uy(rng)});
   return points;
 }
 
-::testing::AssertionResult Encloses(LanguageFixture& t, const EvalBox& box, const BoxEnclosure& e,
-                                    std::mt19937& rng) {
+::testing::AssertionResult Encloses(LanguageFixture& t, const EvalBox& box, const BoxEnclosure& e, std::mt19937& rng) {
   bool positive = false, negative = false, zero = false, failed = false, defined = false;
   for (const auto& [x, y] : PointsIn(box, rng)) {
     const Sample s = GapAt(t, x, y);
@@ -64,8 +63,8 @@ std::vector<std::pair<double, double>> PointsIn(const EvalBox& b, std::mt19937& 
     }
     defined = true;
     if (!e.hull.Contains(s.value))
-      return ::testing::AssertionFailure() << s.value << " at (" << x << ", " << y << ") outside [" << e.hull.lo
-                                           << ", " << e.hull.hi << "]";
+      return ::testing::AssertionFailure()
+             << s.value << " at (" << x << ", " << y << ") outside [" << e.hull.lo << ", " << e.hull.hi << "]";
     positive |= s.value > 0;
     negative |= s.value < 0;
     zero |= s.value == 0;
@@ -97,8 +96,8 @@ TEST(IntervalProgram, HoldsEveryValueOfThePointEvaluatorOverRandomBoxes) {
       for (bool withCentre : {false, true}) {
         const BoxEnclosure e =
             evaluator.Evaluate(t.Slot().Compiled.Gap, box, withCentre ? CentreOf(t, box) : std::nullopt);
-        ASSERT_TRUE(Encloses(t, box, e, rng)) << eq << " over [" << box.x.lo << ", " << box.x.hi << "] x ["
-                                              << box.y.lo << ", " << box.y.hi << "]";
+        ASSERT_TRUE(Encloses(t, box, e, rng))
+            << eq << " over [" << box.x.lo << ", " << box.x.hi << "] x [" << box.y.lo << ", " << box.y.hi << "]";
         ++boxes;
         cleared += !e.mayVanish;
         inPart += e.defined == Definedness::InPart;

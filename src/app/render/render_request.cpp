@@ -47,6 +47,7 @@ std::optional<CalcMode> ModeOf(const std::string& word) {
   if (word == "simple") return CalcMode::Simple;
   if (word == "advanced") return CalcMode::Advanced;
   if (word == "automatic") return CalcMode::Automatic;
+  if (word == "reliable") return CalcMode::Reliable;
   return std::nullopt;
 }
 
