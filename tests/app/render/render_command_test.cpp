@@ -94,8 +94,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRequest{"NaNTimeout", {"--timeout", "nan"}, "bad timeout nan" + kSeconds},
         RefusedRequest{"HugeTimeout", {"--timeout", "1e999"}, "bad timeout 1e999" + kSeconds},
         RefusedRequest{"WordTimeout", {"--timeout", "10s"}, "bad timeout 10s" + kSeconds},
-        RefusedRequest{"MissingTimeout", {"--timeout"}, "Missing value after '--timeout'."}),
+        RefusedRequest{"MissingTimeout", {"--timeout"}, "Missing value after '--timeout'."},
+        RefusedRequest{"UnknownCalculation", {"--calc2d", "exact"}, "bad calculation mode exact"},
+        RefusedRequest{"CalculationInCapitals", {"--calc2d", "Reliable"}, "bad calculation mode Reliable"},
+        // The 3D frame has no Reliable mode.
+        RefusedRequest{"Reliable3D", {"--calc3d", "reliable"}, "bad calculation mode reliable (2D only)"}),
     [](const ::testing::TestParamInfo<RefusedRequest>& info) { return std::string(info.param.name); });
+
+TEST(RenderRequest, CalculationWordsNameTheirModes) {
+  const std::pair<const char*, CalcMode> words[] = {{"simple", CalcMode::Simple},
+                                                    {"advanced", CalcMode::Advanced},
+                                                    {"automatic", CalcMode::Automatic},
+                                                    {"reliable", CalcMode::Reliable}};
+  for (const auto& [word, mode] : words) {
+    const auto parsed = ParseRenderRequest({"in.txt", "-o", "out.png", "--calc2d", word});
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    EXPECT_EQ(parsed.request->calc2D, mode) << word;
+    EXPECT_FALSE(parsed.request->calc3D) << word;
+  }
+  const auto both = ParseRenderRequest({"in.txt", "-o", "out.png", "--calc2d", "reliable", "--calc3d", "advanced"});
+  ASSERT_TRUE(both.request) << both.error;
+  EXPECT_EQ(both.request->calc2D, CalcMode::Reliable);
+  EXPECT_EQ(both.request->calc3D, CalcMode::Advanced);
+}
 
 TEST(RenderRequest, TakesTheLargestSizeAndAFractionOfASecond) {
   const auto ok = ParseRenderRequest({"in.txt", "-o", "out.png", "--size", "8192x16", "--timeout", "0.05"});
