@@ -168,6 +168,20 @@ TEST(RenderCommand, DrawsWhatTheAreaWouldShow) {
   EXPECT_EQ(image.pixelColor(PixelOf(-1.5, 1.5)), QColor(Qt::white));
 }
 
+TEST(RenderCommand, ReliableDrawsImplicitAndExplicitBoxes) {
+  QTemporaryDir dir;
+  const std::string out = dir.filePath("reliable.png").toStdString();
+  const auto parsed = ParseRenderRequest({"-o", out, "--calc2d", "reliable", "--eq", "x^(2)+y^(2)=4", "--eq", "y=3"});
+  ASSERT_TRUE(parsed.request) << parsed.error;
+  const Rendered result = Render(*parsed.request);
+  ASSERT_EQ(result.code, 0) << result.err;
+  const QImage image(QString::fromStdString(out));
+  EXPECT_TRUE(ColourNear(image, PixelOf(0, 2), QColor(0, 0, 255)));
+  EXPECT_TRUE(ColourNear(image, PixelOf(0, -2), QColor(0, 0, 255)));
+  EXPECT_TRUE(ColourNear(image, PixelOf(-1.5, 3), QColor(255, 0, 0)));
+  EXPECT_EQ(image.pixelColor(PixelOf(0.5, 0.5)), QColor(Qt::white));
+}
+
 // A PNG is painted in bands straight into its palette, a BMP as one whole
 // picture: both show the same pixels, in 2D and in 3D.
 TEST(RenderCommand, PngAndBmpShowTheSamePixels) {
