@@ -14,11 +14,8 @@
 
 namespace curvella {
 
-CalculationSetupDialog::CalculationSetupDialog(CalculationModes& modes, QWidget* parent)
-    : QDialog(parent), modes_(modes), model_(modes) {
-  setObjectName(QStringLiteral("CalculationSetup"));
-  setWindowTitle(QStringLiteral("Calculation Setup"));
-  auto* grid = new QGridLayout(this);
+// The "2D Mode" and "3D Mode" frames side by side in the grid's first row.
+void CalculationSetupDialog::addModeFrames(QGridLayout* grid) {
   struct Choice {
     const char* text;
     CalcOption option;
@@ -50,6 +47,14 @@ CalculationSetupDialog::CalculationSetupDialog(CalculationModes& modes, QWidget*
     layout->addStretch();
     grid->addWidget(frame, 0, d);
   }
+}
+
+CalculationSetupDialog::CalculationSetupDialog(CalculationModes& modes, QWidget* parent)
+    : QDialog(parent), modes_(modes), model_(modes) {
+  setObjectName(QStringLiteral("CalculationSetup"));
+  setWindowTitle(QStringLiteral("Calculation Setup"));
+  auto* grid = new QGridLayout(this);
+  addModeFrames(grid);
   const char* scanTexts[] = {"Draw Horizontally", "Draw Vertically"};
   const char* scanTips[] = {"Draw From Top", "Draw From Bottom"};
   const char* scanNames[] = {"DrawHorizontally", "DrawVertically"};

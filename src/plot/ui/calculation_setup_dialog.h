@@ -10,6 +10,7 @@
 #include "plot/settings/calculation_setup_model.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
@@ -35,6 +36,7 @@ class CalculationSetupDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void addModeFrames(QGridLayout* grid);
   void sync();
 
   CalculationModes& modes_;
