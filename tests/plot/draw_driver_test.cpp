@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+
 #include "plot/axis_framing.h"
 #include "plot/draw_hooks.h"
 #include "support/plot_fixture.h"
@@ -111,6 +114,20 @@ TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {
   EXPECT_EQ(hooks.focused, (std::vector<int>{0, 1, 0}));
   EXPECT_EQ(GraphCalls(f.area2D, f.equations.boxes[0].style2D.Color1), 1u);
   EXPECT_EQ(GraphCalls(f.area2D, f.equations.boxes[1].style2D.Color1), 1u);
+}
+
+// Reliable, like Advanced, solves a y= equation as an implicit curve (both
+// scans draw the line, so twice the explicit plotter's calls or more).
+TEST(DrawAll, ReliableSolvesExplicitEquationsLikeAdvanced) {
+  std::map<CalcMode, std::vector<std::array<double, 4>>> drawn;
+  for (CalcMode mode : {CalcMode::Automatic, CalcMode::Advanced, CalcMode::Reliable}) {
+    DriverFixture f;
+    f.modes.Mode2D = mode;
+    ASSERT_TRUE(f.Draw({"y=x"}));
+    for (const DrawCall& c : f.area2D.Of(DrawCall::Line)) drawn[mode].push_back({c.x1, c.y1, c.x2, c.y2});
+  }
+  EXPECT_EQ(drawn[CalcMode::Reliable], drawn[CalcMode::Advanced]);
+  EXPECT_GT(drawn[CalcMode::Advanced].size(), drawn[CalcMode::Automatic].size());
 }
 
 // A pass never waits: each plotter that shows progress ends by asking the
