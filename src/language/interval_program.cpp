@@ -109,8 +109,11 @@ double FunctionUlps(OpCode op) {
 Reg PowerPiece(const Reg& a, const Reg& b, Interval v) {
   const bool constantExponent = b.v.IsPoint();
   if (!constantExponent && !(a.v.lo > 0)) return {v, Interval::Entire(), Interval::Entire(), Inf};
-  IntervalResult lower = IntervalPower(a.v, b.v - Interval::Point(1));
-  if (constantExponent && b.v.lo == 1) lower = IntervalResult::Of(Interval::Point(1));
+  // A constant exponent less one is exact for whole ones; a fractional one
+  // is rounded, which a few ulps more cover.
+  IntervalResult lower =
+      constantExponent ? IntervalPower(a.v, Interval::Point(b.v.lo - 1)) : IntervalPower(a.v, b.v - Interval::Point(1));
+  if (constantExponent && lower.count == 1) lower.pieces[0] = Widened(lower.pieces[0], 4);
   Interval byBase = Interval::Entire();
   if (!lower.mustFail && lower.count == 1) byBase = b.v * lower.pieces[0];
   Interval byExponent{0, 0};

@@ -99,7 +99,8 @@ void DrawDraft(const PlotJob& job, ReliableCells& cells, const PixelArea& whole,
 void PlotReliable2D(const PlotJob& job) {
   const std::optional<PixelFrame> frame = FrameOf(job.in.view, job.dc.centre, job.in.transform);
   const std::optional<PixelArea> whole = AreaOf(job.dc, job.in.view);
-  if (!frame || !whole) return InitPerc(job.draw.progress, job.hooks);
+  // A slot reached after a cancel draws nothing.
+  if (!frame || !whole || job.draw.StopDrawing) return InitPerc(job.draw.progress, job.hooks);
   const std::vector<PixelArea> tiles = TilesOf(*whole);
   // Workers read their own copy: the window may compile again while the
   // pass yields to it.
@@ -114,9 +115,8 @@ void PlotReliable2D(const PlotJob& job) {
   if (draft) DrawDraft(job, *cells.back(), *whole, stop);
   std::vector<std::vector<PixelMark>> found(tiles.size());
   {
-    OrderedWork work(workers, tiles.size(), tiles.size(), [&](std::size_t item, int worker) {
-      cells[worker]->Classify(tiles[item], found[item], stop);
-    });
+    OrderedWork work(workers, tiles.size(), tiles.size(),
+                     [&](std::size_t item, int worker) { cells[worker]->Classify(tiles[item], found[item], stop); });
     for (std::size_t i = 0; i < tiles.size(); ++i) {
       work.WaitFor(i);
       DrawMarks(job, *frame, found[i]);

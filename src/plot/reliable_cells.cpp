@@ -8,8 +8,9 @@ namespace curvella {
 namespace {
 
 // How far below pixel size a pixel is split before it is left undetermined:
-// parts an eighth of a pixel wide.
-constexpr int SubpixelDepth = 3;
+// parts a 64th of a pixel wide. Only parts that may hold the curve are
+// split, so a curve passing a corner costs a few boxes a level.
+constexpr int SubpixelDepth = 6;
 
 // The affine map rounds each coordinate; the box around mapped corners is
 // widened by more than that rounding, so that every sample lies inside it.
@@ -65,15 +66,15 @@ ReliableCells::Verdict ReliableCells::Decide(const Region& r, const BoxEnclosure
   if (e.defined == Definedness::Everywhere && e.continuous && ShowsBothSigns(r)) return Verdict::Proven;
   if (depth == SubpixelDepth) return Verdict::Undetermined;
   const double mx = (r.left + r.right) / 2, my = (r.top + r.bottom) / 2;
-  const Region parts[] = {{r.left, r.top, mx, my}, {mx, r.top, r.right, my}, {r.left, my, mx, r.bottom},
-                          {mx, my, r.right, r.bottom}};
+  const Region parts[] = {
+      {r.left, r.top, mx, my}, {mx, r.top, r.right, my}, {r.left, my, mx, r.bottom}, {mx, my, r.right, r.bottom}};
   Verdict verdict = Verdict::Clear;
   for (const Region& part : parts) {
     const BoxEnclosure pe = Enclose(part);
     if (pe.defined == Definedness::Nowhere || !pe.mayVanish) continue;
     const Verdict v = Decide(part, pe, depth + 1);
     if (v == Verdict::Proven) return v;
-    verdict = Verdict::Undetermined;
+    if (v == Verdict::Undetermined) verdict = v;
   }
   return verdict;
 }

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 #include "plot/axis_framing.h"
 #include "plot/draw_hooks.h"
+#include "plot/pixel_blocks.h"
 #include "support/plot_fixture.h"
 #include "support/recording_surface.h"
 
@@ -116,18 +118,90 @@ TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {
   EXPECT_EQ(GraphCalls(f.area2D, f.equations.boxes[1].style2D.Color1), 1u);
 }
 
-// Reliable, like Advanced, solves a y= equation as an implicit curve (both
-// scans draw the line, so twice the explicit plotter's calls or more).
-TEST(DrawAll, ReliableSolvesExplicitEquationsLikeAdvanced) {
-  std::map<CalcMode, std::vector<std::array<double, 4>>> drawn;
-  for (CalcMode mode : {CalcMode::Automatic, CalcMode::Advanced, CalcMode::Reliable}) {
+// Reliable draws y= boxes as implicit ones: proven pixels as filled
+// blocks, no lines or dots; y=x and x=y (the gap's sign turned) draw the
+// same pixels.
+TEST(DrawAll, ReliableDrawsExplicitEquationsAsProvenPixels) {
+  std::map<std::string, std::vector<std::array<double, 4>>> drawn;
+  for (const char* eq : {"y=x", "x=y"}) {
     DriverFixture f;
-    f.modes.Mode2D = mode;
-    ASSERT_TRUE(f.Draw({"y=x"}));
-    for (const DrawCall& c : f.area2D.Of(DrawCall::Line)) drawn[mode].push_back({c.x1, c.y1, c.x2, c.y2});
+    f.modes.Mode2D = CalcMode::Reliable;
+    ASSERT_TRUE(f.Draw({eq}));
+    const Colour colour = f.equations.boxes[0].style2D.Color1;
+    EXPECT_EQ(GraphCalls(f.area2D, colour), 0u) << eq;
+    for (const DrawCall& c : f.area2D.Of(DrawCall::Pixels))
+      if (c.colour == colour) drawn[eq].push_back({c.x1, c.y1, c.x2, c.y2});
   }
-  EXPECT_EQ(drawn[CalcMode::Reliable], drawn[CalcMode::Advanced]);
-  EXPECT_GT(drawn[CalcMode::Advanced].size(), drawn[CalcMode::Automatic].size());
+  EXPECT_FALSE(drawn["y=x"].empty());
+  EXPECT_EQ(drawn["y=x"], drawn["x=y"]);
+}
+
+// Graph pixels on a layer, told from the axis frame by the graph's colour
+// or its tint.
+std::size_t GraphPixelCalls(const RecordingSurface& s, Colour colour, Layer layer) {
+  std::size_t n = 0;
+  for (const DrawCall& c : s.Of(DrawCall::Pixels))
+    n += c.layer == layer && (c.colour == colour || c.colour == LighterTint(colour));
+  return n;
+}
+
+// The window asks for a coarse draft first: it goes onto the overlay before
+// the graph's own pixels, and is taken away once the graph is done.
+TEST(DrawAll, ReliableShowsADraftOnTheOverlayUntilTheGraphIsDone) {
+  struct DraftHooks : AreaHooks {
+    DriverFixture* f = nullptr;
+    std::size_t persistentAtDraft = 0;
+    int drafts = 0;
+    bool ShowsDrafts() const override { return true; }
+    void Refresh() override {
+      if (persistentAtDraft == 0 && drafts == 0)
+        persistentAtDraft = 1 + GraphPixelCalls(f->area2D, f->equations.boxes[0].style2D.Color1, Layer::Persistent);
+    }
+    void EndDrafts() override { ++drafts; }
+  } hooks;
+  DriverFixture f;
+  hooks.f = &f;
+  f.modes.Mode2D = CalcMode::Reliable;
+  f.equations.boxes[0].sourceText = "x^(2)+y^(2)=4";
+  f.equations.boxes[0].ticked = true;
+  ASSERT_TRUE(f.Pass(hooks));
+  const Colour colour = f.equations.boxes[0].style2D.Color1;
+  EXPECT_EQ(hooks.persistentAtDraft, 1u) << "the draft came after graph pixels";
+  EXPECT_GT(GraphPixelCalls(f.area2D, colour, Layer::Overlay), 0u);
+  EXPECT_GT(GraphPixelCalls(f.area2D, colour, Layer::Persistent), 0u);
+  EXPECT_EQ(hooks.drafts, 1);
+  // A pass for a file or the print page shows none.
+  DriverFixture plain;
+  plain.modes.Mode2D = CalcMode::Reliable;
+  ASSERT_TRUE(plain.Draw({"x^(2)+y^(2)=4"}));
+  EXPECT_EQ(GraphPixelCalls(plain.area2D, colour, Layer::Overlay), 0u);
+}
+
+// A cancel stops the pass at the next tile: what was drawn stays, nothing
+// more is.
+TEST(DrawAll, ReliableStopsAtTheNextTileOnceCancelled) {
+  struct CancellingHooks : AreaHooks {
+    DrawPassState* draw = nullptr;
+    int yields = 0;
+    void Yield() override {
+      if (++yields == 40) draw->StopDrawing = true;
+    }
+  };
+  std::size_t drawn[2] = {};
+  for (bool cancel : {false, true}) {
+    DriverFixture f;
+    CancellingHooks hooks;
+    hooks.draw = cancel ? &f.draw : nullptr;
+    if (!cancel) hooks.yields = -1000000;
+    f.modes.Mode2D = CalcMode::Reliable;
+    f.equations.boxes[0].sourceText = "sin(x^(2)+y^(2))=0.9";
+    f.equations.boxes[0].ticked = true;
+    ASSERT_TRUE(f.Pass(hooks));
+    drawn[cancel] = GraphPixelCalls(f.area2D, f.equations.boxes[0].style2D.Color1, Layer::Persistent);
+    if (cancel) EXPECT_EQ(hooks.yields, 40) << "yields after the cancel";
+  }
+  EXPECT_GT(drawn[1], 0u);
+  EXPECT_LT(drawn[1] * 2, drawn[0]);
 }
 
 // A pass never waits: each plotter that shows progress ends by asking the
