@@ -28,8 +28,7 @@ constexpr Colour A = 0x0000FF, B = 0x00FF00;
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergeBlocks,
     ::testing::Values(
-        BlockCase{"Nothing", {}, {}},
-        BlockCase{"OneRun", {{3, 1, A}, {4, 1, A}, {5, 1, A}}, {{3, 1, 5, 1, A}}},
+        BlockCase{"Nothing", {}, {}}, BlockCase{"OneRun", {{3, 1, A}, {4, 1, A}, {5, 1, A}}, {{3, 1, 5, 1, A}}},
         BlockCase{"ColoursSplitARun", {{3, 1, A}, {4, 1, B}, {5, 1, B}}, {{3, 1, 3, 1, A}, {4, 1, 5, 1, B}}},
         BlockCase{"GapSplitsARun", {{3, 1, A}, {5, 1, A}}, {{3, 1, 3, 1, A}, {5, 1, 5, 1, A}}},
         BlockCase{"Square", {{0, 0, A}, {1, 0, A}, {0, 1, A}, {1, 1, A}}, {{0, 0, 1, 1, A}}},
@@ -37,12 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         BlockCase{"RowGapSplitsAColumn", {{2, 4, A}, {2, 6, A}}, {{2, 4, 2, 4, A}, {2, 6, 2, 6, A}}},
         // A wider run below starts its own block; the column above ends.
         BlockCase{"WiderRunBelow", {{2, 0, A}, {2, 1, A}, {3, 1, A}}, {{2, 0, 2, 0, A}, {2, 1, 3, 1, A}}},
-        BlockCase{"Staircase",
-                  {{0, 0, A}, {1, 1, A}, {2, 2, A}},
-                  {{0, 0, 0, 0, A}, {1, 1, 1, 1, A}, {2, 2, 2, 2, A}}},
-        BlockCase{"TwoColumnsSideBySide",
-                  {{0, 0, A}, {5, 0, B}, {0, 1, A}, {5, 1, B}},
-                  {{0, 0, 0, 1, A}, {5, 0, 5, 1, B}}}),
+        BlockCase{"Staircase", {{0, 0, A}, {1, 1, A}, {2, 2, A}}, {{0, 0, 0, 0, A}, {1, 1, 1, 1, A}, {2, 2, 2, 2, A}}},
+        BlockCase{
+            "TwoColumnsSideBySide", {{0, 0, A}, {5, 0, B}, {0, 1, A}, {5, 1, B}}, {{0, 0, 0, 1, A}, {5, 0, 5, 1, B}}}),
     [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
 TEST(MergeBlocks, EveryPixelIsCoveredOnce) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -143,6 +145,33 @@ TEST_F(ReliableRender, DrawsNothingAcrossPolesOrBetweenBranches) {
       for (const auto& set : {g->proven, g->undetermined})
         for (const auto& [x, y] : set) EXPECT_GT(std::abs(y - row), 1) << x << ", " << y;
   }
+}
+
+// A vector picture fills the pixels of its own resolution, merged into far
+// fewer rectangles.
+TEST_F(ReliableRender, SvgFillsThePixelsOfThePictureAsMergedRectangles) {
+  const GraphPixels png = Graph(Render({"x^(2)+y^(2)=25"}));
+  Render({"x^(2)+y^(2)=25"}, "1", "out.svg");
+  QFile file(dir.filePath("out.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(file.readAll());
+  static const QRegularExpression rect(
+      R"re(fill="#ff0000"[^>]*>\s*<rect x="(-?\d+)" y="(-?\d+)" width="(\d+)" height="(\d+)")re");
+  std::set<Pixel> covered;
+  int rects = 0, area = 0;
+  for (auto m = rect.globalMatch(svg); m.hasNext();) {
+    const auto r = m.next();
+    ++rects;
+    area += r.captured(3).toInt() * r.captured(4).toInt();
+    for (int y = 0; y < r.captured(4).toInt(); ++y)
+      for (int x = 0; x < r.captured(3).toInt(); ++x)
+        covered.insert({r.captured(1).toInt() + x, r.captured(2).toInt() + y});
+  }
+  // The vector device lays the axes out by its own font metrics, so the
+  // circle may sit a few pixels off; its pixels are each filled once.
+  EXPECT_EQ(static_cast<int>(covered.size()), area);
+  EXPECT_NEAR(static_cast<double>(covered.size()), static_cast<double>(png.proven.size()), png.proven.size() * 0.05);
+  EXPECT_LT(rects * 2, area);
 }
 
 // A polynomial of degree up to 4 with two-decimal coefficients, and a bound
