@@ -11,7 +11,6 @@ namespace curvella {
 
 namespace {
 
-constexpr double Inf = std::numeric_limits<double>::infinity();
 constexpr double Tiny = std::numeric_limits<double>::denorm_min();
 // Library functions are within one ulp of the exact result; two ulps each
 // way then hold both the exact range and every value the library returns.
