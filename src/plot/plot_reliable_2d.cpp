@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,9 +109,17 @@ void PlotReliable2D(const PlotJob& job) {
   const CompiledProgram& gap = table.boxes[job.slot].equation.Compiled.Gap;
   const double z = job.eval.VarZ;
   const int workers = std::max(1, job.in.modes.Workers);
-  std::vector<std::unique_ptr<ReliableCells>> cells;
-  for (int w = 0; w < workers; ++w) cells.push_back(std::make_unique<ReliableCells>(gap, *frame, z));
   std::atomic<bool> stop{false};
+  // The drawing thread computes tiles too (as the last worker): it lets the
+  // window run as it goes, so that a cancel comes through within a tile.
+  auto pulse = [&] {
+    job.hooks.Yield();
+    if (job.draw.StopDrawing) stop = true;
+  };
+  std::vector<std::unique_ptr<ReliableCells>> cells;
+  for (int w = 0; w < workers; ++w)
+    cells.push_back(
+        std::make_unique<ReliableCells>(gap, *frame, z, w == workers - 1 ? pulse : std::function<void()>{}));
   const bool draft = job.hooks.ShowsDrafts() && !job.hooks.PreviewShowing();
   if (draft) DrawDraft(job, *cells.back(), *whole, stop);
   std::vector<std::vector<PixelMark>> found(tiles.size());
@@ -119,6 +128,8 @@ void PlotReliable2D(const PlotJob& job) {
                      [&](std::size_t item, int worker) { cells[worker]->Classify(tiles[item], found[item], stop); });
     for (std::size_t i = 0; i < tiles.size(); ++i) {
       work.WaitFor(i);
+      // A tile cut short by a cancel is not drawn.
+      if (job.draw.StopDrawing) break;
       DrawMarks(job, *frame, found[i]);
       PercentGo(job.draw.progress, job.hooks, static_cast<double>(i + 1) / static_cast<double>(tiles.size()));
       job.hooks.Yield();

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace curvella {
 
 namespace {
 
 // How far below pixel size a pixel is split before it is left undetermined:
-// parts a 64th of a pixel wide. Only parts that may hold the curve are
-// split, so a curve passing a corner costs a few boxes a level.
-constexpr int SubpixelDepth = 6;
+// parts an eighth of a pixel wide. That decides a curve passing close by a
+// corner; a curve that only touches 0 is never decided, and would cost a
+// few boxes more for each level deeper.
+constexpr int SubpixelDepth = 3;
 
 // The affine map rounds each coordinate; the box around mapped corners is
 // widened by more than that rounding, so that every sample lies inside it.
@@ -22,10 +24,11 @@ Interval Around(double a, double b, double c, double d, double scale) {
 
 }  // namespace
 
-ReliableCells::ReliableCells(const CompiledProgram& gap, const PixelFrame& frame, double z)
-    : gap_(gap), frame_(frame), z_(z) {}
+ReliableCells::ReliableCells(const CompiledProgram& gap, const PixelFrame& frame, double z, std::function<void()> pulse)
+    : gap_(gap), frame_(frame), z_(z), pulse_(std::move(pulse)) {}
 
 BoxEnclosure ReliableCells::Enclose(const Region& r) {
+  if (pulse_ && ++boxes_ % 256 == 0) pulse_();
   const PixelFrame& f = frame_;
   const double xs[] = {f.XAt(r.left, r.top), f.XAt(r.right, r.top), f.XAt(r.left, r.bottom), f.XAt(r.right, r.bottom)};
   const double ys[] = {f.YAt(r.left, r.top), f.YAt(r.right, r.top), f.YAt(r.left, r.bottom), f.YAt(r.right, r.bottom)};

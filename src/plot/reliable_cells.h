@@ -6,6 +6,7 @@
 // provably stays clear of 0 or is outside the equation's domain; otherwise
 // it is undetermined.
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "language/compiled_equation.h"
@@ -38,7 +39,9 @@ struct PixelArea {
 // One per thread: it keeps the registers of both evaluators.
 class ReliableCells {
  public:
-  ReliableCells(const CompiledProgram& gap, const PixelFrame& frame, double z);
+  // pulse, when given, is called every few hundred boxes: the drawing
+  // thread's chance to let the window run while it classifies.
+  ReliableCells(const CompiledProgram& gap, const PixelFrame& frame, double z, std::function<void()> pulse = {});
 
   // Appends the area's proven and undetermined pixels, row by row; stops
   // early once stop is set.
@@ -69,6 +72,8 @@ class ReliableCells {
   IntervalEvaluator intervals_;
   EvalScratch scratch_;
   std::vector<PixelMark> found_;
+  std::function<void()> pulse_;
+  unsigned boxes_ = 0;
 };
 
 }  // namespace curvella

@@ -147,8 +147,9 @@ void CheckBoxes(const std::string& text, const CompiledProgram& gap, const Point
                                     : e.defined == Definedness::Nowhere || !e.hull.Contains(value.value) ||
                                           (value.value == 0 && !e.mayVanish);
     if (wrong) {
-      std::fprintf(stderr, "the interval over %.17g +- %.17g, %.17g +- %.17g misses \"%s\": %.17g%s in [%.17g, %.17g]\n",
-                   p.x, wx, p.y, wy, text.c_str(), value.value, value.failed ? " (failed)" : "", e.hull.lo, e.hull.hi);
+      std::fprintf(stderr,
+                   "the interval over %.17g +- %.17g, %.17g +- %.17g misses \"%s\": %.17g%s in [%.17g, %.17g]\n", p.x,
+                   wx, p.y, wy, text.c_str(), value.value, value.failed ? " (failed)" : "", e.hull.lo, e.hull.hi);
       std::abort();
     }
   }

@@ -177,31 +177,37 @@ TEST(DrawAll, ReliableShowsADraftOnTheOverlayUntilTheGraphIsDone) {
   EXPECT_EQ(GraphPixelCalls(plain.area2D, colour, Layer::Overlay), 0u);
 }
 
-// A cancel stops the pass at the next tile: what was drawn stays, nothing
-// more is.
-TEST(DrawAll, ReliableStopsAtTheNextTileOnceCancelled) {
+// A cancel, also one that comes while a tile is being worked out, stops the
+// pass there: what was drawn stays, nothing more is.
+TEST(DrawAll, ReliableStopsOnceCancelled) {
   struct CancellingHooks : AreaHooks {
-    DrawPassState* draw = nullptr;
-    int yields = 0;
+    DriverFixture* f = nullptr;
+    int yields = 0, cancelAt = 0;
+    std::size_t drawnAtCancel = 0;
     void Yield() override {
-      if (++yields == 40) draw->StopDrawing = true;
+      if (++yields != cancelAt) return;
+      f->draw.StopDrawing = true;
+      drawnAtCancel = GraphPixelCalls(f->area2D, f->equations.boxes[0].style2D.Color1, Layer::Persistent);
     }
   };
-  std::size_t drawn[2] = {};
-  for (bool cancel : {false, true}) {
+  std::size_t whole = 0;
+  for (int cancelAt : {0, 40}) {
     DriverFixture f;
     CancellingHooks hooks;
-    hooks.draw = cancel ? &f.draw : nullptr;
-    if (!cancel) hooks.yields = -1000000;
+    hooks.f = &f;
+    hooks.cancelAt = cancelAt;
     f.modes.Mode2D = CalcMode::Reliable;
     f.equations.boxes[0].sourceText = "sin(x^(2)+y^(2))=0.9";
     f.equations.boxes[0].ticked = true;
     ASSERT_TRUE(f.Pass(hooks));
-    drawn[cancel] = GraphPixelCalls(f.area2D, f.equations.boxes[0].style2D.Color1, Layer::Persistent);
-    if (cancel) EXPECT_EQ(hooks.yields, 40) << "yields after the cancel";
+    const std::size_t drawn = GraphPixelCalls(f.area2D, f.equations.boxes[0].style2D.Color1, Layer::Persistent);
+    if (cancelAt == 0) {
+      whole = drawn;
+      continue;
+    }
+    EXPECT_EQ(drawn, hooks.drawnAtCancel);
+    EXPECT_LT(drawn * 2, whole);
   }
-  EXPECT_GT(drawn[1], 0u);
-  EXPECT_LT(drawn[1] * 2, drawn[0]);
 }
 
 // A pass never waits: each plotter that shows progress ends by asking the
