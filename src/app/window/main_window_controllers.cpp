@@ -75,7 +75,7 @@ void MainWindow::BuildControllers() {
                            },
                            [this](int slot) { FocusFormulaBox(slot); }, [this](bool view3D) { SelectDrawTab(view3D); },
                            [this] {
-                             RepaintOverlayShapes(workspace_->zoom, workspace_->readout.marker, workspace_->view.View3D,
+                             RepaintOverlayShapes(workspace_->zoom, workspace_->readout, workspace_->view.View3D,
                                                   drawBox_->surface(), false);
                              drawBox_->update();
                            }});
