@@ -16,6 +16,7 @@
 #include "app/window/help/help_controller.h"
 #include "app/window/main_window.h"
 #include "app/window/panels/menu_panel.h"
+#include "app/window/sliders/slider_controller.h"
 #include "app/window/tutorial/sample_typing.h"
 #include "app/window/tutorial/tutorial_controller.h"
 #include "app/window/window_keys.h"
@@ -80,6 +81,16 @@ void MainWindow::BuildControllers() {
   print_ = std::make_unique<PrintController>(ws, *this, folders_.user, *drawBox_, *drawBox3D_, *opener_);
   tutorial_ = std::make_unique<TutorialController>(ws.prompts, *this, *menu_, *formulaList_, options_.quick);
   BuildUndo();
+  BuildSliders();
+}
+
+void MainWindow::BuildSliders() {
+  SliderController::Window hooks{[this] { return DrawFrame(); },
+                                 [this](const QString& text) { tools_->messageLine().ShowMessage(text, false); },
+                                 [this] { return undo_->restoring(); }};
+  sliders_ = std::make_unique<SliderController>(*workspace_, *formulaList_, *this, std::move(hooks));
+  connect(files_.get(), &FileController::documentReplacing, sliders_.get(), &SliderController::Forget);
+  connect(files_.get(), &FileController::unchangedMarked, sliders_.get(), &SliderController::Sync);
 }
 
 // A restored state shows everywhere it is shown; graphs on show come back
@@ -91,6 +102,7 @@ void MainWindow::BuildUndo() {
                                [this](const FileIdentity& file) { files_->SetIdentity(file); },
                                [this](const UndoState& restored) {
                                  settings_->UpdateColourMarks();
+                                 sliders_->Sync();
                                  if (restored.view) InitBothAxis();
                                  UpdateStatus();
                                },

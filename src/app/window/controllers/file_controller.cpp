@@ -12,6 +12,7 @@
 #include "document/box_markup.h"
 #include "document/equation_file_io.h"
 #include "document/file_commands.h"
+#include "document/slider_document.h"
 #include "document/table_name.h"
 #include "document/ui/table_editor.h"
 #include "editor/ui/formula_box.h"
@@ -167,6 +168,7 @@ void FileController::LoadDocument(const EquationDocument& doc) {
     ws.view.ZoomScale = ws.view.PrevZoomScale = 1;
     emit axesLoaded();
   }
+  ws.sliders = SlidersOf(doc);
   emit list_.settingsRefreshRequested(ws.equations.CurrentEq);
 }
 
@@ -186,7 +188,8 @@ bool FileController::SaveFile(const QString& path) {
   Workspace& ws = ws_;
   if (!TableNamesStorable()) return false;
   ShowOperation(Text(SavingText));
-  const std::optional<EquationDocument> doc = CollectEquationDocument(ws.documentSlice());
+  std::optional<EquationDocument> doc = CollectEquationDocument(ws.documentSlice());
+  if (doc) doc->Sliders = SliderEntriesOf(ws.sliders, ws.equations);
   // The file is replaced only once the new one is complete.
   const SaveFailure failure = doc ? SaveEquationFile(FsPath(path), *doc) : SaveFailure::NotStorable;
   operation_->clear();
