@@ -24,13 +24,14 @@ bool MinusStandsAlone(const BoxText& chars, std::size_t position, bool raised) {
   return std::string_view("(=,").find(before.Char) != std::string_view::npos;
 }
 
-// The digit run [start, end) that position lies in or ends at. A raised
-// run is bracketed in the compile text, so a number never crosses a change
-// of raise (the base 2 and the exponent 2 of a raised power are two).
+// The digit run [start, end) of the character before position, else of the
+// one at it. A raised run is bracketed in the compile text, so a number
+// never crosses a change of raise (the base 2 and the exponent 2 of a
+// raised power are two).
 std::optional<NumberSpan> DigitRunAt(const BoxText& chars, std::size_t position) {
-  const std::size_t anchor = NumberCharAt(chars, position) ? position : position - 1;
-  if (position == 0 && !NumberCharAt(chars, 0)) return std::nullopt;
-  if (!NumberCharAt(chars, anchor)) return std::nullopt;
+  const bool before = position > 0 && NumberCharAt(chars, position - 1);
+  if (!before && !NumberCharAt(chars, position)) return std::nullopt;
+  const std::size_t anchor = before ? position - 1 : position;
   const bool raised = chars[anchor].Raised;
   const auto inRun = [&](std::size_t i) { return NumberCharAt(chars, i) && chars[i].Raised == raised; };
   std::size_t start = anchor;
@@ -46,7 +47,7 @@ std::optional<NumberSpan> DigitRunAt(const BoxText& chars, std::size_t position)
 std::vector<std::size_t> NumberStarts(const BoxText& chars) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < chars.size();) {
-    if (const auto run = DigitRunAt(chars, i); run && run->start == i) {
+    if (const auto run = DigitRunAt(chars, i + 1); run && run->start == i) {
       starts.push_back(i);
       i += run->length;
     } else {
@@ -145,15 +146,20 @@ std::optional<NumberSpan> FollowEdit(const NumberSpan& span, const BoxText& befo
   while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
   const std::size_t end = span.start + span.length;
   if (end < prefix) return span;
-  if (span.start > before.size() - suffix)
-    return NumberSpan{span.start + after.size() - before.size(), span.length};
-  // The edit touched the number or typed right beside it: the number is
-  // still there if part of it was left, or if what was typed over it reads
-  // as one.
   const std::size_t changedEnd = before.size() - suffix;
   const std::size_t typedEnd = after.size() - suffix;
-  const bool partLeft = span.start < prefix || end > changedEnd;
-  const auto now = NumberAt(after, span.start < prefix ? span.start : prefix);
+  if (span.start >= changedEnd) {
+    const NumberSpan shifted{span.start + after.size() - before.size(), span.length};
+    // What was typed just before it may have joined the number.
+    const auto now = NumberAt(after, DigitStart(after, shifted) + 1);
+    return now && now->start >= shifted.start ? shifted : now;
+  }
+  // The edit touched the number or typed right after it: the number is
+  // still there if part of it was left, or if what was typed over it reads
+  // as one.
+  const std::size_t digits = DigitStart(before, span);
+  const bool partLeft = digits < prefix || end > changedEnd;
+  const auto now = NumberAt(after, (digits < prefix ? digits : prefix) + 1);
   if (!now) return std::nullopt;
   const bool typedOver = typedEnd > prefix && now->start < typedEnd && now->start + now->length > prefix;
   if (partLeft || typedOver) return now;
@@ -169,7 +175,7 @@ int NumberOrdinal(const BoxText& chars, const NumberSpan& span) {
 std::optional<NumberSpan> NumberWithOrdinal(const BoxText& chars, int ordinal) {
   const std::vector<std::size_t> starts = NumberStarts(chars);
   if (ordinal < 0 || static_cast<std::size_t>(ordinal) >= starts.size()) return std::nullopt;
-  return NumberAt(chars, starts[static_cast<std::size_t>(ordinal)]);
+  return NumberAt(chars, starts[static_cast<std::size_t>(ordinal)] + 1);
 }
 
 std::optional<PlayStep> NextPlayStep(const SliderSettings& s, PlayStep from, int steps) {

@@ -40,8 +40,9 @@ bool SettingsUsable(const SliderSettings& s);
 // a step of a hundredth of the range, 10 steps a second, looping.
 SliderSettings DefaultSettings(double value);
 
-// The number that position lies in or ends at (a selection's start), with
-// the sign that belongs to it.
+// The number of the character before position, else of the one at it (a
+// caret just after a number, or inside it), with the sign that belongs to
+// it.
 std::optional<NumberSpan> NumberAt(const BoxText& chars, std::size_t position);
 // The value the span's text reads as (double precision, as typed).
 double SpanValue(const BoxText& chars, const NumberSpan& span);

@@ -309,10 +309,11 @@ void FormulaBox::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-// The slider goes on the selected number, else on the one clicked.
+// The slider goes on the number the selection starts with, else on the
+// one clicked (the character before the position the click gives).
 void FormulaBox::contextMenuEvent(QContextMenuEvent* event) {
   const QTextCursor cursor = textCursor();
-  const int at = cursor.hasSelection() ? cursor.selectionStart() : cursorForPosition(event->pos()).position();
+  const int at = cursor.hasSelection() ? cursor.selectionStart() + 1 : cursorForPosition(event->pos()).position();
   menuPosition_ = static_cast<std::size_t>(at);
   sliderAction_->setEnabled(!table_ && NumberAt(formulaChars(), menuPosition_).has_value());
   editMenu_->exec(event->globalPos());

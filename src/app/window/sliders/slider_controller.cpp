@@ -61,7 +61,8 @@ void SliderController::OpenDialog(int box, std::size_t position) {
   QPointer<SliderDialog> dialog = new SliderDialog(ws_.prompts, &window_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::ApplicationModal);
-  dialog->setSettings(DefaultSettings(SpanValue(Chars(box), *span)));
+  const auto held = SliderOn(box, *span);
+  dialog->setSettings(held ? ws_.sliders[*held].settings : DefaultSettings(SpanValue(Chars(box), *span)));
   connect(dialog, &QDialog::accepted, this, [this, dialog, box, position] {
     if (dialog) Attach(box, position, dialog->settings());
   });
@@ -74,11 +75,18 @@ bool SliderController::Attach(int box, std::size_t position, const SliderSetting
   const BoxText chars = Chars(box);
   const auto span = NumberAt(chars, position);
   if (!span) return false;
-  for (const NumberSlider& s : ws_.sliders)
-    if (s.box == box && s.span == *span) return false;
-  ws_.sliders.push_back({box, *span, settings});
+  if (const auto held = SliderOn(box, *span))
+    ws_.sliders[*held].settings = settings;
+  else
+    ws_.sliders.push_back({box, *span, settings});
   Sync();
   return true;
+}
+
+std::optional<std::size_t> SliderController::SliderOn(int box, const NumberSpan& span) const {
+  for (std::size_t i = 0; i < ws_.sliders.size(); ++i)
+    if (ws_.sliders[i].box == box && ws_.sliders[i].span == span) return i;
+  return std::nullopt;
 }
 
 void SliderController::Remove(std::size_t slider) {

@@ -37,9 +37,10 @@ class SliderController : public QObject {
 
   SliderStrip& strip() const { return *strip_; }
 
-  // The Slider dialog for the number at position of box; OK attaches.
+  // The Slider dialog for the number at position of box; OK attaches a
+  // slider, or sets the one the number has.
   void OpenDialog(int box, std::size_t position);
-  // False when no number is there or it has a slider already.
+  // False when no number is there (or the settings are not usable).
   bool Attach(int box, std::size_t position, const SliderSettings& settings);
   void Remove(std::size_t slider);
   // Writes step k of the slider into its box and draws the frame.
@@ -63,6 +64,7 @@ class SliderController : public QObject {
   void Tick();
   void ShowStep(std::size_t slider);
   BoxText Chars(int box) const;
+  std::optional<std::size_t> SliderOn(int box, const NumberSpan& span) const;
 
   Workspace& ws_;
   FormulaList& list_;
