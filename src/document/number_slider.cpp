@@ -197,6 +197,15 @@ std::optional<PlayStep> NextPlayStep(const SliderSettings& s, PlayStep from, int
   return std::nullopt;
 }
 
+std::vector<int> AnimationSteps(const SliderSettings& s) {
+  std::vector<int> steps;
+  const int last = LastStep(s);
+  for (int k = 0; k <= last; ++k) steps.push_back(k);
+  if (s.ends == SliderEnds::BackAndForth)
+    for (int k = last - 1; k > 0; --k) steps.push_back(k);
+  return steps;
+}
+
 std::string SliderName(const NumberSlider& slider, const BoxText& chars) {
   return "Box " + std::to_string(slider.box + 1) + ", number " + std::to_string(NumberOrdinal(chars, slider.span) + 1);
 }

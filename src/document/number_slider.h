@@ -79,6 +79,11 @@ struct PlayStep {
 };
 std::optional<PlayStep> NextPlayStep(const SliderSettings& s, PlayStep from, int steps);
 
+// The steps of a saved animation: minimum to maximum, and back to the step
+// after the minimum for a back-and-forth slider, so that it repeats
+// smoothly.
+std::vector<int> AnimationSteps(const SliderSettings& s);
+
 // "Box 1, number 2": the box counted from 1, the number within it from 1.
 std::string SliderName(const NumberSlider& slider, const BoxText& chars);
 

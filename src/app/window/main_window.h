@@ -124,6 +124,8 @@ class MainWindow : public QMainWindow {
   void BuildControllers();
   void BuildUndo();
   void BuildSliders();
+  // The slider's steps as an animated PNG of the area on show.
+  void SaveAnimation(std::size_t slider);
   void ConnectControllers();
   // The window's short keys and the file dropped on it.
   void BuildKeysAndDrop();

@@ -3,6 +3,7 @@
 // table names them for.
 #include <QStatusBar>
 
+#include "app/render/animation_export.h"
 #include "app/window/controllers/file_controller.h"
 #include "app/window/controllers/print_controller.h"
 #include "app/window/controllers/settings_controller.h"
@@ -87,7 +88,8 @@ void MainWindow::BuildControllers() {
 void MainWindow::BuildSliders() {
   SliderController::Window hooks{[this] { return DrawFrame(); },
                                  [this](const QString& text) { tools_->messageLine().ShowMessage(text, false); },
-                                 [this] { return undo_->restoring(); }};
+                                 [this] { return undo_->restoring(); },
+                                 [this](std::size_t slider) { SaveAnimation(slider); }};
   sliders_ = std::make_unique<SliderController>(*workspace_, *formulaList_, *this, std::move(hooks));
   connect(files_.get(), &FileController::documentReplacing, sliders_.get(), &SliderController::Forget);
   connect(files_.get(), &FileController::unchangedMarked, sliders_.get(), &SliderController::Sync);
@@ -112,6 +114,15 @@ void MainWindow::BuildUndo() {
   undo_ = std::make_unique<UndoController>(*workspace_, *formulaList_, *this, std::move(hooks));
   settings_->setUndoActions(undo_->undoAction(), undo_->redoAction());
   connect(files_.get(), &FileController::unchangedMarked, undo_.get(), &UndoController::MarkClean);
+}
+
+void MainWindow::SaveAnimation(std::size_t slider) {
+  const bool view3D = workspace_->view.View3D;
+  const QPainterSurface& area = drawBox(view3D)->surface();
+  const QString folder = folders_.user.filePath("ScreenShots");
+  QDir().mkpath(folder);
+  const auto rate = static_cast<int>(std::lround(workspace_->sliders[slider].settings.speed));
+  SaveAnimationAs(*workspace_, slider, {QSize(area.Width(), area.Height()), rate, view3D}, folder.toStdString(), this);
 }
 
 void MainWindow::ConnectControllers() {

@@ -38,6 +38,10 @@ SliderController::SliderController(Workspace& ws, FormulaList& list, QWidget& wi
     if (!same) Play(static_cast<std::size_t>(row));
   });
   connect(strip_, &SliderStrip::removeClicked, this, [this](int row) { Remove(static_cast<std::size_t>(row)); });
+  connect(strip_, &SliderStrip::saveClicked, this, [this](int row) {
+    Pause();
+    hooks_.saveAnimation(static_cast<std::size_t>(row));
+  });
   playTimer_.setTimerType(Qt::PreciseTimer);
   connect(&playTimer_, &QTimer::timeout, this, &SliderController::Tick);
   qApp->installEventFilter(this);

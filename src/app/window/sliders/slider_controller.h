@@ -31,6 +31,8 @@ class SliderController : public QObject {
     std::function<void(const QString&)> message;
     // True while undo puts a state back: box changes are not the user's.
     std::function<bool()> restoring;
+    // "Save Animation..." of the slider.
+    std::function<void(std::size_t)> saveAnimation;
   };
   SliderController(Workspace& ws, FormulaList& list, QWidget& window, Window hooks);
   ~SliderController() override;

@@ -48,6 +48,11 @@ SliderStrip::Widgets SliderStrip::AddRow(int index, const SliderRow& row) {
   play->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
   play->setToolTip("Play");
   play->setAutoRaise(true);
+  auto* save = new QToolButton(frame);
+  save->setObjectName(Indexed("SliderSave", index));
+  save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  save->setToolTip("Save Animation...");
+  save->setAutoRaise(true);
   auto* remove = new QToolButton(frame);
   remove->setObjectName(Indexed("SliderRemove", index));
   remove->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
@@ -57,6 +62,7 @@ SliderStrip::Widgets SliderStrip::AddRow(int index, const SliderRow& row) {
   top->addStretch(1);
   top->addWidget(value);
   top->addWidget(play);
+  top->addWidget(save);
   top->addWidget(remove);
   auto* bar = new QSlider(Qt::Horizontal, frame);
   bar->setObjectName(Indexed("SliderBar", index));
@@ -69,6 +75,7 @@ SliderStrip::Widgets SliderStrip::AddRow(int index, const SliderRow& row) {
   connect(bar, &QSlider::sliderReleased, this, [this, index] { emit released(index); });
   connect(play, &QToolButton::clicked, this, [this, index] { emit playClicked(index); });
   connect(remove, &QToolButton::clicked, this, [this, index] { emit removeClicked(index); });
+  connect(save, &QToolButton::clicked, this, [this, index] { emit saveClicked(index); });
   layout_->addWidget(frame);
   return {frame, value, bar, play};
 }

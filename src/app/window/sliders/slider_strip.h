@@ -1,7 +1,8 @@
 #pragma once
 // The slider strip under the formula list (SliderStrip): one row per slider
 // with its name, value, the slider itself (SliderBar(i)), Play/Pause
-// (SliderPlay(i)) and Remove (SliderRemove(i)). It shows what it is given
+// (SliderPlay(i)), Save Animation (SliderSave(i)) and Remove
+// (SliderRemove(i)). It shows what it is given
 // and reports what the user does; the controller owns the sliders.
 #include <QScrollArea>
 #include <QString>
@@ -38,6 +39,7 @@ class SliderStrip : public QScrollArea {
   void released(int row);
   void playClicked(int row);
   void removeClicked(int row);
+  void saveClicked(int row);
 
  private:
   struct Widgets {
