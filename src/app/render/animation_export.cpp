@@ -49,7 +49,9 @@ bool SaveAnimationAs(const Workspace& ws, std::size_t slider, const AnimationReq
   start.size = initial.size.boundedTo(QSize(MaxRenderSide, MaxRenderSide));
   const auto request = AskAnimation(parent, start);
   if (!request) return false;
+  // The ticked boxes as they are, as a frame draws them.
   const auto copy = CopyForPass(ws, request->view3D);
+  copy->equations = ws.equations;
   copy->sliders = ws.sliders;
   QProgressDialog progress("Drawing the frames ...", "Cancel", 0, 1, parent);
   progress.setObjectName("AnimationProgress");

@@ -1,7 +1,8 @@
 #pragma once
 // "Save Animation...": a slider's steps as an animated PNG, at a chosen
 // size and frame rate, drawn through the render command's pass onto a copy
-// of the window's state, with a progress bar while the frames are drawn.
+// of the window's state (its view, and the ticked boxes as they are), with
+// a progress bar while the frames are drawn.
 #include <QSize>
 #include <cstddef>
 #include <optional>

@@ -2,6 +2,7 @@
 // to each other and to the window, and handed the menu commands the menu
 // table names them for.
 #include <QStatusBar>
+#include <memory>
 
 #include "app/render/animation_export.h"
 #include "app/window/controllers/file_controller.h"
@@ -22,6 +23,7 @@
 #include "app/window/tutorial/tutorial_controller.h"
 #include "app/window/window_keys.h"
 #include "editor/ui/formula_box.h"
+#include "plot/pass_view.h"
 #include "editor/ui/formula_list.h"
 #include "tools/ui/message_line_widget.h"
 #include "tools/zoom_commands.h"
@@ -116,8 +118,11 @@ void MainWindow::BuildUndo() {
   connect(files_.get(), &FileController::unchangedMarked, undo_.get(), &UndoController::MarkClean);
 }
 
+// The area is the one the slider's box is drawn in.
 void MainWindow::SaveAnimation(std::size_t slider) {
-  const bool view3D = workspace_->view.View3D;
+  auto alone = std::make_unique<EquationTable>(workspace_->equations);
+  for (int k = 0; k < FormulaBoxCount; ++k) alone->boxes[k].ticked = k == workspace_->sliders[slider].box;
+  const bool view3D = PassEndsIn3D(*alone, workspace_->eval);
   const QPainterSurface& area = drawBox(view3D)->surface();
   const QString folder = folders_.user.filePath("ScreenShots");
   QDir().mkpath(folder);

@@ -24,6 +24,7 @@ SliderStrip::SliderStrip(QWidget* parent) : QScrollArea(parent), content_(new QW
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::StyledPanel);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   layout_->setContentsMargins(2, 2, 2, 2);
   layout_->setSpacing(2);
   content_->setLayout(layout_);
@@ -38,8 +39,13 @@ SliderStrip::Widgets SliderStrip::AddRow(int index, const SliderRow& row) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
   auto* top = new QHBoxLayout;
+  top->setSpacing(4);
   auto* name = new QLabel(row.name, frame);
   name->setObjectName(Indexed("SliderName", index));
+  name->setToolTip(row.name);
+  // In a narrow panel the name gives way to the value and the buttons.
+  name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  name->setMinimumWidth(0);
   auto* value = new QLabel(row.value, frame);
   value->setObjectName(Indexed("SliderValue", index));
   value->setStyleSheet("font-weight: bold;");
@@ -58,8 +64,7 @@ SliderStrip::Widgets SliderStrip::AddRow(int index, const SliderRow& row) {
   remove->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
   remove->setToolTip("Remove the slider");
   remove->setAutoRaise(true);
-  top->addWidget(name);
-  top->addStretch(1);
+  top->addWidget(name, 1);
   top->addWidget(value);
   top->addWidget(play);
   top->addWidget(save);
@@ -106,8 +111,11 @@ void SliderStrip::FitHeight() {
   content_->adjustSize();
   const int row = rows_.front().frame->sizeHint().height() + layout_->spacing();
   const int shown = std::min(VisibleRows, static_cast<int>(rows_.size()));
-  setFixedHeight(shown * row + layout_->contentsMargins().top() + layout_->contentsMargins().bottom() +
-                 2 * frameWidth());
+  const int edges = layout_->contentsMargins().top() + layout_->contentsMargins().bottom() + 2 * frameWidth();
+  // A small window keeps one row in view and the list its room; the rest
+  // scroll.
+  setMinimumHeight(row + edges);
+  setMaximumHeight(shown * row + edges);
 }
 
 }  // namespace curvella
