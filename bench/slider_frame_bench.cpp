@@ -72,10 +72,26 @@ void Presses(benchmark::State& state, const Scene& scene) {
   if (!w.prompts.first.empty()) state.SkipWithError(w.prompts.first.c_str());
 }
 
-BENCHMARK_CAPTURE(Frames, circle, Circle)->Name("Slider/circleFrame")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(41);
-BENCHMARK_CAPTURE(Presses, circle, Circle)->Name("Slider/circleDraw")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(41);
-BENCHMARK_CAPTURE(Frames, surface, Surface)->Name("Slider/surfaceFrame")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(41);
-BENCHMARK_CAPTURE(Presses, surface, Surface)->Name("Slider/surfaceDraw")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(41);
+BENCHMARK_CAPTURE(Frames, circle, Circle)
+    ->Name("Slider/circleFrame")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(41);
+BENCHMARK_CAPTURE(Presses, circle, Circle)
+    ->Name("Slider/circleDraw")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(41);
+BENCHMARK_CAPTURE(Frames, surface, Surface)
+    ->Name("Slider/surfaceFrame")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(41);
+BENCHMARK_CAPTURE(Presses, surface, Surface)
+    ->Name("Slider/surfaceDraw")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(41);
 
 }  // namespace
 }  // namespace curvella

@@ -23,7 +23,7 @@ class AnimatedPng {
 
  private:
   int framesPerSecond_;
-  QByteArray header_;  // the first frame's IHDR data
+  QByteArray header_;               // the first frame's IHDR data
   std::vector<QByteArray> frames_;  // each frame's image data, its IDAT chunks joined
 };
 

@@ -52,16 +52,16 @@ TEST_P(NumbersAt, TakeTheRunAndTheSignThatBelongsToIt) {
   EXPECT_EQ(NumberAt(EquationFromMarkup(GetParam().markup), GetParam().position), GetParam().span);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberSlider, NumbersAt,
-    ::testing::Values(SpanCase{Circle, 6, NumberSpan{6, 1}},  // the base, not its raised exponent
-                      SpanCase{Circle, 7, NumberSpan{6, 1}},  // a caret just after it
-                      SpanCase{Circle, 1, NumberSpan{1, 1}},  // a raised exponent alone
-                      SpanCase{"y=12.5*x", 3, NumberSpan{2, 4}}, SpanCase{"y=-2*x", 3, NumberSpan{2, 2}},
-                      SpanCase{"y=x-2", 4, NumberSpan{4, 1}},  // a subtraction keeps its minus
-                      SpanCase{"y=x^-2|", 4, NumberSpan{3, 2}},  // the sign opening a raised run
-                      SpanCase{"y=sin(-3)", 7, NumberSpan{6, 2}}, SpanCase{"y=x", 2, std::nullopt},
-                      SpanCase{"y=x.", 3, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(NumberSlider, NumbersAt,
+                         ::testing::Values(SpanCase{Circle, 6, NumberSpan{6, 1}},  // the base, not its raised exponent
+                                           SpanCase{Circle, 7, NumberSpan{6, 1}},  // a caret just after it
+                                           SpanCase{Circle, 1, NumberSpan{1, 1}},  // a raised exponent alone
+                                           SpanCase{"y=12.5*x", 3, NumberSpan{2, 4}},
+                                           SpanCase{"y=-2*x", 3, NumberSpan{2, 2}},
+                                           SpanCase{"y=x-2", 4, NumberSpan{4, 1}},    // a subtraction keeps its minus
+                                           SpanCase{"y=x^-2|", 4, NumberSpan{3, 2}},  // the sign opening a raised run
+                                           SpanCase{"y=sin(-3)", 7, NumberSpan{6, 2}}, SpanCase{"y=x", 2, std::nullopt},
+                                           SpanCase{"y=x.", 3, std::nullopt}));
 
 struct WriteCase {
   const char* markup;
@@ -82,11 +82,12 @@ TEST_P(WrittenValues, KeepTheRaiseAndAcceptedText) {
   EXPECT_EQ(SpanValue(out, written), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberSlider, WrittenValues,
-    ::testing::Values(WriteCase{Circle, 6, 3.7, "x^2|+y^2|=3.7^2|"}, WriteCase{Circle, 1, 3, "x^3|+y^2|=2^2|"},
-                      WriteCase{"y=2*x", 2, -3, "y=-3*x"}, WriteCase{"y=x*2", 4, -3, "y=x*(-3)"},
-                      WriteCase{"y=x^2|", 3, -1, "y=x^-1|"}, WriteCase{"y=-2*x", 3, 0.5, "y=0.5*x"}));
+INSTANTIATE_TEST_SUITE_P(NumberSlider, WrittenValues,
+                         ::testing::Values(WriteCase{Circle, 6, 3.7, "x^2|+y^2|=3.7^2|"},
+                                           WriteCase{Circle, 1, 3, "x^3|+y^2|=2^2|"},
+                                           WriteCase{"y=2*x", 2, -3, "y=-3*x"}, WriteCase{"y=x*2", 4, -3, "y=x*(-3)"},
+                                           WriteCase{"y=x^2|", 3, -1, "y=x^-1|"},
+                                           WriteCase{"y=-2*x", 3, 0.5, "y=0.5*x"}));
 
 TEST(NumberSlider, NegativeValuesReadBackFromTheirBrackets) {
   const BoxText chars = EquationFromMarkup("y=x*2");
@@ -160,16 +161,15 @@ TEST_P(PlaySteps, FollowTheEnds) {
   EXPECT_EQ(NextPlayStep(s, GetParam().from, GetParam().steps), GetParam().next);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NumberSlider, PlaySteps,
-    ::testing::Values(PlayCase{SliderEnds::Loop, {3, 1}, 1, PlayStep{4, 1}},
-                      PlayCase{SliderEnds::Loop, {4, 1}, 1, PlayStep{0, 1}},
-                      PlayCase{SliderEnds::Loop, {3, 1}, 7, PlayStep{0, 1}},
-                      PlayCase{SliderEnds::Once, {3, 1}, 5, PlayStep{4, 1}},
-                      PlayCase{SliderEnds::Once, {4, 1}, 1, std::nullopt},
-                      PlayCase{SliderEnds::BackAndForth, {3, 1}, 1, PlayStep{4, -1}},
-                      PlayCase{SliderEnds::BackAndForth, {4, -1}, 2, PlayStep{2, -1}},
-                      PlayCase{SliderEnds::BackAndForth, {1, -1}, 2, PlayStep{1, 1}}));
+INSTANTIATE_TEST_SUITE_P(NumberSlider, PlaySteps,
+                         ::testing::Values(PlayCase{SliderEnds::Loop, {3, 1}, 1, PlayStep{4, 1}},
+                                           PlayCase{SliderEnds::Loop, {4, 1}, 1, PlayStep{0, 1}},
+                                           PlayCase{SliderEnds::Loop, {3, 1}, 7, PlayStep{0, 1}},
+                                           PlayCase{SliderEnds::Once, {3, 1}, 5, PlayStep{4, 1}},
+                                           PlayCase{SliderEnds::Once, {4, 1}, 1, std::nullopt},
+                                           PlayCase{SliderEnds::BackAndForth, {3, 1}, 1, PlayStep{4, -1}},
+                                           PlayCase{SliderEnds::BackAndForth, {4, -1}, 2, PlayStep{2, -1}},
+                                           PlayCase{SliderEnds::BackAndForth, {1, -1}, 2, PlayStep{1, 1}}));
 
 TEST(NumberSlider, NamesTheBoxAndTheNumberFromOne) {
   const BoxText chars = EquationFromMarkup(Circle);
@@ -180,7 +180,8 @@ TEST(NumberSlider, NamesTheBoxAndTheNumberFromOne) {
 }
 
 TEST(NumberSlider, AValueMovesTheSlidersAfterItInTheSameBox) {
-  SliderList sliders{{0, NumberSpan{2, 1}, OneToFive}, {0, NumberSpan{4, 1}, OneToFive}, {1, NumberSpan{2, 1}, OneToFive}};
+  SliderList sliders{
+      {0, NumberSpan{2, 1}, OneToFive}, {0, NumberSpan{4, 1}, OneToFive}, {1, NumberSpan{2, 1}, OneToFive}};
   const BoxText out = ApplySliderValue(sliders, 0, EquationFromMarkup("y=2*3+x"), 3.75);
   EXPECT_EQ(EquationMarkup(out), "y=3.75*3+x");
   EXPECT_EQ(sliders[0].span, (NumberSpan{2, 4}));

@@ -119,8 +119,8 @@ TEST(SliderFile, SlidersNeedTheAxisSetupBeforeThem) {
 
 TEST(SliderFile, SliderLinesReadOnlyUsableSettings) {
   EXPECT_EQ(ReadSliderLine(SliderLine({3, 4, OneToFive})), (SliderEntry{3, 4, OneToFive}));
-  for (const char* bad : {"", "0 2 1 5 0.1 10", "0 2 1 5 0.1 10 Once x", "-1 2 1 5 0.1 10 Once",
-                          "0 2 1 5 0 10 Once", "0 2 1 5 0.1 0 Once", "0 2 1 5 0.1 10 loop", "0 2.5 1 5 0.1 10 Loop"})
+  for (const char* bad : {"", "0 2 1 5 0.1 10", "0 2 1 5 0.1 10 Once x", "-1 2 1 5 0.1 10 Once", "0 2 1 5 0 10 Once",
+                          "0 2 1 5 0.1 0 Once", "0 2 1 5 0.1 10 loop", "0 2.5 1 5 0.1 10 Loop"})
     EXPECT_FALSE(ReadSliderLine(bad)) << bad;
 }
 

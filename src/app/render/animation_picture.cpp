@@ -18,8 +18,7 @@ std::optional<QByteArray> DrawAnimation(Workspace& ws, std::size_t slider, const
   for (std::size_t i = 0; i < steps.size() && drawn; ++i) {
     ApplySliderValue(sliders, slider, ws.equations, StepValue(settings, steps[i]));
     const Picture picture = DrawPicture(ws, {request.size, request.view3D, PictureFormat::Png}, hooks);
-    drawn = picture.status == Picture::Status::Drawn &&
-            animation.Add(QImage::fromData(picture.bytes, "PNG")) &&
+    drawn = picture.status == Picture::Status::Drawn && animation.Add(QImage::fromData(picture.bytes, "PNG")) &&
             progress(static_cast<int>(i + 1), static_cast<int>(steps.size()));
   }
   if (!drawn) return std::nullopt;

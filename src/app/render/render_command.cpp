@@ -1,8 +1,8 @@
 #include "app/render/render_command.h"
 
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -14,8 +14,8 @@
 #include "base/file_writer.h"
 #include "document/apply_document.h"
 #include "document/equation_file_io.h"
-#include "document/slider_document.h"
 #include "document/open_failure_reason.h"
+#include "document/slider_document.h"
 #include "platform/code_page.h"
 #include "plot/draw_hooks.h"
 #include "plot/pass_view.h"
@@ -142,8 +142,7 @@ std::string FrameName(int frame) {
 
 // One PNG per step of the chosen slider, each drawn as the file would be
 // with the number at that step's value.
-int WriteFrames(Workspace& ws, const RenderRequest& r, StreamPrompts& prompts, BoundedHooks& hooks,
-                std::ostream& err) {
+int WriteFrames(Workspace& ws, const RenderRequest& r, StreamPrompts& prompts, BoundedHooks& hooks, std::ostream& err) {
   const auto index = static_cast<std::size_t>(r.slider - 1);
   if (index >= ws.sliders.size()) {
     err << r.input << ": no slider " << r.slider << " (the file has " << ws.sliders.size() << ")\n";

@@ -271,7 +271,8 @@ ParsedRequest ParseRenderRequest(const std::vector<std::string>& args) {
   if (r.output.empty() && !frames) return fail("no output file (-o)");
   if (!frames && r.output != StandardOutput && !KnownExtension(r.output))
     return fail("the output must end in .png, .bmp, .svg or .pdf, or be - for PNG on standard output");
-  if (r.transparent && !frames && !TransparentFormat(r.output)) return fail("--background transparent needs a PNG or SVG output");
+  if (r.transparent && !frames && !TransparentFormat(r.output))
+    return fail("--background transparent needs a PNG or SVG output");
   if (r.input.empty() == r.equations.empty()) return fail("give either an input file or --eq equations");
   if (r.equations.size() > 20) return fail("at most 20 equations");
   return {r, {}};

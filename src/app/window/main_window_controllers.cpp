@@ -23,8 +23,8 @@
 #include "app/window/tutorial/tutorial_controller.h"
 #include "app/window/window_keys.h"
 #include "editor/ui/formula_box.h"
-#include "plot/pass_view.h"
 #include "editor/ui/formula_list.h"
+#include "plot/pass_view.h"
 #include "tools/ui/message_line_widget.h"
 #include "tools/zoom_commands.h"
 
@@ -88,10 +88,9 @@ void MainWindow::BuildControllers() {
 }
 
 void MainWindow::BuildSliders() {
-  SliderController::Window hooks{[this] { return DrawFrame(); },
-                                 [this](const QString& text) { tools_->messageLine().ShowMessage(text, false); },
-                                 [this] { return undo_->restoring(); },
-                                 [this](std::size_t slider) { SaveAnimation(slider); }};
+  SliderController::Window hooks{
+      [this] { return DrawFrame(); }, [this](const QString& text) { tools_->messageLine().ShowMessage(text, false); },
+      [this] { return undo_->restoring(); }, [this](std::size_t slider) { SaveAnimation(slider); }};
   sliders_ = std::make_unique<SliderController>(*workspace_, *formulaList_, *this, std::move(hooks));
   connect(files_.get(), &FileController::documentReplacing, sliders_.get(), &SliderController::Forget);
   connect(files_.get(), &FileController::unchangedMarked, sliders_.get(), &SliderController::Sync);

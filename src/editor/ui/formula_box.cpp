@@ -109,8 +109,8 @@ FormulaBox::FormulaBox(int index, QWidget* parent)
   QAction* paste = editMenu_->addAction(QStringLiteral("Paste"), this, &FormulaBox::pasteFromClipboard);
   paste->setObjectName(QStringLiteral("PasteMenu"));
   editMenu_->addSeparator();
-  sliderAction_ = editMenu_->addAction(QStringLiteral("Slider..."), this,
-                                       [this] { emit sliderRequested(index_, menuPosition_); });
+  sliderAction_ =
+      editMenu_->addAction(QStringLiteral("Slider..."), this, [this] { emit sliderRequested(index_, menuPosition_); });
   sliderAction_->setObjectName(QStringLiteral("SliderMenu"));
 }
 

@@ -18,8 +18,10 @@ using testing::Contents;
 using testing::Put;
 
 std::string CircleFile(const std::string& base, const std::string& sliders) {
-  return "x^2|+y^2|=" + base + "^2|\r\nDRAW_ATT {\r\n 200 \r\n 1 \r\n 255 \r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n 0 \r\n"
-         " 20 \r\n 1 \r\n 255 \r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n 0 \r\n}\r\nAXIS_SETUP {\r\n}\r\n" + sliders;
+  return "x^2|+y^2|=" + base +
+         "^2|\r\nDRAW_ATT {\r\n 200 \r\n 1 \r\n 255 \r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n 0 \r\n"
+         " 20 \r\n 1 \r\n 255 \r\n 0 \r\n 0 \r\n 1 \r\n 1 \r\n 0 \r\n}\r\nAXIS_SETUP {\r\n}\r\n" +
+         sliders;
 }
 
 int Render(const std::vector<std::string>& args, std::string& err) {
@@ -43,7 +45,8 @@ TEST(RenderFrames, EveryStepIsThePictureOfItsText) {
   for (int k = 0; k <= 40; ++k) {
     char name[32];
     std::snprintf(name, sizeof name, "/frames/frame-%04d.png", k + 1);
-    const std::string value = k % 10 == 0 ? std::to_string(1 + k / 10) : std::to_string(1 + k / 10) + "." + std::to_string(k % 10);
+    const std::string value =
+        k % 10 == 0 ? std::to_string(1 + k / 10) : std::to_string(1 + k / 10) + "." + std::to_string(k % 10);
     Put(folder + "/one.txt", CircleFile(value, ""));
     ASSERT_EQ(Render({folder + "/one.txt", "-o", folder + "/one.png"}, err), 0) << err;
     EXPECT_EQ(Contents(folder + name), Contents(folder + "/one.png")) << name << " against " << value;

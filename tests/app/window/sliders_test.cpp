@@ -15,6 +15,7 @@
 #include "app/window/draw_box.h"
 #include "app/window/sliders/slider_controller.h"
 #include "app/window/sliders/slider_strip.h"
+#include "document/file_commands.h"
 #include "support/quick_window.h"
 
 namespace curvella {
@@ -147,6 +148,19 @@ TEST_F(SliderWindow, SavedSlidersComeBackWithTheFile) {
   EXPECT_EQ(ws.sliders, saved);
   EXPECT_EQ(Markup(0), "x^2|+y^2|=3.7^2|");
   EXPECT_EQ(sliders.strip().bar(0)->value(), 27);
+}
+
+// A slider is part of the document: New asks before one is lost.
+TEST_F(SliderWindow, ASliderAloneChangesTheDocument) {
+  QTemporaryDir dir;
+  prompts.fileNames = {dir.filePath("circle.txt").toStdString()};
+  window.RunMenuCommand(MenuCommand::SaveFileAs);
+  sliders.Remove(0);
+  prompts.messages.clear();
+  prompts.answers = {PromptAnswer::Cancel};
+  window.RunMenuCommand(MenuCommand::NewFile);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, NewFileChangedQuestion);
 }
 
 // A slider changes nothing the language refuses or accepts.

@@ -65,11 +65,17 @@ bool FileController::SaveCommand(bool askName) {
 }
 
 void FileController::MarkUnchanged() {
-  unchanged_ = TakeDocumentSnapshot(ws_.documentSlice());
+  unchanged_ = Snapshot();
   emit unchangedMarked();
 }
 
-bool FileController::DocumentChanged() { return TakeDocumentSnapshot(ws_.documentSlice()) != unchanged_; }
+DocumentSnapshot FileController::Snapshot() const {
+  DocumentSnapshot snapshot = TakeDocumentSnapshot(ws_.documentSlice());
+  snapshot.sliders = SliderEntriesOf(ws_.sliders, ws_.equations);
+  return snapshot;
+}
+
+bool FileController::DocumentChanged() { return Snapshot() != unchanged_; }
 
 bool FileController::ConfirmLeaving(const char* question, const char* changedQuestion, const char* title) {
   Prompts& prompts = ws_.prompts;
@@ -199,7 +205,7 @@ bool FileController::SaveFile(const QString& path) {
   }
   currentFile_ = path;
   ShowFileName(path);
-  unchanged_ = TakeDocumentSnapshot(ws.documentSlice());
+  unchanged_ = Snapshot();
   emit unchangedMarked();
   return true;
 }

@@ -8,9 +8,9 @@
 #include "app/window/sliders/slider_dialog.h"
 #include "app/window/sliders/slider_strip.h"
 #include "app/workspace.h"
+#include "document/slider_document.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
-#include "document/slider_document.h"
 
 namespace curvella {
 
