@@ -13,7 +13,7 @@ struct HelpTopic {
   std::string_view page;
 };
 
-inline constexpr std::array<HelpTopic, 7> HelpTopics{{
+inline constexpr std::array<HelpTopic, 9> HelpTopics{{
     {"Contents", HelpContentsPage},
     {"Axis Setup", "axis_setup.html"},
     {"Range Setup", "range_setup.html"},
@@ -21,6 +21,8 @@ inline constexpr std::array<HelpTopic, 7> HelpTopics{{
     {"Value Table", "value_table.html"},
     {"Rotate", "rotate.html"},
     {"Matrix", "matrix.html"},
+    {"Slider", "sliders.html"},
+    {"Save Animation", "sliders.html"},
 }};
 
 // Partial, case-insensitive search: the first topic whose keyword contains
