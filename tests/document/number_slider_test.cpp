@@ -171,6 +171,17 @@ INSTANTIATE_TEST_SUITE_P(NumberSlider, PlaySteps,
                                            PlayCase{SliderEnds::BackAndForth, {4, -1}, 2, PlayStep{2, -1}},
                                            PlayCase{SliderEnds::BackAndForth, {1, -1}, 2, PlayStep{1, 1}}));
 
+// Played step by step from 1, once: 41 values, the last 5, then it stops.
+TEST(NumberSlider, PlayingOnceFromOneToFiveGivesFortyOneValues) {
+  std::vector<std::string> values{ValueText(StepValue(OneToFive, 0))};
+  for (auto step = NextPlayStep(OneToFive, {0, 1}, 1); step; step = NextPlayStep(OneToFive, *step, 1))
+    values.push_back(ValueText(StepValue(OneToFive, step->k)));
+  ASSERT_EQ(values.size(), 41u);
+  EXPECT_EQ(values[27], "3.7");
+  EXPECT_EQ(values.back(), "5");
+  EXPECT_EQ(AnimationSteps(OneToFive).size(), 41u);
+}
+
 TEST(NumberSlider, NamesTheBoxAndTheNumberFromOne) {
   const BoxText chars = EquationFromMarkup(Circle);
   EXPECT_EQ(SliderName({0, NumberSpan{6, 1}, OneToFive}, chars), "Box 1, number 3");

@@ -145,8 +145,14 @@ bool MainWindow::DrawFrame() {
   AxisFraming framing(ws.viewSlice());
   Faults faults;
   FrameHooks hooks([this](bool view3D) { SelectDrawTab(view3D); });
+  // Showing an area the first time resizes it: its surface stays while the
+  // pass paints on it.
+  drawBox_->holdSurface(true);
+  drawBox3D_->holdSurface(true);
   const bool drawn = DrawButtonPass(ws.plotSlice(), {&drawBox_->surface(), &drawBox3D_->surface(), &framing}, hooks,
                                     ws.view.View3D, faults);
+  drawBox_->holdSurface(false);
+  drawBox3D_->holdSurface(false);
   graphsShown_ = drawn && faults.empty();
   for (const Fault& f : faults) tools_->messageLine().ShowMessage(FromCodePage(f.text), false);
   drawBox_->update();

@@ -59,6 +59,24 @@ TEST_F(SliderWindow, AStepWritesTheNumberAndDrawsWhatTheTextDraws) {
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+// The first frame of a surface shows the 3D area, which is sized then.
+TEST_F(SliderWindow, ASurfaceFrameIsTheSurfacesDrawing) {
+  ws.equations.boxes[0].ticked = false;
+  window.formulaList()->AddEquation();
+  window.formulaList()->box(1)->setBoxChars(EquationFromMarkup("z=2*sin(x)*cos(y)"));
+  ws.equations.boxes[1].ticked = true;
+  ASSERT_TRUE(sliders.Attach(1, 3, {1, 3, 0.5, 10, SliderEnds::Loop}));
+  // The hidden 3D area takes the new size when it is shown.
+  window.resize(900, 640);
+  sliders.SetStep(1, 2);
+  EXPECT_EQ(Markup(1), "z=2*sin(x)*cos(y)");
+  ASSERT_TRUE(ws.view.View3D);
+  const QImage frame = window.drawBox(true)->surface().Composite();
+  window.DrawButtonClicked();
+  EXPECT_EQ(window.drawBox(true)->surface().Composite(), frame);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
 TEST_F(SliderWindow, TheStripShowsTheSliderAndMovesTheNumber) {
   SliderStrip& strip = sliders.strip();
   ASSERT_TRUE(strip.isVisible());
