@@ -1,12 +1,14 @@
 // A slider's frame against a press of the Draw button on the same text, in
 // the offscreen main window at 800x600 as the program starts it: the circle
 // x²+y²=2² at Quality 200 with a slider on its base (1 to 5, step 0.1), and
-// the surface z=2·sin(x)·cos(y) at its start-up style with a slider on its 2. A frame writes the
-// next value into the box and draws; the press draws the box as it is.
+// the surface z=2·sin(x)·cos(y) at its start-up style with a slider on its
+// 2. A frame writes the next value into the box and draws, a press draws
+// the box as it is; both then paint the area on the screen.
 // Run: curvella_bench --benchmark_filter=Slider/ --benchmark_repetitions=5
 //      --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
+#include "app/window/draw_box.h"
 #include "app/window/main_window.h"
 #include "app/window/sliders/slider_controller.h"
 #include "document/box_markup.h"
@@ -62,13 +64,21 @@ void Frames(benchmark::State& state, const Scene& scene) {
   for (auto _ : state) {
     k = (k + 1) % 41;
     sliders.SetStep(0, k);
+    // On the screen: the frame leaves its painting to the event loop.
+    w.window().drawBox(scene.surface)->repaint();
   }
-  if (!w.prompts.first.empty()) state.SkipWithError(w.prompts.first.c_str());
+  // A frame's faults go to the message line.
+  const MessageLineState& line = w.window().workspace().messageLine;
+  const std::string fault = line.Text + line.PendingMessage;
+  if (!fault.empty()) state.SkipWithError(fault.c_str());
 }
 
 void Presses(benchmark::State& state, const Scene& scene) {
   SliderWindow w(scene);
-  for (auto _ : state) w.window().DrawButtonClicked();
+  for (auto _ : state) {
+    w.window().DrawButtonClicked();
+    w.window().drawBox(scene.surface)->repaint();
+  }
   if (!w.prompts.first.empty()) state.SkipWithError(w.prompts.first.c_str());
 }
 
