@@ -3,20 +3,29 @@
 // files.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QtEndian>
 #include <sstream>
 
 #include "app/render/render_command.h"
 #include "app/window/controllers/undo_controller.h"
 #include "app/window/draw_box.h"
 #include "app/window/sliders/slider_controller.h"
+#include "app/window/sliders/slider_dialog.h"
 #include "app/window/sliders/slider_strip.h"
 #include "document/file_commands.h"
 #include "support/quick_window.h"
+#include "support/scratch_folder.h"
+#include "support/when_open.h"
 
 namespace curvella {
 namespace {
@@ -179,6 +188,62 @@ TEST_F(SliderWindow, ASliderAloneChangesTheDocument) {
   window.RunMenuCommand(MenuCommand::NewFile);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0].text, NewFileChangedQuestion);
+}
+
+// The box's pop-up menu offers the slider on the number clicked; the
+// dialog starts from a tenth to ten times it and refuses what it cannot step.
+TEST_F(SliderWindow, TheBoxMenuOpensTheDialogOnTheNumber) {
+  FormulaBox* box = window.formulaList()->box(0);
+  box->setBoxChars(EquationFromMarkup("y=3*x"));
+  ws.sliders.clear();
+  sliders.Sync();
+  const testing::WhenOpen menu(testing::OpenPopup, [](QWidget& popup) {
+    for (QAction* a : static_cast<QMenu&>(popup).actions())
+      if (a->objectName() == "SliderMenu" && a->isEnabled()) a->trigger();
+    popup.close();
+  });
+  QTextCursor cursor = box->textCursor();
+  cursor.setPosition(2);
+  cursor.setPosition(3, QTextCursor::KeepAnchor);
+  box->setTextCursor(cursor);
+  QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(box->viewport(), &click);
+  QWidget* dialog = nullptr;
+  QTRY_VERIFY((dialog = window.findChild<QWidget*>("SliderDialog")) && dialog->isVisible());
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("SliderMin")->text(), "0.3");
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("SliderMax")->text(), "30");
+  dialog->findChild<QLineEdit*>("SliderMax")->setText("0.1");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("SliderOK"), Qt::LeftButton);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, BadSliderSettingsText);
+  EXPECT_TRUE(dialog->isVisible());
+  dialog->findChild<QLineEdit*>("SliderMax")->setText("5");
+  QTest::mouseClick(dialog->findChild<QPushButton*>("SliderOK"), Qt::LeftButton);
+  ASSERT_EQ(ws.sliders.size(), 1u);
+  EXPECT_EQ(ws.sliders[0].span, (NumberSpan{2, 1}));
+  EXPECT_EQ(ws.sliders[0].settings.max, 5);
+}
+
+// Save Animation writes every step as a frame of an animated PNG.
+TEST_F(SliderWindow, SaveAnimationWritesEveryStep) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("circle.png");
+  prompts.fileNames = {path.toStdString()};
+  const testing::WhenOpen size(testing::ModalNamed("AnimationSize"), [](QWidget& dialog) {
+    dialog.findChild<QSpinBox*>("animationWidth")->setValue(120);
+    dialog.findChild<QSpinBox*>("animationHeight")->setValue(90);
+    dialog.findChild<QSpinBox*>("animationRate")->setValue(25);
+    static_cast<QDialog&>(dialog).accept();
+  });
+  QTest::mouseClick(sliders.strip().findChild<QToolButton*>("SliderSave(0)"), Qt::LeftButton);
+  EXPECT_TRUE(size.acted());
+  EXPECT_TRUE(prompts.messages.empty()) << prompts.Texts().front();
+  const QByteArray png = QByteArray::fromStdString(testing::Contents(path.toStdString()));
+  const qsizetype control = png.indexOf("acTL");
+  ASSERT_GT(control, 0);
+  EXPECT_EQ(qFromBigEndian<quint32>(png.constData() + control + 4), 41u);
+  EXPECT_EQ(QImage::fromData(png).size(), QSize(120, 90));
+  EXPECT_EQ(Markup(0), Circle);  // the box keeps its value
 }
 
 // A slider changes nothing the language refuses or accepts.
