@@ -23,6 +23,7 @@ struct PassCase {
   int quality;
   int drawMode;
   bool parallel;  // implicit: measured on 1, 2 and 8 threads
+  CalcMode mode2D = CalcMode::Automatic;
 };
 
 void Pass(benchmark::State& state, PassCase c) {
@@ -33,6 +34,7 @@ void Pass(benchmark::State& state, PassCase c) {
   att.Quality = static_cast<std::int16_t>(c.quality);
   att.DrawMode = static_cast<std::uint8_t>(c.drawMode);
   ws->modes.Workers = static_cast<int>(state.range(0));
+  ws->modes.Mode2D = c.mode2D;
   QPainterSurface area2D(QSize(800, 600)), area3D(QSize(800, 600));
   AxisFraming framing(ws->viewSlice());
   framing.Frame(area3D, true);
@@ -49,6 +51,12 @@ const int kRegistered = [] {
   const PassCase cases[] = {
       {"curve", "y=x/3+sin(x)", false, 1000, DrawLines, false},
       {"circle", "x^(2)+y^(2)=25", false, 500, DrawLines, true},
+      // The Reliable method against Advanced at Quality 200 (which Reliable
+      // does not read: it works at the picture's resolution).
+      {"circle-advanced", "x^(2)+y^(2)=25", false, 200, DrawLines, true, CalcMode::Advanced},
+      {"circle-reliable", "x^(2)+y^(2)=25", false, 200, DrawLines, true, CalcMode::Reliable},
+      {"rings-advanced", "sin(x^(2)+y^(2))=0.9", false, 200, DrawLines, true, CalcMode::Advanced},
+      {"rings-reliable", "sin(x^(2)+y^(2))=0.9", false, 200, DrawLines, true, CalcMode::Reliable},
       {"surface", "z=x^(2)+y^(2)", true, 50, DrawPolyLine, false},
       {"sphere", "x^(2)+y^(2)+z^(2)=25", true, 30, DrawPolyLine, true},
   };

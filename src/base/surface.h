@@ -52,6 +52,9 @@ class Surface {
   virtual void Line(double x1, double y1, double x2, double y2, Colour colour) = 0;
   // Filled with fill and outlined with outline; filled false: outline only.
   virtual void Polygon(const std::vector<PixelPoint>& corners, bool filled, Colour fill, Colour outline) = 0;
+  // Fills the pixels from (left, top) to (right, bottom), both included,
+  // with no outline: a run of pixels merged into a rectangle.
+  virtual void FillPixels(int left, int top, int right, int bottom, Colour colour) = 0;
   // Top-left corner of the text at (x, y). Text on surfaces is UTF-8.
   virtual void Text(double x, double y, const std::string& text, Colour colour) = 0;
   virtual TextSize MeasureText(const std::string& text) const = 0;

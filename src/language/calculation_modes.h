@@ -5,7 +5,9 @@
 
 namespace curvella {
 
-enum class CalcMode { Simple, Advanced, Automatic };
+// Reliable (2D only) proves by interval arithmetic which pixels an equation
+// passes through; it comes last so the older modes keep their values.
+enum class CalcMode { Simple, Advanced, Automatic, Reliable };
 
 inline constexpr int MaxWorkers = 64;
 

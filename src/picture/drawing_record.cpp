@@ -63,6 +63,10 @@ void DrawingRecord::Polygon(const std::vector<PixelPoint>& corners, bool filled,
   Keep(top, bottom, [=](Surface& s) { s.Polygon(corners, filled, fill, outline); });
 }
 
+void DrawingRecord::FillPixels(int left, int top, int right, int bottom, Colour colour) {
+  Keep(top, bottom, [=](Surface& s) { s.FillPixels(left, top, right, bottom, colour); });
+}
+
 void DrawingRecord::Text(double x, double y, const std::string& text, Colour colour) {
   // Accents and descenders may reach past the line's height, which is the
   // font's whatever the text.

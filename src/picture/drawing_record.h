@@ -40,6 +40,7 @@ class DrawingRecord : public Surface {
   void Dot(double x, double y, Colour colour) override;
   void Line(double x1, double y1, double x2, double y2, Colour colour) override;
   void Polygon(const std::vector<PixelPoint>& corners, bool filled, Colour fill, Colour outline) override;
+  void FillPixels(int left, int top, int right, int bottom, Colour colour) override;
   void Text(double x, double y, const std::string& text, Colour colour) override;
   TextSize MeasureText(const std::string& text) const override { return target_.MeasureText(text); }
   void SetLayer(Layer layer) override { layer_ = layer; }

@@ -24,6 +24,7 @@ class NullSurface : public Surface {
   void Dot(double, double, Colour) override {}
   void Line(double, double, double, double, Colour) override {}
   void Polygon(const std::vector<PixelPoint>&, bool, Colour, Colour) override {}
+  void FillPixels(int, int, int, int, Colour) override {}
   void Text(double, double, const std::string&, Colour) override {}
   TextSize MeasureText(const std::string& text) const override { return metrics_.MeasureText(text); }
   void SetLayer(Layer layer) override { layer_ = layer; }

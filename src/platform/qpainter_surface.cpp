@@ -232,6 +232,11 @@ void QPainterSurface::Polygon(const std::vector<PixelPoint>& corners, bool fille
   ClearUpperVectorState();
 }
 
+void QPainterSurface::FillPixels(int left, int top, int right, int bottom, Colour colour) {
+  Painter().fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), QColorOf(colour));
+  ClearUpperVectorState();
+}
+
 void QPainterSurface::Text(double x, double y, const std::string& text, Colour colour) {
   QPainter& p = Painter();
   p.setPen(QColorOf(colour));

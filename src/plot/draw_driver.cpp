@@ -56,8 +56,12 @@ bool PrepareAreas(const PlotSlice& p, const DrawAreas& areas, std::int32_t type,
 void RunPlotter(const PlotJob& job, std::int32_t type) {
   const CalculationModes& m = job.in.modes;
   switch (type) {
-    case EqExplicit2D: m.Mode2D == CalcMode::Advanced ? PlotImplicit2D(job) : PlotExplicit2D(job); break;
-    case EqImplicit2D: PlotImplicit2D(job); break;
+    case EqExplicit2D:
+      m.Mode2D == CalcMode::Reliable   ? PlotReliable2D(job)
+      : m.Mode2D == CalcMode::Advanced ? PlotImplicit2D(job)
+                                       : PlotExplicit2D(job);
+      break;
+    case EqImplicit2D: m.Mode2D == CalcMode::Reliable ? PlotReliable2D(job) : PlotImplicit2D(job); break;
     case EqExplicit3D: m.Mode3D == CalcMode::Advanced ? PlotImplicit3D(job) : PlotSurface3D(job); break;
     case EqImplicit3D: PlotImplicit3D(job); break;
     case EqTable: PlotTable(job); break;

@@ -29,6 +29,11 @@ class DrawHooks {
   virtual void FocusSlot(int /*slot*/) {}
   // Brings the 2D or 3D drawing area (its tab) to the front.
   virtual void SelectArea(bool /*view3D*/) {}
+  // Whether a slow plotter should first show a coarse draft of its graph
+  // on the target's overlay; EndDrafts takes the drafts away again and
+  // gives the overlay back to what the window shows there.
+  virtual bool ShowsDrafts() const { return false; }
+  virtual void EndDrafts() {}
   // True while the print preview is the window being drawn for.
   virtual bool PreviewShowing() const { return false; }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The five plotters. The draw driver prepares the slot (style, colours,
+// The plotters. The draw driver prepares the slot (style, colours,
 // RhsStart, target) and picks the plotter by type and calculation mode.
 #include "plot/draw_context.h"
 #include "plot/plot_slice.h"
@@ -22,6 +22,9 @@ struct PlotJob {
 
 void PlotExplicit2D(const PlotJob& job);
 void PlotImplicit2D(const PlotJob& job);
+// Implicit curves by interval subdivision: only pixels proven to hold a
+// point of the curve, and a tint where that could not be decided.
+void PlotReliable2D(const PlotJob& job);
 void PlotTable(const PlotJob& job);
 void PlotSurface3D(const PlotJob& job);
 void PlotImplicit3D(const PlotJob& job);

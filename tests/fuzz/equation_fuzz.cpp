@@ -4,6 +4,10 @@
 // sides and the root search's gap program, each run by the machine code
 // and by the interpreter, and success must leave the fault flag as it was.
 //
+// Over a box around each finite point, and over the point alone, the
+// interval evaluation of the gap must hold the gap's value and agree with
+// its failure.
+//
 // Bytes after the last NUL (which no equation may hold) are not text: up to
 // three doubles taken from them make one more point to evaluate at.
 #include <bit>
@@ -20,6 +24,7 @@
 
 #include "language/compiler.h"
 #include "language/evaluator.h"
+#include "language/interval_program.h"
 #include "support/language_fixture.h"
 
 namespace {
@@ -127,6 +132,29 @@ void CheckProgram(const std::string& text, const char* what, const Point& p, Out
   if (!Same(run, byInterpreter)) Differ(text, what, "interpreter", p, byInterpreter, run);
 }
 
+void CheckBoxes(const std::string& text, const CompiledProgram& gap, const Point& p, Outcome value) {
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
+  static IntervalEvaluator intervals;
+  for (double w : {0.0, 1e-9, 1e-3, 0.5}) {
+    const double wx = w * (1 + std::fabs(p.x)), wy = w * (1 + std::fabs(p.y));
+    const EvalBox box{{p.x - wx, p.x + wx}, {p.y - wy, p.y + wy}, p.z};
+    if (!std::isfinite(box.x.lo) || !std::isfinite(box.x.hi) || !std::isfinite(box.y.lo) || !std::isfinite(box.y.hi))
+      continue;
+    const std::optional<CentreSample> centre =
+        value.failed ? std::nullopt : std::optional<CentreSample>(CentreSample{p.x, p.y, value.value});
+    const BoxEnclosure e = intervals.Evaluate(gap, box, centre);
+    const bool wrong = value.failed ? e.defined == Definedness::Everywhere
+                                    : e.defined == Definedness::Nowhere || !e.hull.Contains(value.value) ||
+                                          (value.value == 0 && !e.mayVanish);
+    if (wrong) {
+      std::fprintf(stderr,
+                   "the interval over %.17g +- %.17g, %.17g +- %.17g misses \"%s\": %.17g%s in [%.17g, %.17g]\n", p.x,
+                   wx, p.y, wy, text.c_str(), value.value, value.failed ? " (failed)" : "", e.hull.lo, e.hull.hi);
+      std::abort();
+    }
+  }
+}
+
 void CheckPoint(testing::LanguageFixture& f, const Interpreted& interpreted, const Point& p) {
   const EqSlot& s = f.equations.boxes[0].equation;
   const Outcome left = Walk(f, 1, p);
@@ -137,6 +165,7 @@ void CheckPoint(testing::LanguageFixture& f, const Interpreted& interpreted, con
   CheckProgram(s.Text, "left side", p, left, s.Compiled.Left, interpreted.left, scratch);
   CheckProgram(s.Text, "right side", p, right, s.Compiled.Right, interpreted.right, scratch);
   CheckProgram(s.Text, "gap", p, gap, s.Compiled.Gap, interpreted.gap, scratch);
+  CheckBoxes(s.Text, s.Compiled.Gap, p, gap);
 }
 
 // Up to three doubles from the bytes; missing ones are 0.

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ImplicitInSimpleMode", "x^(2)+y^(2)=1", CalcMode::Simple, kSimple2D},
         CheckCase{"ImplicitInAutomaticMode", "x^(2)+y^(2)=1", CalcMode::Automatic, ""},
         CheckCase{"ImplicitInAdvancedMode", "x^(2)+y^(2)=1", CalcMode::Advanced, ""},
+        CheckCase{"ImplicitInReliableMode", "x^(2)+y^(2)=1", CalcMode::Reliable, ""},
+        CheckCase{"ExplicitInReliableMode", "y=x^(2)", CalcMode::Reliable, ""},
         CheckCase{"ExplicitInSimpleMode", "y=x^(2)", CalcMode::Simple, ""}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 

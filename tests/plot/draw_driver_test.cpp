@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+#include <string>
+
 #include "plot/axis_framing.h"
 #include "plot/draw_hooks.h"
+#include "plot/pixel_blocks.h"
 #include "support/plot_fixture.h"
 #include "support/recording_surface.h"
 
@@ -111,6 +116,98 @@ TEST(DrawAll, ACancelledPassStillVisitsEverySlot) {
   EXPECT_EQ(hooks.focused, (std::vector<int>{0, 1, 0}));
   EXPECT_EQ(GraphCalls(f.area2D, f.equations.boxes[0].style2D.Color1), 1u);
   EXPECT_EQ(GraphCalls(f.area2D, f.equations.boxes[1].style2D.Color1), 1u);
+}
+
+// Reliable draws y= boxes as implicit ones: proven pixels as filled
+// blocks, no lines or dots; y=x and x=y (the gap's sign turned) draw the
+// same pixels.
+TEST(DrawAll, ReliableDrawsExplicitEquationsAsProvenPixels) {
+  std::map<std::string, std::vector<std::array<double, 4>>> drawn;
+  for (const char* eq : {"y=x", "x=y"}) {
+    DriverFixture f;
+    f.modes.Mode2D = CalcMode::Reliable;
+    ASSERT_TRUE(f.Draw({eq}));
+    const Colour colour = f.equations.boxes[0].style2D.Color1;
+    EXPECT_EQ(GraphCalls(f.area2D, colour), 0u) << eq;
+    for (const DrawCall& c : f.area2D.Of(DrawCall::Pixels))
+      if (c.colour == colour) drawn[eq].push_back({c.x1, c.y1, c.x2, c.y2});
+  }
+  EXPECT_FALSE(drawn["y=x"].empty());
+  EXPECT_EQ(drawn["y=x"], drawn["x=y"]);
+}
+
+// Graph pixels on a layer, told from the axis frame by the graph's colour
+// or its tint.
+std::size_t GraphPixelCalls(const RecordingSurface& s, Colour colour, Layer layer) {
+  std::size_t n = 0;
+  for (const DrawCall& c : s.Of(DrawCall::Pixels))
+    n += c.layer == layer && (c.colour == colour || c.colour == LighterTint(colour));
+  return n;
+}
+
+// The window asks for a coarse draft first: it goes onto the overlay before
+// the graph's own pixels, and is taken away once the graph is done.
+TEST(DrawAll, ReliableShowsADraftOnTheOverlayUntilTheGraphIsDone) {
+  struct DraftHooks : AreaHooks {
+    DriverFixture* f = nullptr;
+    std::size_t persistentAtDraft = 0;
+    int drafts = 0;
+    bool ShowsDrafts() const override { return true; }
+    void Refresh() override {
+      if (persistentAtDraft == 0 && drafts == 0)
+        persistentAtDraft = 1 + GraphPixelCalls(f->area2D, f->equations.boxes[0].style2D.Color1, Layer::Persistent);
+    }
+    void EndDrafts() override { ++drafts; }
+  } hooks;
+  DriverFixture f;
+  hooks.f = &f;
+  f.modes.Mode2D = CalcMode::Reliable;
+  f.equations.boxes[0].sourceText = "x^(2)+y^(2)=4";
+  f.equations.boxes[0].ticked = true;
+  ASSERT_TRUE(f.Pass(hooks));
+  const Colour colour = f.equations.boxes[0].style2D.Color1;
+  EXPECT_EQ(hooks.persistentAtDraft, 1u) << "the draft came after graph pixels";
+  EXPECT_GT(GraphPixelCalls(f.area2D, colour, Layer::Overlay), 0u);
+  EXPECT_GT(GraphPixelCalls(f.area2D, colour, Layer::Persistent), 0u);
+  EXPECT_EQ(hooks.drafts, 1);
+  // A pass for a file or the print page shows none.
+  DriverFixture plain;
+  plain.modes.Mode2D = CalcMode::Reliable;
+  ASSERT_TRUE(plain.Draw({"x^(2)+y^(2)=4"}));
+  EXPECT_EQ(GraphPixelCalls(plain.area2D, colour, Layer::Overlay), 0u);
+}
+
+// A cancel, also one that comes while a tile is being worked out, stops the
+// pass there: what was drawn stays, nothing more is.
+TEST(DrawAll, ReliableStopsOnceCancelled) {
+  struct CancellingHooks : AreaHooks {
+    DriverFixture* f = nullptr;
+    int yields = 0, cancelAt = 0;
+    std::size_t drawnAtCancel = 0;
+    void Yield() override {
+      if (++yields != cancelAt) return;
+      f->draw.StopDrawing = true;
+      drawnAtCancel = GraphPixelCalls(f->area2D, f->equations.boxes[0].style2D.Color1, Layer::Persistent);
+    }
+  };
+  std::size_t whole = 0;
+  for (int cancelAt : {0, 40}) {
+    DriverFixture f;
+    CancellingHooks hooks;
+    hooks.f = &f;
+    hooks.cancelAt = cancelAt;
+    f.modes.Mode2D = CalcMode::Reliable;
+    f.equations.boxes[0].sourceText = "sin(x^(2)+y^(2))=0.9";
+    f.equations.boxes[0].ticked = true;
+    ASSERT_TRUE(f.Pass(hooks));
+    const std::size_t drawn = GraphPixelCalls(f.area2D, f.equations.boxes[0].style2D.Color1, Layer::Persistent);
+    if (cancelAt == 0) {
+      whole = drawn;
+      continue;
+    }
+    EXPECT_EQ(drawn, hooks.drawnAtCancel);
+    EXPECT_LT(drawn * 2, whole);
+  }
 }
 
 // A pass never waits: each plotter that shows progress ends by asking the

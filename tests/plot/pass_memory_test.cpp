@@ -23,6 +23,7 @@ struct ForgettingSurface : testing::RecordingSurface {
   void Dot(double, double, Colour) override {}
   void Line(double, double, double, double, Colour) override {}
   void Polygon(const std::vector<PixelPoint>&, bool, Colour, Colour) override {}
+  void FillPixels(int, int, int, int, Colour) override {}
   void Text(double, double, const std::string&, Colour) override {}
 };
 

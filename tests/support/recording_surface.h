@@ -10,7 +10,7 @@
 namespace curvella::testing {
 
 struct DrawCall {
-  enum Kind { Clear, Dot, Line, Polygon, Text } kind = Clear;
+  enum Kind { Clear, Dot, Line, Polygon, Pixels, Text } kind = Clear;
   Layer layer = Layer::Persistent;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Colour colour = 0;  // dot, line, text and clear colour; polygon fill
@@ -45,6 +45,11 @@ class RecordingSurface : public Surface {
   void Polygon(const std::vector<PixelPoint>& corners, bool filled, Colour fill, Colour outline) override {
     DrawCall& c = Add(DrawCall::Polygon);
     c.corners = corners, c.filled = filled, c.colour = fill, c.outline = outline;
+  }
+  // Pixels: x1, y1 to x2, y2, both included.
+  void FillPixels(int left, int top, int right, int bottom, Colour colour) override {
+    DrawCall& c = Add(DrawCall::Pixels);
+    c.x1 = left, c.y1 = top, c.x2 = right, c.y2 = bottom, c.colour = colour;
   }
   void Text(double x, double y, const std::string& text, Colour colour) override {
     DrawCall& c = Add(DrawCall::Text);

@@ -23,7 +23,7 @@ const std::vector<OptionSpec>& RenderOptions() {
       {{"o"}, "FILE", "the picture: .png, .bmp, .svg, .pdf, or - for stdout"},
       {{"size"}, "WxH", "size in pixels, 16 to 8192 a side (default 800x600)"},
       {{"view"}, "2d|3d", "the area to write (default: where the pass ends)"},
-      {{"calc2d"}, "MODE", "2D calculation: simple, advanced or automatic"},
+      {{"calc2d"}, "MODE", "2D calculation: simple|advanced|automatic|reliable"},
       {{"calc3d"}, "MODE", "3D calculation: simple, advanced or automatic"},
       {{"scan"}, "h|v|hv", "directions implicit 2D equations are scanned in"},
       {{"threads"}, "N", "threads implicit equations are solved on, 1 to 64"},
@@ -49,6 +49,7 @@ std::optional<CalcMode> ModeOf(const std::string& word) {
   if (word == "simple") return CalcMode::Simple;
   if (word == "advanced") return CalcMode::Advanced;
   if (word == "automatic") return CalcMode::Automatic;
+  if (word == "reliable") return CalcMode::Reliable;
   return std::nullopt;
 }
 
@@ -175,6 +176,7 @@ std::string TakeOption(const QString& name, const QString& typed, const std::str
   } else if (name == "calc2d" || name == "calc3d") {
     const auto mode = ModeOf(v);
     if (!mode) return "bad calculation mode " + v;
+    if (name == "calc3d" && mode == CalcMode::Reliable) return "bad calculation mode " + v + " (2D only)";
     (name == "calc2d" ? r.calc2D : r.calc3D) = mode;
   } else if (name == "scan") {
     if (v != "h" && v != "v" && v != "hv" && v != "vh") return "bad scan " + v;
@@ -237,9 +239,12 @@ std::string RenderHelp() {
          "area would and writes the picture, without a window. Box options apply\n"
          "to the --eq they follow; before any --eq, to every box, a file's too.\n"
          "Polygons, polylines and gradients along z reach surfaces only. The zoom\n"
-         "factor is the one the status panel shows. With --frames the file's\n"
-         "slider goes from its minimum to its maximum, one picture per step, each\n"
-         "the picture of the file with the number at that value. Colour schemes:\n  " +
+         "factor is the one the status panel shows. --calc2d reliable draws only\n"
+         "the pixels a curve is proven to pass through (those it cannot decide in\n"
+         "a lighter tint); it never joins branches nor misses small ones, but is\n"
+         "slower than advanced. With --frames the file's slider goes from its\n"
+         "minimum to its maximum, one picture per step, each the picture of the\n"
+         "file with the number at that value. Colour schemes:\n  " +
          SchemeList() + ".\n\nOptions:\n" + OptionHelp(RenderOptions()) +
          "\nExit status: 0 written, 1 a fault (nothing written), 2 a bad command\n"
          "line, 124 --timeout reached, 130 and 143 stopped by SIGINT and SIGTERM.\n";

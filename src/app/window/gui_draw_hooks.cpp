@@ -75,6 +75,10 @@ void GuiDrawHooks::FocusSlot(int slot) {
   if (window_.focusSlot) window_.focusSlot(slot);
 }
 
+void GuiDrawHooks::EndDrafts() {
+  if (window_.restoreOverlay) window_.restoreOverlay();
+}
+
 void GuiDrawHooks::SelectArea(bool view3D) {
   if (window_.selectArea) window_.selectArea(view3D);
 }

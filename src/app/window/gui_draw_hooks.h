@@ -19,6 +19,9 @@ class GuiDrawHooks : public DrawHooks {
     std::function<void()> refresh;
     std::function<void(int)> focusSlot;
     std::function<void(bool)> selectArea;
+    // Clears the drafts off the 2D area's overlay and paints the window's
+    // own shapes there again.
+    std::function<void()> restoreOverlay;
   };
   GuiDrawHooks(StatusPanel& status, Window window);
 
@@ -30,6 +33,8 @@ class GuiDrawHooks : public DrawHooks {
   void ClearProgress() override;
   void FocusSlot(int slot) override;
   void SelectArea(bool view3D) override;
+  bool ShowsDrafts() const override { return true; }
+  void EndDrafts() override;
 
   // Wait (the tools' pause) returns at once in quick starts and tests.
   void setQuick(bool quick) { quick_ = quick; }

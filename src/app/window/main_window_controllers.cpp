@@ -25,6 +25,7 @@
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
 #include "plot/pass_view.h"
+#include "tools/overlay_shapes.h"
 #include "tools/ui/message_line_widget.h"
 #include "tools/zoom_commands.h"
 
@@ -70,13 +71,18 @@ void MainWindow::BuildControllers() {
   help_ = std::make_unique<HelpController>(*this, *formulaList_, folders_.data, versionText_, *opener_);
   settings_ = std::make_unique<SettingsController>(ws, *this, *central_, *formulaList_, *drawBox_, *drawBox3D_,
                                                    *opener_, folders_.user);
-  hooks_ =
-      std::make_unique<GuiDrawHooks>(*status_, GuiDrawHooks::Window{[this] {
-                                                                      drawBox_->repaint();
-                                                                      drawBox3D_->repaint();
-                                                                    },
-                                                                    [this](int slot) { FocusFormulaBox(slot); },
-                                                                    [this](bool view3D) { SelectDrawTab(view3D); }});
+  hooks_ = std::make_unique<GuiDrawHooks>(
+      *status_,
+      GuiDrawHooks::Window{[this] {
+                             drawBox_->repaint();
+                             drawBox3D_->repaint();
+                           },
+                           [this](int slot) { FocusFormulaBox(slot); }, [this](bool view3D) { SelectDrawTab(view3D); },
+                           [this] {
+                             RepaintOverlayShapes(workspace_->zoom, workspace_->readout.marker, workspace_->view.View3D,
+                                                  drawBox_->surface(), false);
+                             drawBox_->update();
+                           }});
   hooks_->setQuick(options_.quick);
   view_ = std::make_unique<ViewController>(ws, *this, *drawFrame_, *drawBox_, *drawBox3D_, *menu_, *opener_, *sounds_);
   tools_ = std::make_unique<ToolController>(ws, *this, *formulaList_, *drawBox_, *drawBox3D_, *hooks_, *view_, *menu_,

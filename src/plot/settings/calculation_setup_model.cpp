@@ -14,6 +14,7 @@ CalcMode ModeOf(CalcOption o) {
     case CalcOption::Simple3D: return CalcMode::Simple;
     case CalcOption::Advanced2D:
     case CalcOption::Advanced3D: return CalcMode::Advanced;
+    case CalcOption::Reliable2D: return CalcMode::Reliable;
     default: return CalcMode::Automatic;
   }
 }
@@ -35,6 +36,10 @@ std::string_view DescriptionOf(CalcOption option) {
              "non-standard formulas. In this mode you no longer need to be concern about having y on the left side "
              "of the equal sign or having it not associated with any coefficient. For example, you could enter "
              "'x=xy+Siny' !";
+    case CalcOption::Reliable2D:
+      return "Reliable Mode: Curvella proves every pixel it draws, so separate branches are never joined and small "
+             "curves are never missed. Pixels it can neither prove nor rule out are shown in a lighter tint. It is "
+             "slower than Advanced.";
     case CalcOption::Simple3D: return "Simple Mode: This mode in 3D works exactly like the one in 2D.";
     case CalcOption::Advanced3D: return "Advanced Mode: This mode in 3D works exactly like the one in 2D.";
   }

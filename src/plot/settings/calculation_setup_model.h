@@ -9,7 +9,8 @@
 
 namespace curvella {
 
-enum class CalcOption { Automatic2D, Simple2D, Advanced2D, Automatic3D, Simple3D, Advanced3D };
+// One option button of the dialog; the 2D frame has a fourth, Reliable.
+enum class CalcOption { Automatic2D, Simple2D, Advanced2D, Reliable2D, Automatic3D, Simple3D, Advanced3D };
 
 inline constexpr std::string_view InitialCalcDescription = "Move your mouse on each mode to see its descriptions here.";
 

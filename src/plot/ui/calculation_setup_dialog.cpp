@@ -10,22 +10,31 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace curvella {
 
-CalculationSetupDialog::CalculationSetupDialog(CalculationModes& modes, QWidget* parent)
-    : QDialog(parent), modes_(modes), model_(modes) {
-  setObjectName(QStringLiteral("CalculationSetup"));
-  setWindowTitle(QStringLiteral("Calculation Setup"));
-  auto* grid = new QGridLayout(this);
-  const char* texts[] = {"Automatic", "Simple", "Advanced"};
+// The "2D Mode" and "3D Mode" frames side by side in the grid's first row.
+void CalculationSetupDialog::addModeFrames(QGridLayout* grid) {
+  struct Choice {
+    const char* text;
+    CalcOption option;
+  };
+  // Reliable draws 2D curves only, so the 3D frame keeps three options.
+  const std::vector<Choice> frames[] = {
+      {{"Automatic", CalcOption::Automatic2D},
+       {"Simple", CalcOption::Simple2D},
+       {"Advanced", CalcOption::Advanced2D},
+       {"Reliable", CalcOption::Reliable2D}},
+      {{"Automatic", CalcOption::Automatic3D}, {"Simple", CalcOption::Simple3D}, {"Advanced", CalcOption::Advanced3D}},
+  };
   for (int d = 0; d < 2; ++d) {
     auto* frame = new QGroupBox(QLatin1String(d == 0 ? "2D Mode" : "3D Mode"), this);
     auto* layout = new QVBoxLayout(frame);
-    for (int k = 0; k < 3; ++k) {
-      auto* radio = new QRadioButton(QLatin1String(texts[k]), frame);
+    for (int k = 0; k < static_cast<int>(frames[d].size()); ++k) {
+      auto* radio = new QRadioButton(QLatin1String(frames[d][k].text), frame);
       radio->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(d == 0 ? "Option2D" : "Option3D")).arg(k));
-      const auto option = static_cast<CalcOption>(3 * d + k);
+      const CalcOption option = frames[d][k].option;
       options_[radio] = option;
       radio->installEventFilter(this);
       connect(radio, &QRadioButton::clicked, this, [this, option] {
@@ -34,8 +43,18 @@ CalculationSetupDialog::CalculationSetupDialog(CalculationModes& modes, QWidget*
       });
       layout->addWidget(radio);
     }
+    // The shorter frame keeps its options at the top, level with the other's.
+    layout->addStretch();
     grid->addWidget(frame, 0, d);
   }
+}
+
+CalculationSetupDialog::CalculationSetupDialog(CalculationModes& modes, QWidget* parent)
+    : QDialog(parent), modes_(modes), model_(modes) {
+  setObjectName(QStringLiteral("CalculationSetup"));
+  setWindowTitle(QStringLiteral("Calculation Setup"));
+  auto* grid = new QGridLayout(this);
+  addModeFrames(grid);
   const char* scanTexts[] = {"Draw Horizontally", "Draw Vertically"};
   const char* scanTips[] = {"Draw From Top", "Draw From Bottom"};
   const char* scanNames[] = {"DrawHorizontally", "DrawVertically"};

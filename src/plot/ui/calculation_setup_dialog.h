@@ -1,6 +1,6 @@
 #pragma once
 // The "Calculation Setup" dialog: simple, advanced or automatic
-// calculation for 2D and 3D, the two scan options of the implicit 2D
+// calculation for 2D and 3D (and reliable for 2D), the two scan options of the implicit 2D
 // plotter, the threads implicit passes search on, and a description of the
 // mode under the pointer.
 #include <QDialog>
@@ -10,6 +10,7 @@
 #include "plot/settings/calculation_setup_model.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QRadioButton;
 class QSpinBox;
@@ -35,6 +36,7 @@ class CalculationSetupDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void addModeFrames(QGridLayout* grid);
   void sync();
 
   CalculationModes& modes_;

@@ -94,8 +94,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRequest{"NaNTimeout", {"--timeout", "nan"}, "bad timeout nan" + kSeconds},
         RefusedRequest{"HugeTimeout", {"--timeout", "1e999"}, "bad timeout 1e999" + kSeconds},
         RefusedRequest{"WordTimeout", {"--timeout", "10s"}, "bad timeout 10s" + kSeconds},
-        RefusedRequest{"MissingTimeout", {"--timeout"}, "Missing value after '--timeout'."}),
+        RefusedRequest{"MissingTimeout", {"--timeout"}, "Missing value after '--timeout'."},
+        RefusedRequest{"UnknownCalculation", {"--calc2d", "exact"}, "bad calculation mode exact"},
+        RefusedRequest{"CalculationInCapitals", {"--calc2d", "Reliable"}, "bad calculation mode Reliable"},
+        // The 3D frame has no Reliable mode.
+        RefusedRequest{"Reliable3D", {"--calc3d", "reliable"}, "bad calculation mode reliable (2D only)"}),
     [](const ::testing::TestParamInfo<RefusedRequest>& info) { return std::string(info.param.name); });
+
+TEST(RenderRequest, CalculationWordsNameTheirModes) {
+  const std::pair<const char*, CalcMode> words[] = {{"simple", CalcMode::Simple},
+                                                    {"advanced", CalcMode::Advanced},
+                                                    {"automatic", CalcMode::Automatic},
+                                                    {"reliable", CalcMode::Reliable}};
+  for (const auto& [word, mode] : words) {
+    const auto parsed = ParseRenderRequest({"in.txt", "-o", "out.png", "--calc2d", word});
+    ASSERT_TRUE(parsed.request) << parsed.error;
+    EXPECT_EQ(parsed.request->calc2D, mode) << word;
+    EXPECT_FALSE(parsed.request->calc3D) << word;
+  }
+  const auto both = ParseRenderRequest({"in.txt", "-o", "out.png", "--calc2d", "reliable", "--calc3d", "advanced"});
+  ASSERT_TRUE(both.request) << both.error;
+  EXPECT_EQ(both.request->calc2D, CalcMode::Reliable);
+  EXPECT_EQ(both.request->calc3D, CalcMode::Advanced);
+}
 
 TEST(RenderRequest, TakesTheLargestSizeAndAFractionOfASecond) {
   const auto ok = ParseRenderRequest({"in.txt", "-o", "out.png", "--size", "8192x16", "--timeout", "0.05"});
@@ -145,6 +166,20 @@ TEST(RenderCommand, DrawsWhatTheAreaWouldShow) {
   EXPECT_TRUE(ColourNear(image, PixelOf(-1.5, 2), QColor(0, 0, 255)));  // slot 0's default colour
   EXPECT_TRUE(ColourNear(image, PixelOf(2.5, -3), QColor(255, 0, 0)));  // slot 1's
   EXPECT_EQ(image.pixelColor(PixelOf(-1.5, 1.5)), QColor(Qt::white));
+}
+
+TEST(RenderCommand, ReliableDrawsImplicitAndExplicitBoxes) {
+  QTemporaryDir dir;
+  const std::string out = dir.filePath("reliable.png").toStdString();
+  const auto parsed = ParseRenderRequest({"-o", out, "--calc2d", "reliable", "--eq", "x^(2)+y^(2)=4", "--eq", "y=3"});
+  ASSERT_TRUE(parsed.request) << parsed.error;
+  const Rendered result = Render(*parsed.request);
+  ASSERT_EQ(result.code, 0) << result.err;
+  const QImage image(QString::fromStdString(out));
+  EXPECT_TRUE(ColourNear(image, PixelOf(0, 2), QColor(0, 0, 255)));
+  EXPECT_TRUE(ColourNear(image, PixelOf(0, -2), QColor(0, 0, 255)));
+  EXPECT_TRUE(ColourNear(image, PixelOf(-1.5, 3), QColor(255, 0, 0)));
+  EXPECT_EQ(image.pixelColor(PixelOf(0.5, 0.5)), QColor(Qt::white));
 }
 
 // A PNG is painted in bands straight into its palette, a BMP as one whole

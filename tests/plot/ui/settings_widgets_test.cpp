@@ -140,6 +140,40 @@ TEST(CalculationSetupDialogTest, HoverDescribesAndScanBoxesStayInStepWithThePane
             "Move your mouse on each mode to see its descriptions here.");
 }
 
+TEST(CalculationSetupDialogTest, ReliableIsAFourth2DOptionOnly) {
+  testing::PlotFixture t;
+  t.modes.Mode2D = CalcMode::Advanced;
+  CalculationSetupDialog dialog(t.modes);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  auto* reliable = dialog.findChild<QRadioButton*>("Option2D(3)");
+  ASSERT_NE(reliable, nullptr);
+  EXPECT_EQ(reliable->text(), "Reliable");
+  EXPECT_EQ(dialog.findChild<QRadioButton*>("Option3D(3)"), nullptr);
+  const char* texts[] = {"Automatic", "Simple", "Advanced"};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(dialog.findChild<QRadioButton*>(QString("Option2D(%1)").arg(k))->text(), texts[k]);
+    EXPECT_EQ(dialog.findChild<QRadioButton*>(QString("Option3D(%1)").arg(k))->text(), texts[k]);
+  }
+  auto* description = dialog.findChild<QLabel*>("DescriptionLabel");
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QApplication::sendEvent(reliable, &enter);
+  EXPECT_EQ(description->text().toStdString(), DescriptionOf(CalcOption::Reliable2D));
+  QTest::mouseClick(reliable, Qt::LeftButton);
+  EXPECT_EQ(t.modes.Mode2D, CalcMode::Reliable);
+  EXPECT_EQ(t.modes.Mode3D, CalcMode::Automatic);
+  EXPECT_TRUE(reliable->isChecked());
+  EXPECT_FALSE(dialog.findChild<QRadioButton*>("Option2D(2)")->isChecked());
+  EXPECT_TRUE(dialog.findChild<QRadioButton*>("Option3D(0)")->isChecked());
+  QTest::mouseClick(dialog.findChild<QRadioButton*>("Option2D(0)"), Qt::LeftButton);
+  EXPECT_EQ(t.modes.Mode2D, CalcMode::Automatic);
+  EXPECT_FALSE(reliable->isChecked());
+  QTest::mouseClick(reliable, Qt::LeftButton);
+  QTest::mouseClick(dialog.findChild<QPushButton*>("DefaultButton"), Qt::LeftButton);
+  EXPECT_EQ(t.modes.Mode2D, CalcMode::Automatic);
+  EXPECT_FALSE(reliable->isChecked());
+}
+
 TEST(CalculationSetupDialogTest, WorkerThreadsShowAndSetTheModes) {
   testing::PlotFixture t;
   t.modes.Workers = 5;

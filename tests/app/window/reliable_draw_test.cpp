@@ -1,0 +1,69 @@
+// The Reliable method in the window draws the pixels `curvella render`
+// draws at the same size, and leaves no draft on the drawing area.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "app/render/render_command.h"
+#include "app/window/draw_box.h"
+#include "app/window/main_window.h"
+#include "plot/pixel_blocks.h"
+#include "support/quick_window.h"
+
+namespace curvella {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// The pixels of the colour, and of its tint.
+std::pair<Pixels, Pixels> GraphPixels(const QImage& image, Colour colour) {
+  const QColor proven(RedOf(colour), GreenOf(colour), BlueOf(colour));
+  const Colour t = LighterTint(colour);
+  const QColor tint(RedOf(t), GreenOf(t), BlueOf(t));
+  std::pair<Pixels, Pixels> out;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c == proven) out.first.insert({x, y});
+      if (c == tint) out.second.insert({x, y});
+    }
+  return out;
+}
+
+TEST(ReliableDraw, TheWindowDrawsThePixelsOfARenderOfItsSize) {
+  testing::QuickWindow q;
+  q.ws.modes.Mode2D = CalcMode::Reliable;
+  // A proven circle and a touching one, which is undetermined throughout.
+  q.window.formulaList()->box(1)->setBoxChars(EquationFromMarkup("(x^2|+y^2|-9)^2|=0"));
+  q.ws.equations.boxes[1].ticked = true;
+  q.Draw("x^2|+y^2|=4");
+  ASSERT_TRUE(q.prompts.messages.empty());
+  const QImage shown = q.window.drawBox(false)->surface().Composite();
+
+  QTemporaryDir dir;
+  RenderRequest r;
+  r.equations = {"x^(2)+y^(2)=4", "(x^(2)+y^(2)-9)^(2)=0"};
+  r.output = dir.filePath("out.png").toStdString();
+  r.width = shown.width();
+  r.height = shown.height();
+  r.calc2D = CalcMode::Reliable;
+  std::ostringstream err;
+  ASSERT_EQ(RunRender(r, err), 0) << err.str();
+  const QImage rendered(dir.filePath("out.png"));
+
+  for (int box : {0, 1}) {
+    const Colour colour = q.ws.equations.boxes[box].style2D.Color1;
+    const auto window = GraphPixels(shown, colour), render = GraphPixels(rendered, colour);
+    EXPECT_FALSE(window.first.empty() && window.second.empty()) << box;
+    EXPECT_EQ(window.first, render.first) << box;
+    EXPECT_EQ(window.second, render.second) << box;
+  }
+}
+
+}  // namespace
+}  // namespace curvella
