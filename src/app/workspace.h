@@ -3,6 +3,7 @@
 #include "base/prompts.h"
 #include "document/document_slice.h"
 #include "document/equation_list.h"
+#include "document/number_slider.h"
 #include "language/calculation_modes.h"
 #include "language/eq_slot.h"
 #include "language/eval_context.h"
@@ -44,6 +45,7 @@ struct Workspace {
   ZoomState zoom;
   PointerReadout readout;
   MessageLineState messageLine;
+  SliderList sliders;
 
   DocumentSlice documentSlice() { return {equations, equationList, axis, axisAtt, view.ZoomScale}; }
   FormulaRows formulaRows() { return {equations, equationList}; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/document_slice.h"
+#include "document/slider_settings.h"
 
 namespace curvella {
 
@@ -23,6 +24,8 @@ struct BoxSnapshot {
 struct DocumentSnapshot {
   std::array<BoxSnapshot, FormulaBoxCount> boxes{};
   AxisAttList axis{};
+  // As the file names them; the caller that keeps the sliders fills them in.
+  SliderEntries sliders;
   bool operator==(const DocumentSnapshot&) const = default;
 };
 

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "document/slider_settings.h"
 #include "language/eq_slot.h"
 #include "view/axis_settings.h"
 
@@ -91,6 +92,9 @@ struct EquationDocument {
   // Axis setup values 0 … n-1 as text; fewer than AxisAttCount when the
   // block closed early. Empty when the file has no AXIS_SETUP block.
   std::optional<std::vector<std::string>> AxisSetup;
+  // Sliders on numbers of the equation boxes, after the AXIS_SETUP block
+  // where a reader that knows none stops.
+  SliderEntries Sliders;
   bool operator==(const EquationDocument&) const = default;
 };
 

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "document/box_markup.h"
 #include "document/file_keywords.h"
+#include "document/slider_trailer.h"
 
 namespace curvella {
 
@@ -82,6 +83,18 @@ OpenFailure ReadAxisSetup(LineReader& reader, std::vector<std::string>& values) 
   return reader.Next(closingBrace);
 }
 
+// What follows the axis setup is read as a reader that knows no sliders
+// ignores it: nothing there makes the file fail. Lines that are no slider
+// are passed over.
+SliderEntries ReadSliders(LineReader& reader) {
+  SliderEntries sliders;
+  std::string_view line;
+  if (reader.Next(line) != OpenFailure::None || line != SlidersStart) return sliders;
+  while (reader.Next(line) == OpenFailure::None && line != BlockEnd)
+    if (const auto slider = ReadSliderLine(line)) sliders.push_back(*slider);
+  return sliders;
+}
+
 }  // namespace
 
 OpenResult ReadEquationFile(std::string_view bytes) {
@@ -108,6 +121,7 @@ OpenResult ReadEquationFile(std::string_view bytes) {
     } else if (line == AxisSetupStart) {
       doc.AxisSetup.emplace();
       if (const OpenFailure f = ReadAxisSetup(reader, *doc.AxisSetup); f != OpenFailure::None) return fail(f);
+      doc.Sliders = ReadSliders(reader);
       break;
     } else {
       if (doc.Boxes.size() >= FormulaBoxCount) return fail(OpenFailure::TooManyBoxes);

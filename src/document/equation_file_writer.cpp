@@ -5,6 +5,7 @@
 
 #include "document/box_markup.h"
 #include "document/file_keywords.h"
+#include "document/slider_trailer.h"
 #include "document/table_name.h"
 
 namespace curvella {
@@ -58,6 +59,17 @@ bool AppendAxisSetup(const std::vector<std::string>& values, std::string& out) {
   return true;
 }
 
+void AppendSliders(const SliderEntries& sliders, std::string& out) {
+  out += SlidersStart;
+  out += LineEnd;
+  for (const SliderEntry& slider : sliders) {
+    out += SliderLine(slider);
+    out += LineEnd;
+  }
+  out += BlockEnd;
+  out += LineEnd;
+}
+
 }  // namespace
 
 std::string FileNumberText(std::int64_t value) { return (value < 0 ? "" : " ") + std::to_string(value) + " "; }
@@ -78,6 +90,9 @@ std::optional<std::string> WriteEquationFile(const EquationDocument& doc) {
     out += LineEnd;
   }
   if (doc.AxisSetup && !AppendAxisSetup(*doc.AxisSetup, out)) return std::nullopt;
+  // Without the block before it a reader would take the sliders for boxes.
+  if (!doc.Sliders.empty() && !doc.AxisSetup) return std::nullopt;
+  if (!doc.Sliders.empty()) AppendSliders(doc.Sliders, out);
   // An empty file does not open.
   if (out.empty()) return std::nullopt;
   return out;

@@ -18,9 +18,10 @@ std::string FileNumberText(std::int64_t value);
 // block keyword, an equation starting with #, a table without points, over
 // MaxTablePoints points, with a non-finite coordinate or with one of :{}(),
 // in its name, an attribute outside its field, more than AxisAttCount axis
-// values or an axis value "}".
+// values, an axis value "}", or sliders without an axis setup.
 // The writer takes the boxes given (the visible ones) and writes a DRAW_ATT
-// block only for a box that has one.
+// block only for a box that has one, and the sliders' block after the axis
+// setup only when there are sliders.
 std::optional<std::string> WriteEquationFile(const EquationDocument& doc);
 
 }  // namespace curvella

@@ -82,6 +82,11 @@ std::optional<UndoStep> MakeStep(const UndoState& before, const UndoState& after
   keep(before.marks, after.marks, step.before.marks, step.after.marks);
   keep(before.view, after.view, step.before.view, step.after.view);
   keep(before.transform, after.transform, step.before.transform, step.after.transform);
+  if (before.sliders && after.sliders && !(before.sliders->empty() && after.sliders->empty())) {
+    changed = changed || *before.sliders != *after.sliders;
+    step.before.sliders = before.sliders;
+    step.after.sliders = after.sliders;
+  }
   if (!changed) return std::nullopt;
   if (before.file && after.file && *before.file != *after.file) {
     step.before.file = before.file;
@@ -121,6 +126,7 @@ std::string StepName(const UndoStep& step) {
                ? "Select All"
                : "Unselect All";
   if (step.after.transform) return "Transform";
+  if (step.after.sliders) return "Slider";
   return "View";
 }
 

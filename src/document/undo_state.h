@@ -11,6 +11,7 @@
 
 #include "document/document_snapshot.h"
 #include "document/equation_document.h"
+#include "document/number_slider.h"
 #include "view/transform_state.h"
 #include "view/view_slice.h"
 
@@ -70,6 +71,9 @@ struct UndoState {
   std::optional<MarkCapture> marks;
   std::optional<ViewCapture> view;
   std::optional<TransformCapture> transform;
+  // Every step goes with the whole list while there are sliders, so a step
+  // joined to the typing before it still puts back where they stand.
+  std::optional<SliderList> sliders;
   // Goes with a step only when it changed together with something else:
   // saving alone is no step, and undoing an edit does not unsave a file.
   std::optional<FileIdentity> file;

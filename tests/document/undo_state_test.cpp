@@ -15,6 +15,7 @@ namespace {
 struct UndoStateTest : ::testing::Test, testing::DocumentFixture {
   std::array<BoxText, FormulaBoxCount> shown{};
   FileIdentity file;
+  SliderList sliders;
 
   void SetUp() override {
     equations.boxes[0].shown = true;
@@ -29,6 +30,7 @@ struct UndoStateTest : ::testing::Test, testing::DocumentFixture {
     s.view = CaptureView(viewSlice());
     s.transform = CaptureTransform(transform);
     s.file = file;
+    s.sliders = sliders;
     return s;
   }
   // As the window does: the core parts, then the boxes' characters and the file.
@@ -105,6 +107,30 @@ TEST_F(UndoStateTest, DerivedValuesAndTheCurrentBoxAreNoStep) {
   view.View3D = true;
   equations.CurrentEq = 3;
   EXPECT_FALSE(MakeStep(before, Capture()));
+}
+
+// Attaching is a step of its own; while there are sliders every step holds
+// them, so a typing step joined to the one before still restores them.
+TEST_F(UndoStateTest, SlidersGoWithEveryStepWhileThereAreAny) {
+  UndoState before = Capture();
+  sliders.push_back({0, NumberSpan{6, 1}, SliderSettings{1, 5, 0.1, 10, SliderEnds::Once}});
+  const std::optional<UndoStep> attached = MakeStep(before, Capture());
+  ASSERT_TRUE(attached);
+  EXPECT_TRUE(attached->before.sliders->empty());
+  EXPECT_EQ(StepName(*attached), "Slider");
+
+  before = Capture();
+  shown[0] = EquationFromMarkup("y=sin(x)+1");
+  const std::optional<UndoStep> typed = MakeStep(before, Capture());
+  ASSERT_TRUE(typed);
+  EXPECT_TRUE(IsTypingStep(*typed));
+  EXPECT_EQ(typed->before.sliders, sliders);
+
+  before = Capture();
+  sliders.clear();
+  before.sliders->clear();
+  shown[0] = EquationFromMarkup("y=sin(x)+2");
+  EXPECT_FALSE(MakeStep(before, Capture())->before.sliders);
 }
 
 // Saving alone is no step; a file that changed with the document rides along.

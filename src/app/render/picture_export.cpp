@@ -17,8 +17,6 @@
 
 namespace curvella {
 
-namespace {
-
 QSpinBox* SideBox(const char* name, int value, QWidget* parent) {
   auto* box = new QSpinBox(parent);
   box->setObjectName(name);
@@ -28,8 +26,6 @@ QSpinBox* SideBox(const char* name, int value, QWidget* parent) {
   return box;
 }
 
-// The state a pass reads, copied: the export must not move the window's
-// view or pass state. Of the boxes, those the area shows, as drawn there.
 std::unique_ptr<Workspace> CopyForPass(const Workspace& ws, bool view3D) {
   auto copy = std::make_unique<Workspace>(ws.prompts);
   copy->equations = ws.draw.shown.Table(ws.equations, view3D);
@@ -45,6 +41,8 @@ std::unique_ptr<Workspace> CopyForPass(const Workspace& ws, bool view3D) {
   copy->zoom = ws.zoom;
   return copy;
 }
+
+namespace {
 
 std::string Native(const QString& path) { return ToCodePage(QDir::toNativeSeparators(path)); }
 

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include <memory>
+
+class QSpinBox;
 class QWidget;
 
 namespace curvella {
@@ -18,6 +21,13 @@ inline constexpr const char* PictureExportTitle = "Save Picture As";
 
 std::string PictureNotSavedText(const QString& path, const std::string& reason);
 std::string PictureTypeRefusedText(const QString& path);
+
+// A spin box for one side of a picture, in pixels.
+QSpinBox* SideBox(const char* name, int value, QWidget* parent);
+
+// The state a pass reads, copied: an export must not move the window's
+// view or pass state. Of the boxes, those the area shows, as drawn there.
+std::unique_ptr<Workspace> CopyForPass(const Workspace& ws, bool view3D);
 
 // The size dialog ("PictureSize", spin boxes "pictureWidth" and
 // "pictureHeight"); empty when it was cancelled.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "document/apply_document.h"
 #include "document/equation_file_io.h"
 #include "document/open_failure_reason.h"
+#include "document/slider_document.h"
 #include "platform/code_page.h"
 #include "plot/draw_hooks.h"
 #include "plot/pass_view.h"
@@ -45,6 +47,7 @@ bool ConfigureWorkspace(Workspace& ws, const RenderRequest& r, std::ostream& err
       return false;
     }
     ApplyDocument(ws.documentSlice(), opened.Document);
+    ws.sliders = SlidersOf(opened.Document);
   }
   for (std::size_t i = 0; i < r.equations.size(); ++i) {
     ws.equations.boxes[i].sourceText = EquationText(r.equations[i]);
@@ -122,6 +125,48 @@ std::string WriteStream(std::ostream& out, const QByteArray& bytes) {
   return out ? std::string() : "standard output cannot be written";
 }
 
+std::string FrameName(int frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "frame-%04d.png", frame);
+  return name;
+}
+
+// One PNG per step of the chosen slider, each drawn as the file would be
+// with the number at that step's value.
+int WriteFrames(Workspace& ws, const RenderRequest& r, StreamPrompts& prompts, BoundedHooks& hooks, std::ostream& err) {
+  const auto index = static_cast<std::size_t>(r.slider - 1);
+  if (index >= ws.sliders.size()) {
+    err << r.input << ": no slider " << r.slider << " (the file has " << ws.sliders.size() << ")\n";
+    return 1;
+  }
+  const std::filesystem::path folder(r.framesFolder);
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  if (made) {
+    err << "Error Saving File!\n" << r.framesFolder << ": " << made.message() << "\n";
+    return 1;
+  }
+  const SliderSettings settings = ws.sliders[index].settings;
+  for (int k = 0; k <= LastStep(settings); ++k) {
+    ApplySliderValue(ws.sliders, index, ws.equations, StepValue(settings, k));
+    const bool view3D = r.view3D ? *r.view3D : PassEndsIn3D(ws.equations, ws.eval);
+    const Picture picture =
+        DrawPicture(ws, {QSize(r.width, r.height), view3D, PictureFormat::Png, r.transparent}, hooks);
+    hooks.Yield();
+    if (const int code = StoppedCode(hooks, r, err)) return code;
+    if (picture.status != Picture::Status::Drawn || prompts.shown()) {
+      if (!prompts.shown()) err << "Nothing was drawn for " << FrameName(k + 1) << ".\n";
+      return 1;
+    }
+    const std::string path = (folder / FrameName(k + 1)).string();
+    if (const std::string failure = WriteBytes(path, picture.bytes, nullptr); !failure.empty()) {
+      err << "Error Saving File!\n" << path << ": " << failure << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignals, std::ostream* out) {
@@ -129,6 +174,11 @@ int RunRender(const RenderRequest& r, std::ostream& err, StopSignals* stopSignal
   auto ws = std::make_unique<Workspace>(prompts);
   if (!ConfigureWorkspace(*ws, r, err)) return 1;
   if (prompts.shown()) return 1;  // a dialog refused an option; its message is out
+  if (!r.framesFolder.empty()) {
+    BoundedHooks hooks(r.timeoutSeconds, stopSignals);
+    hooks.Watch(ws->draw.StopDrawing);
+    return WriteFrames(*ws, r, prompts, hooks, err);
+  }
   const QString path = QString::fromStdString(r.output);
   const bool toStream = r.output == StandardOutput;
   // The request's parser took only suffixes of pictures.

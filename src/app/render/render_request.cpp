@@ -27,6 +27,8 @@ const std::vector<OptionSpec>& RenderOptions() {
       {{"scan"}, "h|v|hv", "directions implicit 2D equations are scanned in"},
       {{"threads"}, "N", "threads implicit equations are solved on, 1 to 64"},
       {{"eq"}, "TEXT", "an equation for the next box (at most 20)"},
+      {{"frames"}, "DIR", "instead of -o: a PNG per slider step in DIR"},
+      {{"slider"}, "N", "which slider --frames steps, from 1 (default 1)"},
       {{"timeout"}, "SECONDS", "stop the pass after this time and write nothing"},
       {{"quality"}, "N", "box option: steps across the view, 1 to 32767"},
       {{"colour", "color"}, "COLOUR", "box option: #RRGGBB, #RRGGBB:#RRGGBB:x|y|z, a scheme"},
@@ -183,6 +185,13 @@ std::string TakeRenderOption(const std::string& name, const std::string& typed, 
   } else if (name == "threads") {
     r.threads = WholeNumber(v, 1, MaxWorkers);
     if (!r.threads) return bad("give a whole number from 1 to " + std::to_string(MaxWorkers));
+  } else if (name == "frames") {
+    if (v.empty()) return bad("give a folder");
+    r.framesFolder = v;
+  } else if (name == "slider") {
+    const auto n = WholeNumber(v, 1, 1000000);
+    if (!n) return bad("give a whole number from 1: 1 is the file's first slider");
+    r.slider = *n;
   } else if (name == "eq") {
     r.equations.push_back(v);
     r.boxStyles.emplace_back();
@@ -231,7 +240,9 @@ std::string RenderHelp() {
          "factor is the one the status panel shows. --calc2d reliable draws only\n"
          "the pixels a curve is proven to pass through (those it cannot decide in\n"
          "a lighter tint); it never joins branches nor misses small ones, but is\n"
-         "slower than advanced. Colour schemes:\n  " +
+         "slower than advanced. With --frames the file's slider goes from its\n"
+         "minimum to its maximum, one picture per step, each the picture of the\n"
+         "file with the number at that value. Colour schemes:\n  " +
          SchemeList() + ".\n\nOptions:\n" + OptionHelp(RenderOptions()) +
          "\nExit status: 0 written, 1 a fault (nothing written), 2 a bad command\n"
          "line, 124 --timeout reached, 130 and 143 stopped by SIGINT and SIGTERM.\n";
@@ -255,10 +266,15 @@ ParsedRequest ParseRenderRequest(const std::vector<std::string>& args) {
   const QStringList inputs = parser.positionalArguments();
   if (inputs.size() > 1) return fail("more than one input file");
   if (!inputs.isEmpty()) r.input = inputs.first().toStdString();
-  if (r.output.empty()) return fail("no output file (-o)");
-  if (r.output != StandardOutput && !KnownExtension(r.output))
+  const bool frames = !r.framesFolder.empty();
+  if (frames && !r.output.empty()) return fail("give either -o or --frames");
+  if (frames && r.input.empty()) return fail("--frames needs an input file with a slider");
+  if (!frames && parser.isSet("slider")) return fail("--slider goes with --frames");
+  if (r.output.empty() && !frames) return fail("no output file (-o)");
+  if (!frames && r.output != StandardOutput && !KnownExtension(r.output))
     return fail("the output must end in .png, .bmp, .svg or .pdf, or be - for PNG on standard output");
-  if (r.transparent && !TransparentFormat(r.output)) return fail("--background transparent needs a PNG or SVG output");
+  if (r.transparent && !frames && !TransparentFormat(r.output))
+    return fail("--background transparent needs a PNG or SVG output");
   if (r.input.empty() == r.equations.empty()) return fail("give either an input file or --eq equations");
   if (r.equations.size() > 20) return fail("at most 20 equations");
   return {r, {}};

@@ -68,6 +68,10 @@ struct RenderRequest {
   std::vector<BoxStyleOptions> boxStyles;  // one for each --eq, given after it
   ViewOptions viewOptions;
   bool transparent = false;  // PNG and SVG without the sheet colour
+  // --frames: a folder for one PNG per step of a slider of the input file,
+  // instead of the one picture of -o.
+  std::string framesFolder;
+  int slider = 1;  // --slider: the file's slider --frames steps, from 1
 };
 
 struct ParsedRequest {

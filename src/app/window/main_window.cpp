@@ -26,6 +26,7 @@
 #include "app/window/panels/formula_wheel.h"
 #include "app/window/panels/menu_panel.h"
 #include "app/window/panels/status_panel.h"
+#include "app/window/sliders/slider_controller.h"
 #include "app/window/tutorial/sample_typing.h"
 #include "app/window/tutorial/tutorial_controller.h"
 #include "app/window/window_keys.h"
@@ -67,7 +68,9 @@ MainWindow::MainWindow(StartupOptions options)
 }
 
 MainWindow::~MainWindow() {
-  // The widgets hold references into the workspace: they go first.
+  // The widgets hold references into the workspace: they go first, after
+  // what follows their edits.
+  sliders_.reset();
   delete takeCentralWidget();
   formulaList_ = nullptr;
 }

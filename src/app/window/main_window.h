@@ -41,6 +41,7 @@ class PrintController;
 class SampleTyping;
 class SettingsController;
 class SettingsPanel;
+class SliderController;
 class SoundPlayer;
 class StatusPanel;
 class ToolController;
@@ -78,6 +79,7 @@ class MainWindow : public QMainWindow {
   MenuPanel* menuPanel() const { return menu_; }
   FormulaList* formulaList() const { return formulaList_; }
   UndoController* undo() const { return undo_.get(); }
+  SliderController* sliders() const { return sliders_.get(); }
   // What the passes report progress to and yield through.
   GuiDrawHooks& drawHooks() const { return *hooks_; }
   SettingsPanel* settingsPanel() const;
@@ -91,6 +93,10 @@ class MainWindow : public QMainWindow {
   // The Draw button (and Enter outside power mode): draws, or cancels the
   // running pass while the caption reads "Cancel".
   void DrawButtonClicked();
+  // A slider's frame: the Draw button's pass without its pauses, progress
+  // and focus moves. False when nothing was drawn (a fault is shown in the
+  // message line) or a pass is running.
+  bool DrawFrame();
   // Esc: asks the running pass to stop.
   void StopDrawing();
   void ClearDrawing();
@@ -117,6 +123,9 @@ class MainWindow : public QMainWindow {
   void BuildMenuFrame();
   void BuildControllers();
   void BuildUndo();
+  void BuildSliders();
+  // The slider's steps as an animated PNG of the area on show.
+  void SaveAnimation(std::size_t slider);
   void ConnectControllers();
   // The window's short keys and the file dropped on it.
   void BuildKeysAndDrop();
@@ -195,6 +204,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<PrintController> print_;
   std::unique_ptr<TutorialController> tutorial_;
   std::unique_ptr<UndoController> undo_;
+  std::unique_ptr<SliderController> sliders_;
   std::unique_ptr<WindowKeys> keys_;
   std::unique_ptr<FileDrop> drop_;
 };

@@ -2,6 +2,7 @@
 // 2D/3D tabs and the rulers, and the window's own timers.
 #include <QApplication>
 #include <QTabBar>
+#include <functional>
 
 #include "app/window/controllers/file_controller.h"
 #include "app/window/controllers/settings_controller.h"
@@ -16,6 +17,7 @@
 #include "platform/code_page.h"
 #include "plot/axis_framing.h"
 #include "plot/draw_driver.h"
+#include "plot/draw_hooks.h"
 #include "tools/overlay_shapes.h"
 #include "tools/ui/message_line_widget.h"
 #include "tools/zoom_commands.h"
@@ -120,6 +122,42 @@ void MainWindow::Draw(bool faultsInMessageLine) {
   SetDrawCaption("Draw");
   QApplication::restoreOverrideCursor();
   statusRefreshTimer_.start();
+}
+
+namespace {
+
+// A frame shows no progress and leaves the focus where it is; the tab still
+// follows the area drawn.
+class FrameHooks : public DrawHooks {
+ public:
+  explicit FrameHooks(std::function<void(bool)> selectArea) : selectArea_(std::move(selectArea)) {}
+  void SelectArea(bool view3D) override { selectArea_(view3D); }
+
+ private:
+  std::function<void(bool)> selectArea_;
+};
+
+}  // namespace
+
+bool MainWindow::DrawFrame() {
+  Workspace& ws = *workspace_;
+  if (ws.draw.pass != PassState::Idle) return false;
+  AxisFraming framing(ws.viewSlice());
+  Faults faults;
+  FrameHooks hooks([this](bool view3D) { SelectDrawTab(view3D); });
+  // Showing an area the first time resizes it: its surface stays while the
+  // pass paints on it.
+  drawBox_->holdSurface(true);
+  drawBox3D_->holdSurface(true);
+  const bool drawn = DrawButtonPass(ws.plotSlice(), {&drawBox_->surface(), &drawBox3D_->surface(), &framing}, hooks,
+                                    ws.view.View3D, faults);
+  drawBox_->holdSurface(false);
+  drawBox3D_->holdSurface(false);
+  graphsShown_ = drawn && faults.empty();
+  for (const Fault& f : faults) tools_->messageLine().ShowMessage(FromCodePage(f.text), false);
+  drawBox_->update();
+  drawBox3D_->update();
+  return graphsShown_;
 }
 
 void MainWindow::StopDrawing() { workspace_->draw.StopDrawing = true; }

@@ -2,7 +2,9 @@
 // to each other and to the window, and handed the menu commands the menu
 // table names them for.
 #include <QStatusBar>
+#include <memory>
 
+#include "app/render/animation_export.h"
 #include "app/window/controllers/file_controller.h"
 #include "app/window/controllers/print_controller.h"
 #include "app/window/controllers/settings_controller.h"
@@ -16,11 +18,13 @@
 #include "app/window/help/help_controller.h"
 #include "app/window/main_window.h"
 #include "app/window/panels/menu_panel.h"
+#include "app/window/sliders/slider_controller.h"
 #include "app/window/tutorial/sample_typing.h"
 #include "app/window/tutorial/tutorial_controller.h"
 #include "app/window/window_keys.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
+#include "plot/pass_view.h"
 #include "tools/overlay_shapes.h"
 #include "tools/ui/message_line_widget.h"
 #include "tools/zoom_commands.h"
@@ -86,6 +90,16 @@ void MainWindow::BuildControllers() {
   print_ = std::make_unique<PrintController>(ws, *this, folders_.user, *drawBox_, *drawBox3D_, *opener_);
   tutorial_ = std::make_unique<TutorialController>(ws.prompts, *this, *menu_, *formulaList_, options_.quick);
   BuildUndo();
+  BuildSliders();
+}
+
+void MainWindow::BuildSliders() {
+  SliderController::Window hooks{
+      [this] { return DrawFrame(); }, [this](const QString& text) { tools_->messageLine().ShowMessage(text, false); },
+      [this] { return undo_->restoring(); }, [this](std::size_t slider) { SaveAnimation(slider); }};
+  sliders_ = std::make_unique<SliderController>(*workspace_, *formulaList_, *this, std::move(hooks));
+  connect(files_.get(), &FileController::documentReplacing, sliders_.get(), &SliderController::Forget);
+  connect(files_.get(), &FileController::unchangedMarked, sliders_.get(), &SliderController::Sync);
 }
 
 // A restored state shows everywhere it is shown; graphs on show come back
@@ -97,6 +111,7 @@ void MainWindow::BuildUndo() {
                                [this](const FileIdentity& file) { files_->SetIdentity(file); },
                                [this](const UndoState& restored) {
                                  settings_->UpdateColourMarks();
+                                 sliders_->Sync();
                                  if (restored.view) InitBothAxis();
                                  UpdateStatus();
                                },
@@ -106,6 +121,18 @@ void MainWindow::BuildUndo() {
   undo_ = std::make_unique<UndoController>(*workspace_, *formulaList_, *this, std::move(hooks));
   settings_->setUndoActions(undo_->undoAction(), undo_->redoAction());
   connect(files_.get(), &FileController::unchangedMarked, undo_.get(), &UndoController::MarkClean);
+}
+
+// The area is the one the slider's box is drawn in.
+void MainWindow::SaveAnimation(std::size_t slider) {
+  auto alone = std::make_unique<EquationTable>(workspace_->equations);
+  for (int k = 0; k < FormulaBoxCount; ++k) alone->boxes[k].ticked = k == workspace_->sliders[slider].box;
+  const bool view3D = PassEndsIn3D(*alone, workspace_->eval);
+  const QPainterSurface& area = drawBox(view3D)->surface();
+  const QString folder = folders_.user.filePath("ScreenShots");
+  QDir().mkpath(folder);
+  const auto rate = static_cast<int>(std::lround(workspace_->sliders[slider].settings.speed));
+  SaveAnimationAs(*workspace_, slider, {QSize(area.Width(), area.Height()), rate, view3D}, folder.toStdString(), this);
 }
 
 void MainWindow::ConnectControllers() {

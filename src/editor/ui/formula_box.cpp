@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string>
 
+#include "document/number_slider.h"
 #include "document/table_name.h"
 #include "editor/ui/box_text.h"
 #include "editor/ui/short_key_sequences.h"
@@ -107,6 +108,10 @@ FormulaBox::FormulaBox(int index, QWidget* parent)
   connect(this, &QTextEdit::copyAvailable, copy, &QAction::setEnabled);
   QAction* paste = editMenu_->addAction(QStringLiteral("Paste"), this, &FormulaBox::pasteFromClipboard);
   paste->setObjectName(QStringLiteral("PasteMenu"));
+  editMenu_->addSeparator();
+  sliderAction_ =
+      editMenu_->addAction(QStringLiteral("Slider..."), this, [this] { emit sliderRequested(index_, menuPosition_); });
+  sliderAction_->setObjectName(QStringLiteral("SliderMenu"));
 }
 
 bool FormulaBox::inPowerMode() const { return currentCharFormat().baselineOffset() > 0; }
@@ -304,7 +309,15 @@ void FormulaBox::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
-void FormulaBox::contextMenuEvent(QContextMenuEvent* event) { editMenu_->exec(event->globalPos()); }
+// The slider goes on the number the selection starts with, else on the
+// one clicked (the character before the position the click gives).
+void FormulaBox::contextMenuEvent(QContextMenuEvent* event) {
+  const QTextCursor cursor = textCursor();
+  const int at = cursor.hasSelection() ? cursor.selectionStart() + 1 : cursorForPosition(event->pos()).position();
+  menuPosition_ = static_cast<std::size_t>(at);
+  sliderAction_->setEnabled(!table_ && NumberAt(formulaChars(), menuPosition_).has_value());
+  editMenu_->exec(event->globalPos());
+}
 
 QMimeData* FormulaBox::createMimeDataFromSelection() const {
   const QTextCursor cursor = textCursor();

@@ -11,6 +11,7 @@
 #include "editor/completion_echo.h"
 #include "editor/formula_typing.h"
 
+class QAction;
 class QMenu;
 
 namespace curvella {
@@ -63,6 +64,8 @@ class FormulaBox : public QTextEdit {
   void hovered(int index);
   // A table box refused a character its name cannot hold (code page).
   void tableNameRefused(int index, char c);
+  // "Slider..." of the pop-up menu, on the number at position.
+  void sliderRequested(int index, std::size_t position);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -98,6 +101,8 @@ class FormulaBox : public QTextEdit {
   int powerStart_ = 0;
   Colour background_ = 0xFFFFFFFF;
   QMenu* editMenu_;
+  QAction* sliderAction_;
+  std::size_t menuPosition_ = 0;
   CompletionEcho echo_;
 };
 

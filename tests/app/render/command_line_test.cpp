@@ -147,9 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Every option render takes is in its help, one line each.
 TEST(RenderHelp, ListsEveryOption) {
   const std::string help = RenderHelp();
-  for (const char* option : {"-o FILE", "--size", "--view", "--calc2d", "--calc3d", "--scan", "--threads", "--eq",
-                             "--timeout", "--quality", "--colour, --color", "--width", "--mode", "--centre, --center",
-                             "--zoom", "--units", "--grid", "--background", "-h, --help"})
+  for (const char* option :
+       {"-o FILE", "--size",    "--view",    "--calc2d",          "--calc3d",     "--scan",     "--threads",
+        "--eq",    "--timeout", "--quality", "--colour, --color", "--width",      "--mode",     "--centre, --center",
+        "--zoom",  "--units",   "--grid",    "--background",      "--frames DIR", "--slider N", "-h, --help"})
     EXPECT_NE(help.find("\n  " + std::string(option)), std::string::npos) << option;
   std::size_t start = 0;
   while (start < help.size()) {

@@ -12,6 +12,7 @@
 #include "document/box_markup.h"
 #include "document/equation_file_io.h"
 #include "document/file_commands.h"
+#include "document/slider_document.h"
 #include "document/table_name.h"
 #include "document/ui/table_editor.h"
 #include "editor/ui/formula_box.h"
@@ -64,11 +65,17 @@ bool FileController::SaveCommand(bool askName) {
 }
 
 void FileController::MarkUnchanged() {
-  unchanged_ = TakeDocumentSnapshot(ws_.documentSlice());
+  unchanged_ = Snapshot();
   emit unchangedMarked();
 }
 
-bool FileController::DocumentChanged() { return TakeDocumentSnapshot(ws_.documentSlice()) != unchanged_; }
+DocumentSnapshot FileController::Snapshot() const {
+  DocumentSnapshot snapshot = TakeDocumentSnapshot(ws_.documentSlice());
+  snapshot.sliders = SliderEntriesOf(ws_.sliders, ws_.equations);
+  return snapshot;
+}
+
+bool FileController::DocumentChanged() { return Snapshot() != unchanged_; }
 
 bool FileController::ConfirmLeaving(const char* question, const char* changedQuestion, const char* title) {
   Prompts& prompts = ws_.prompts;
@@ -167,6 +174,7 @@ void FileController::LoadDocument(const EquationDocument& doc) {
     ws.view.ZoomScale = ws.view.PrevZoomScale = 1;
     emit axesLoaded();
   }
+  ws.sliders = SlidersOf(doc);
   emit list_.settingsRefreshRequested(ws.equations.CurrentEq);
 }
 
@@ -186,7 +194,8 @@ bool FileController::SaveFile(const QString& path) {
   Workspace& ws = ws_;
   if (!TableNamesStorable()) return false;
   ShowOperation(Text(SavingText));
-  const std::optional<EquationDocument> doc = CollectEquationDocument(ws.documentSlice());
+  std::optional<EquationDocument> doc = CollectEquationDocument(ws.documentSlice());
+  if (doc) doc->Sliders = SliderEntriesOf(ws.sliders, ws.equations);
   // The file is replaced only once the new one is complete.
   const SaveFailure failure = doc ? SaveEquationFile(FsPath(path), *doc) : SaveFailure::NotStorable;
   operation_->clear();
@@ -196,7 +205,7 @@ bool FileController::SaveFile(const QString& path) {
   }
   currentFile_ = path;
   ShowFileName(path);
-  unchanged_ = TakeDocumentSnapshot(ws.documentSlice());
+  unchanged_ = Snapshot();
   emit unchangedMarked();
   return true;
 }

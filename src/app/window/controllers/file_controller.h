@@ -61,6 +61,8 @@ class FileController : public QObject {
 
  private:
   void LoadDocument(const EquationDocument& doc);
+  // The document with its sliders, as the file would hold it.
+  DocumentSnapshot Snapshot() const;
   // Save, or Save As when there is no file yet; false when cancelled or
   // failed.
   bool SaveCommand(bool askName);

@@ -20,6 +20,9 @@ namespace curvella {
 
 namespace {
 
+// Moving a slider rewrites one box as typing would; it is a step of its own.
+constexpr const char* SliderStepName = "Slider";
+
 // A long history costs memory, not time: each step holds only what it changed.
 constexpr int HistoryLimit = 200;
 
@@ -170,6 +173,8 @@ QString UndoController::NameFor(QObject* watched) const {
       if (name == QStringLiteral("TopButton(%1)").arg(i)) return Caption(TopButtons[i].tip);
     if (name == QLatin1String("EqToolbarButton(4)")) return QStringLiteral("Select All");
     if (name == QLatin1String("EqToolbarButton(5)")) return QStringLiteral("Unselect All");
+    if (name.startsWith(QLatin1String("SliderRemove("))) return QStringLiteral("Remove Slider");
+    if (name == QLatin1String("SliderStrip")) return QString::fromLatin1(SliderStepName);
   }
   return {};
 }
@@ -189,6 +194,7 @@ UndoState UndoController::Capture() const {
   s.marks = CaptureMarks(ws_.equations);
   s.view = CaptureView(ws_.viewSlice());
   s.transform = CaptureTransform(ws_.transform);
+  s.sliders = ws_.sliders;
   s.file = hooks_.file();
   return s;
 }
@@ -204,7 +210,7 @@ void UndoController::Flush() {
 
 void UndoController::Push(const UndoStep& step) {
   const auto restore = [this](const UndoState& state) { Restore(state); };
-  if (!IsTypingStep(step)) {
+  if (!IsTypingStep(step) || pendingName_ == QLatin1String(SliderStepName)) {
     typing_ = {};
     const QString name = pendingName_.isEmpty() ? QString::fromStdString(StepName(step)) : pendingName_;
     stack_.push(new StateStep(name, step, restore));
@@ -223,6 +229,7 @@ void UndoController::Restore(const UndoState& state) {
   bool drawn = state.view.has_value() || state.transform.has_value();
   for (const BoxCapture& c : state.boxes) drawn = drawn || c.ticked || ws_.equations.boxes[c.index].ticked;
   RestoreState(state, ws_.equations, ws_.viewSlice(), ws_.transform);
+  if (state.sliders) ws_.sliders = *state.sliders;
   for (const BoxCapture& c : state.boxes) {
     FormulaBox* box = list_.box(c.index);
     box->setTableBox(c.eqType == EqTable);

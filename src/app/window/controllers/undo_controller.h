@@ -51,6 +51,8 @@ class UndoController : public QObject {
   void MarkClean();
   void Undo();
   void Redo();
+  // While a step is put back the boxes change without the user.
+  bool restoring() const { return restoring_; }
   // Milliseconds for the typing pauses (tests set their own).
   void setClock(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 

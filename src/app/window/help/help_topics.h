@@ -13,7 +13,7 @@ struct HelpTopic {
   std::string_view page;
 };
 
-inline constexpr std::array<HelpTopic, 8> HelpTopics{{
+inline constexpr std::array<HelpTopic, 10> HelpTopics{{
     {"Contents", HelpContentsPage},
     {"Axis Setup", "axis_setup.html"},
     {"Range Setup", "range_setup.html"},
@@ -22,6 +22,8 @@ inline constexpr std::array<HelpTopic, 8> HelpTopics{{
     {"Rotate", "rotate.html"},
     {"Matrix", "matrix.html"},
     {"Points of Interest", "points.html"},
+    {"Slider", "sliders.html"},
+    {"Save Animation", "sliders.html"},
 }};
 
 // Partial, case-insensitive search: the first topic whose keyword contains
