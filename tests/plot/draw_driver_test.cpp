@@ -11,6 +11,8 @@
 #include "plot/pixel_blocks.h"
 #include "support/plot_fixture.h"
 #include "support/recording_surface.h"
+#include "view/mapping.h"
+#include "view/view_center.h"
 
 namespace curvella {
 namespace {
@@ -143,6 +145,26 @@ std::size_t GraphPixelCalls(const RecordingSurface& s, Colour colour, Layer laye
   for (const DrawCall& c : s.Of(DrawCall::Pixels))
     n += c.layer == layer && (c.colour == colour || c.colour == LighterTint(colour));
   return n;
+}
+
+// Under a transformation the pixels are those of the transformed curve: a
+// quarter turn stands y=0 up on the y axis.
+TEST(DrawAll, ReliableDrawsTheTransformedCurve) {
+  DriverFixture f;
+  f.modes.Mode2D = CalcMode::Reliable;
+  f.transform.Transform2DOn = 1;
+  f.transform.M = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+  ASSERT_TRUE(f.Draw({"y=0"}));
+  const Colour colour = f.equations.boxes[0].style2D.Color1;
+  const double column = WorldToPixel2D(f.view, ViewCenterOf(f.axis), 0, 0).x;
+  std::size_t blocks = 0;
+  for (const DrawCall& c : f.area2D.Of(DrawCall::Pixels)) {
+    if (c.colour != colour) continue;
+    ++blocks;
+    EXPECT_GE(c.x1, column - 1);
+    EXPECT_LE(c.x2, column + 1);
+  }
+  EXPECT_GT(blocks, 0u);
 }
 
 // The window asks for a coarse draft first: it goes onto the overlay before
