@@ -14,18 +14,10 @@
 #include "document/box_markup.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
+#include "first_message.h"
 
 namespace curvella {
 namespace {
-
-class FirstMessage : public Prompts {
- public:
-  PromptAnswer Message(const std::string& text, const std::string&, PromptIcon, PromptButtons) override {
-    if (first.empty()) first = text;
-    return PromptAnswer::Ok;
-  }
-  std::string first;
-};
 
 struct Scene {
   const char* markup;

@@ -14,19 +14,10 @@
 #include "document/box_markup.h"
 #include "editor/ui/formula_box.h"
 #include "editor/ui/formula_list.h"
+#include "first_message.h"
 
 namespace curvella {
 namespace {
-
-// Answers OK and keeps the first message, which means the pass failed.
-class FirstMessage : public Prompts {
- public:
-  PromptAnswer Message(const std::string& text, const std::string&, PromptIcon, PromptButtons) override {
-    if (first.empty()) first = text;
-    return PromptAnswer::Ok;
-  }
-  std::string first;
-};
 
 // Nineteen equations; the twentieth box holds a table.
 constexpr const char* Equations[] = {

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QProgressDialog>
 #include <QSpinBox>
 #include <algorithm>
@@ -27,15 +25,7 @@ std::optional<AnimationRequest> AskAnimation(QWidget* parent, const AnimationReq
   rate->setRange(1, MaxFramesPerSecond);
   rate->setSuffix(" per second");
   rate->setValue(std::clamp(initial.framesPerSecond, 1, MaxFramesPerSecond));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  auto* form = new QFormLayout(&dialog);
-  form->addRow("&Width:", width);
-  form->addRow("&Height:", height);
-  form->addRow("&Frames:", rate);
-  form->addRow(buttons);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (!RunSizeDialog(dialog, width, height, {{"&Frames:", rate}})) return std::nullopt;
   return AnimationRequest{QSize(width->value(), height->value()), rate->value(), initial.view3D};
 }
 

@@ -26,6 +26,19 @@ QSpinBox* SideBox(const char* name, int value, QWidget* parent) {
   return box;
 }
 
+bool RunSizeDialog(QDialog& dialog, QSpinBox* width, QSpinBox* height,
+                   const std::vector<std::pair<QString, QWidget*>>& furtherRows) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* form = new QFormLayout(&dialog);
+  form->addRow("&Width:", width);
+  form->addRow("&Height:", height);
+  for (const auto& [label, widget] : furtherRows) form->addRow(label, widget);
+  form->addRow(buttons);
+  return dialog.exec() == QDialog::Accepted;
+}
+
 std::unique_ptr<Workspace> CopyForPass(const Workspace& ws, bool view3D) {
   auto copy = std::make_unique<Workspace>(ws.prompts);
   copy->equations = ws.draw.shown.Table(ws.equations, view3D);
@@ -62,14 +75,7 @@ std::optional<QSize> AskPictureSize(QWidget* parent, QSize initial) {
   dialog.setWindowTitle("Picture Size");
   auto* width = SideBox("pictureWidth", initial.width(), &dialog);
   auto* height = SideBox("pictureHeight", initial.height(), &dialog);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  auto* form = new QFormLayout(&dialog);
-  form->addRow("&Width:", width);
-  form->addRow("&Height:", height);
-  form->addRow(buttons);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (!RunSizeDialog(dialog, width, height)) return std::nullopt;
   return QSize(width->value(), height->value());
 }
 

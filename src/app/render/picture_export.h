@@ -6,9 +6,12 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <memory>
 
+class QDialog;
 class QSpinBox;
 class QWidget;
 
@@ -24,6 +27,10 @@ std::string PictureTypeRefusedText(const QString& path);
 
 // A spin box for one side of a picture, in pixels.
 QSpinBox* SideBox(const char* name, int value, QWidget* parent);
+// Lays the sides out, then the further rows, with OK and Cancel below, and
+// runs the dialog: true on OK.
+bool RunSizeDialog(QDialog& dialog, QSpinBox* width, QSpinBox* height,
+                   const std::vector<std::pair<QString, QWidget*>>& furtherRows = {});
 
 // The state a pass reads, copied: an export must not move the window's
 // view or pass state. Of the boxes, those the area shows, as drawn there.

@@ -24,7 +24,7 @@
 #include "platform/qpainter_surface.h"
 #include "plot/axis_framing.h"
 #include "plot/draw_context.h"
-#include "plot/pixel_blocks.h"
+#include "support/graph_pixels.h"
 #include "support/workspace_fixture.h"
 #include "view/mapping.h"
 #include "view/view_center.h"
@@ -32,16 +32,10 @@
 namespace curvella {
 namespace {
 
+using testing::GraphPixels;
+using testing::Pixel;
+
 constexpr Colour Red = MakeColour(255, 0, 0);
-const QColor ProvenColour(255, 0, 0);
-const QColor TintColour(RedOf(LighterTint(Red)), GreenOf(LighterTint(Red)), BlueOf(LighterTint(Red)));
-
-using Pixel = std::pair<int, int>;
-
-struct GraphPixels {
-  std::set<Pixel> proven, undetermined;
-  bool Empty() const { return proven.empty() && undetermined.empty(); }
-};
 
 class ReliableRender : public ::testing::Test {
  protected:
@@ -61,16 +55,7 @@ class ReliableRender : public ::testing::Test {
     return QImage(dir.filePath(file));
   }
 
-  static GraphPixels Graph(const QImage& image) {
-    GraphPixels g;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        const QColor c = image.pixelColor(x, y);
-        if (c == ProvenColour) g.proven.insert({x, y});
-        if (c == TintColour) g.undetermined.insert({x, y});
-      }
-    return g;
-  }
+  static GraphPixels Graph(const QImage& image) { return testing::GraphPixelsOf(image, Red); }
 };
 
 // The view an 800 x 600 render shows, by the same derivation.

@@ -5,35 +5,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <set>
 #include <sstream>
-#include <utility>
 
 #include "app/render/render_command.h"
 #include "app/window/draw_box.h"
 #include "app/window/main_window.h"
-#include "plot/pixel_blocks.h"
+#include "support/graph_pixels.h"
 #include "support/quick_window.h"
 
 namespace curvella {
 namespace {
-
-using Pixels = std::set<std::pair<int, int>>;
-
-// The pixels of the colour, and of its tint.
-std::pair<Pixels, Pixels> GraphPixels(const QImage& image, Colour colour) {
-  const QColor proven(RedOf(colour), GreenOf(colour), BlueOf(colour));
-  const Colour t = LighterTint(colour);
-  const QColor tint(RedOf(t), GreenOf(t), BlueOf(t));
-  std::pair<Pixels, Pixels> out;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor c = image.pixelColor(x, y);
-      if (c == proven) out.first.insert({x, y});
-      if (c == tint) out.second.insert({x, y});
-    }
-  return out;
-}
 
 TEST(ReliableDraw, TheWindowDrawsThePixelsOfARenderOfItsSize) {
   testing::QuickWindow q;
@@ -58,10 +39,10 @@ TEST(ReliableDraw, TheWindowDrawsThePixelsOfARenderOfItsSize) {
 
   for (int box : {0, 1}) {
     const Colour colour = q.ws.equations.boxes[box].style2D.Color1;
-    const auto window = GraphPixels(shown, colour), render = GraphPixels(rendered, colour);
-    EXPECT_FALSE(window.first.empty() && window.second.empty()) << box;
-    EXPECT_EQ(window.first, render.first) << box;
-    EXPECT_EQ(window.second, render.second) << box;
+    const auto window = testing::GraphPixelsOf(shown, colour), render = testing::GraphPixelsOf(rendered, colour);
+    EXPECT_FALSE(window.Empty()) << box;
+    EXPECT_EQ(window.proven, render.proven) << box;
+    EXPECT_EQ(window.undetermined, render.undetermined) << box;
   }
 }
 
