@@ -172,162 +172,183 @@ void IntervalEvaluator::Finish(const Reg& result, Path& path) {
   if (v.Contains(0)) out_.mayVanish = true;
 }
 
+// One instruction over the box: its register, or its pieces and how each
+// makes a register.
+struct IntervalEvaluator::Step {
+  Reg single;
+  bool pieced = false;
+  IntervalResult pieces;
+  Reg a, b;                    // the operands a piece is made from
+  OpCode kind = OpCode::Fail;  // DivRR, PowRR or ModRR for every form of each; else the function
+
+  // The register of one piece; index -1 is the hull of all pieces.
+  Reg PieceReg(Interval v, int index) const {
+    if (kind == OpCode::DivRR) {
+      Interval parts[2];
+      const int n = NonZeroParts(b.v, parts);
+      return QuotientPiece(a, b, v, index >= 0 && index < n ? parts[index] : b.v);
+    }
+    if (kind == OpCode::PowRR) return PowerPiece(a, b, v);
+    if (kind == OpCode::ModRR) return {v, {0, 0}, {0, 0}, 0};
+    return Applied(a, v, SlopeOf(kind, a.v, v), FunctionUlps(kind));
+  }
+};
+
+IntervalEvaluator::StepEnd IntervalEvaluator::Compute(const Instruction& in, Path& path, Step& step, Reg& result) {
+  const std::vector<Reg>& r = regs_;
+  const Reg k = Constant(in.k);
+  const Reg& t = r[path.last];
+  auto pieced = [&](const Reg& a, const Reg& b, OpCode kind) {
+    step.pieced = true;
+    step.a = a;
+    step.b = b;
+    step.kind = kind;
+    step.pieces = kind == OpCode::DivRR   ? IntervalQuotient(a.v, b.v)
+                  : kind == OpCode::PowRR ? IntervalPower(a.v, b.v)
+                                          : IntervalRemainder(a.v, b.v);
+    return StepEnd::Value;
+  };
+  auto single = [&](const Reg& value) {
+    step.single = value;
+    return StepEnd::Value;
+  };
+  auto ret = [&](const Reg& value) {
+    result = value;
+    return StepEnd::Returns;
+  };
+  switch (in.op) {
+    case OpCode::Fail: return StepEnd::Fails;
+    case OpCode::MulRR: return single(Product(r[in.a], r[in.b]));
+    case OpCode::MulRK: return single(Product(r[in.a], k));
+    case OpCode::MulTR: return single(Product(t, r[in.b]));
+    case OpCode::MulTK: return single(Product(t, k));
+    case OpCode::SquareR: return single(Squared(r[in.a]));
+    case OpCode::DivRR: return pieced(r[in.a], r[in.b], OpCode::DivRR);
+    case OpCode::DivRK: return pieced(r[in.a], k, OpCode::DivRR);
+    case OpCode::DivKR: return pieced(k, r[in.a], OpCode::DivRR);
+    case OpCode::PowRR: return pieced(r[in.a], r[in.b], OpCode::PowRR);
+    case OpCode::PowRK: return pieced(r[in.a], k, OpCode::PowRR);
+    case OpCode::PowKR: return pieced(k, r[in.a], OpCode::PowRR);
+    case OpCode::ModRR: return pieced(r[in.a], r[in.b], OpCode::ModRR);
+    case OpCode::ModRK: return pieced(r[in.a], k, OpCode::ModRR);
+    case OpCode::ModKR: return pieced(k, r[in.a], OpCode::ModRR);
+    case OpCode::Sin:
+    case OpCode::Cos:
+    case OpCode::Tan:
+    case OpCode::Abs:
+    case OpCode::Asin:
+    case OpCode::Acos:
+    case OpCode::Atan:
+    case OpCode::Log:
+    case OpCode::Ln:
+    case OpCode::Root:
+      step.pieced = true;
+      step.a = step.b = r[in.a];
+      step.kind = in.op;
+      step.pieces = FunctionOf(in.op, r[in.a].v);
+      return StepEnd::Value;
+    case OpCode::AddRR: return single(Sum(r[in.a], r[in.b], false));
+    case OpCode::AddRK: return single(Sum(r[in.a], k, false));
+    case OpCode::SubRR: return single(Sum(r[in.a], r[in.b], true));
+    case OpCode::SubRK: return single(Sum(r[in.a], k, true));
+    case OpCode::SubKR: return single(Sum(k, r[in.a], true));
+    case OpCode::AddTR: return single(Sum(t, r[in.b], false));
+    case OpCode::AddTK: return single(Sum(t, k, false));
+    case OpCode::SubTR: return single(Sum(t, r[in.b], true));
+    case OpCode::SubTK: return single(Sum(t, k, true));
+    case OpCode::AddMulRRK:
+    case OpCode::SubMulRRK: return single(Sum(r[in.a], Product(r[in.b], k), in.op == OpCode::SubMulRRK));
+    case OpCode::AddMulRRR:
+    case OpCode::SubMulRRR: return single(Sum(r[in.a], Product(r[in.b], r[in.c]), in.op == OpCode::SubMulRRR));
+    case OpCode::AddMulRKR:
+    case OpCode::SubMulRKR:
+      return single(Sum(r[in.a], Product(Product(r[in.b], k), r[in.c]), in.op == OpCode::SubMulRKR));
+    case OpCode::AddMulTRK:
+    case OpCode::SubMulTRK: return single(Sum(t, Product(r[in.b], k), in.op == OpCode::SubMulTRK));
+    case OpCode::AddMulTRR:
+    case OpCode::SubMulTRR: return single(Sum(t, Product(r[in.b], r[in.c]), in.op == OpCode::SubMulTRR));
+    case OpCode::AddMulTKR:
+    case OpCode::SubMulTKR: return single(Sum(t, Product(Product(r[in.b], k), r[in.c]), in.op == OpCode::SubMulTKR));
+    // Every result with an infinite bound already counts as a possible
+    // failure, which is all a check adds.
+    case OpCode::Check:
+    case OpCode::CheckT: return StepEnd::Skips;
+    case OpCode::FailIfNonZero: {
+      const Interval a = r[in.a].v;
+      if (!a.Contains(0)) return StepEnd::Fails;
+      if (!(a.lo == 0 && a.hi == 0)) path.mayFail = true;
+      return StepEnd::Skips;
+    }
+    case OpCode::CountNonZero: {
+      int surely = 0, maybe = 0;
+      for (int j = 0; j < in.b; ++j) {
+        const Interval a = r[program_->countLists[in.a + j]].v;
+        surely += !a.Contains(0);
+        maybe += !(a.lo == 0 && a.hi == 0);
+      }
+      if (surely > in.k) return StepEnd::Fails;
+      if (maybe > in.k) path.mayFail = true;
+      return StepEnd::Skips;
+    }
+    case OpCode::Ret: return ret(r[in.a]);
+    case OpCode::RetK: return ret(k);
+    case OpCode::RetT: return ret(t);
+    case OpCode::RetDiffRR: return ret(Sum(r[in.a], r[in.b], true));
+    case OpCode::RetDiffRK: return ret(Sum(r[in.a], k, true));
+    case OpCode::RetDiffKR: return ret(Sum(k, r[in.a], true));
+  }
+  return StepEnd::Fails;
+}
+
+// Writes the register; false when every value in it is non-finite, which
+// fails the evaluator at every point.
+bool IntervalEvaluator::Store(int dst, const Reg& value, Path& path) {
+  if (!value.v.Finite()) path.mayFail = true;
+  regs_[dst] = value;
+  path.last = dst;
+  return !(value.v.lo == Inf || value.v.hi == -Inf || std::isnan(value.v.lo) || std::isnan(value.v.hi));
+}
+
 void IntervalEvaluator::Run(std::size_t from, int depth, Path& path) {
   const std::vector<Instruction>& code = program_->code;
   for (std::size_t i = from; i < code.size(); ++i) {
-    const Instruction& in = code[i];
-    std::vector<Reg>& r = regs_;
-    const Reg k = Constant(in.k);
-    const Reg& t = r[path.last];
-    IntervalResult pieces;
-    Reg single;
-    bool pieced = false;
-    // Pieces of a quotient, power or MOD with the register each makes.
-    auto piecesOf = [&](const Reg& a, const Reg& b, OpCode op) {
-      pieced = true;
-      if (op == OpCode::DivRR) {
-        pieces = IntervalQuotient(a.v, b.v);
-      } else if (op == OpCode::PowRR) {
-        pieces = IntervalPower(a.v, b.v);
-      } else {
-        pieces = IntervalRemainder(a.v, b.v);
-      }
-      return std::pair{a, b};
-    };
-    std::pair<Reg, Reg> operands;
-    OpCode kind = in.op;
-    switch (in.op) {
-      case OpCode::Fail: anyFailure_ = true; return;
-      case OpCode::MulRR: single = Product(r[in.a], r[in.b]); break;
-      case OpCode::MulRK: single = Product(r[in.a], k); break;
-      case OpCode::MulTR: single = Product(t, r[in.b]); break;
-      case OpCode::MulTK: single = Product(t, k); break;
-      case OpCode::SquareR: single = Squared(r[in.a]); break;
-      case OpCode::DivRR: operands = piecesOf(r[in.a], r[in.b], kind = OpCode::DivRR); break;
-      case OpCode::DivRK: operands = piecesOf(r[in.a], k, kind = OpCode::DivRR); break;
-      case OpCode::DivKR: operands = piecesOf(k, r[in.a], kind = OpCode::DivRR); break;
-      case OpCode::PowRR: operands = piecesOf(r[in.a], r[in.b], kind = OpCode::PowRR); break;
-      case OpCode::PowRK: operands = piecesOf(r[in.a], k, kind = OpCode::PowRR); break;
-      case OpCode::PowKR: operands = piecesOf(k, r[in.a], kind = OpCode::PowRR); break;
-      case OpCode::ModRR: operands = piecesOf(r[in.a], r[in.b], kind = OpCode::ModRR); break;
-      case OpCode::ModRK: operands = piecesOf(r[in.a], k, kind = OpCode::ModRR); break;
-      case OpCode::ModKR: operands = piecesOf(k, r[in.a], kind = OpCode::ModRR); break;
-      case OpCode::Sin:
-      case OpCode::Cos:
-      case OpCode::Tan:
-      case OpCode::Abs:
-      case OpCode::Asin:
-      case OpCode::Acos:
-      case OpCode::Atan:
-      case OpCode::Log:
-      case OpCode::Ln:
-      case OpCode::Root:
-        pieced = true;
-        pieces = FunctionOf(in.op, r[in.a].v);
-        operands = {r[in.a], r[in.a]};
-        break;
-      case OpCode::AddRR: single = Sum(r[in.a], r[in.b], false); break;
-      case OpCode::AddRK: single = Sum(r[in.a], k, false); break;
-      case OpCode::SubRR: single = Sum(r[in.a], r[in.b], true); break;
-      case OpCode::SubRK: single = Sum(r[in.a], k, true); break;
-      case OpCode::SubKR: single = Sum(k, r[in.a], true); break;
-      case OpCode::AddTR: single = Sum(t, r[in.b], false); break;
-      case OpCode::AddTK: single = Sum(t, k, false); break;
-      case OpCode::SubTR: single = Sum(t, r[in.b], true); break;
-      case OpCode::SubTK: single = Sum(t, k, true); break;
-      case OpCode::AddMulRRK:
-      case OpCode::SubMulRRK: single = Sum(r[in.a], Product(r[in.b], k), in.op == OpCode::SubMulRRK); break;
-      case OpCode::AddMulRRR:
-      case OpCode::SubMulRRR: single = Sum(r[in.a], Product(r[in.b], r[in.c]), in.op == OpCode::SubMulRRR); break;
-      case OpCode::AddMulRKR:
-      case OpCode::SubMulRKR:
-        single = Sum(r[in.a], Product(Product(r[in.b], k), r[in.c]), in.op == OpCode::SubMulRKR);
-        break;
-      case OpCode::AddMulTRK:
-      case OpCode::SubMulTRK: single = Sum(t, Product(r[in.b], k), in.op == OpCode::SubMulTRK); break;
-      case OpCode::AddMulTRR:
-      case OpCode::SubMulTRR: single = Sum(t, Product(r[in.b], r[in.c]), in.op == OpCode::SubMulTRR); break;
-      case OpCode::AddMulTKR:
-      case OpCode::SubMulTKR: single = Sum(t, Product(Product(r[in.b], k), r[in.c]), in.op == OpCode::SubMulTKR); break;
-      // Every result with an infinite bound already counts as a possible
-      // failure, which is all a check adds.
-      case OpCode::Check:
-      case OpCode::CheckT: continue;
-      case OpCode::FailIfNonZero: {
-        const Interval a = r[in.a].v;
-        if (!a.Contains(0)) {
-          anyFailure_ = true;
-          return;
-        }
-        if (!(a.lo == 0 && a.hi == 0)) path.mayFail = true;
-        continue;
-      }
-      case OpCode::CountNonZero: {
-        int surely = 0, maybe = 0;
-        for (int j = 0; j < in.b; ++j) {
-          const Interval a = r[program_->countLists[in.a + j]].v;
-          surely += !a.Contains(0);
-          maybe += !(a.lo == 0 && a.hi == 0);
-        }
-        if (surely > in.k) {
-          anyFailure_ = true;
-          return;
-        }
-        if (maybe > in.k) path.mayFail = true;
-        continue;
-      }
-      case OpCode::Ret: return Finish(r[in.a], path);
-      case OpCode::RetK: return Finish(k, path);
-      case OpCode::RetT: return Finish(t, path);
-      case OpCode::RetDiffRR: return Finish(Sum(r[in.a], r[in.b], true), path);
-      case OpCode::RetDiffRK: return Finish(Sum(r[in.a], k, true), path);
-      case OpCode::RetDiffKR: return Finish(Sum(k, r[in.a], true), path);
+    Step step;
+    Reg result;
+    switch (Compute(code[i], path, step, result)) {
+      case StepEnd::Skips: continue;
+      case StepEnd::Fails: anyFailure_ = true; return;
+      case StepEnd::Returns: return Finish(result, path);
+      case StepEnd::Value: break;
     }
-    // The register each piece makes, with its slope; index -1 is the hull
-    // of all pieces.
-    auto pieceReg = [&](Interval v, int index) -> Reg {
-      const auto& [a, b] = operands;
-      if (kind == OpCode::DivRR) {
-        Interval parts[2];
-        const int n = NonZeroParts(b.v, parts);
-        return QuotientPiece(a, b, v, index >= 0 && index < n ? parts[index] : b.v);
-      }
-      if (kind == OpCode::PowRR) return PowerPiece(a, b, v);
-      if (kind == OpCode::ModRR) return {v, {0, 0}, {0, 0}, 0};
-      return Applied(a, v, SlopeOf(in.op, a.v, v), FunctionUlps(in.op));
-    };
-    if (!pieced) pieces = IntervalResult::Of(single.v);
+    IntervalResult& pieces = step.pieces;
+    if (!step.pieced) pieces = IntervalResult::Of(step.single.v);
     if (pieces.mustFail) {
       anyFailure_ = true;
       return;
     }
-    if (pieces.mayFail) path.mayFail = true;
-    if (pieces.jump) path.jump = true;
+    path.mayFail = path.mayFail || pieces.mayFail;
+    path.jump = path.jump || pieces.jump;
     bool hulled = false;
     if (pieces.count > 1 && depth >= MaxSplits) {
       for (int p = 1; p < pieces.count; ++p) pieces.pieces[0] = Hull(pieces.pieces[0], pieces.pieces[p]);
       pieces.count = 1;
       hulled = true;
     }
-    auto store = [&](const Reg& value, Path& into) {
-      if (!value.v.Finite()) into.mayFail = true;
-      r[in.dst] = value;
-      into.last = in.dst;
-      return !(value.v.lo == Inf || value.v.hi == -Inf || std::isnan(value.v.lo) || std::isnan(value.v.hi));
-    };
+    const int dst = code[i].dst;
     if (pieces.count == 1) {
-      if (!store(pieced ? pieceReg(pieces.pieces[0], hulled ? -1 : 0) : single, path)) {
+      if (!Store(dst, step.pieced ? step.PieceReg(pieces.pieces[0], hulled ? -1 : 0) : step.single, path)) {
         anyFailure_ = true;
         return;
       }
       continue;
     }
+    // Each piece runs the rest of the program on registers of its own.
     std::vector<Reg>& before = saved_[depth];
     before = regs_;
     for (int p = 0; p < pieces.count; ++p) {
       regs_ = before;
       Path branch = path;
-      if (store(pieceReg(pieces.pieces[p], p), branch))
+      if (Store(dst, step.PieceReg(pieces.pieces[p], p), branch))
         Run(i + 1, depth + 1, branch);
       else
         anyFailure_ = true;

@@ -48,6 +48,10 @@ class IntervalEvaluator {
 
  private:
   struct Path;
+  struct Step;
+  enum class StepEnd { Value, Skips, Fails, Returns };
+  StepEnd Compute(const Instruction& in, Path& path, Step& step, Reg& result);
+  bool Store(int dst, const Reg& value, Path& path);
   void Run(std::size_t from, int depth, Path& path);
   void Finish(const Reg& result, Path& path);
 
